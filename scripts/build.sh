@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (warnings as errors under CI). Builds take a
+# lock so that two of them never run at once on this two-core machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+exec 9>/tmp/htmlbtns-build.lock
+flock 9
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+      -DHTMLBTNS_WERROR="$werror" >/dev/null
+cmake --build build "$@"

@@ -1,0 +1,204 @@
+#include "DrawMarkup.h"
+
+#include "Entities.h"
+#include "MarkupContext.h"
+#include "MarkupReading.h"
+
+namespace htmlbtns {
+
+namespace {
+
+constexpr TTextFormat kLineTextFormat = DT_BOTTOM | DT_SINGLELINE | DT_EXPANDTABS | DT_EXTERNALLEADING;
+
+// Puts the canvas font, brush colour and escapement back however the call ends.
+class CanvasRestorer {
+public:
+    explicit CanvasRestorer(TCanvas& canvas)
+        : canvas_(canvas), font_(canvas.Font()), brushColor_(canvas.Brush().Color()),
+          escapement_(canvas.FontEscapement())
+    {
+    }
+    ~CanvasRestorer()
+    {
+        canvas_.Brush().SetColor(brushColor_);
+        canvas_.SetFont(font_);
+        canvas_.SelectFontEscapement(escapement_);
+    }
+    CanvasRestorer(const CanvasRestorer&) = delete;
+    CanvasRestorer& operator=(const CanvasRestorer&) = delete;
+
+private:
+    TCanvas& canvas_;
+    const TFont font_;
+    const TColor brushColor_;
+    const int escapement_;
+};
+
+// What a line's second pass must start from: the state its measuring pass began with.
+struct LineStart {
+    int AnchorCount;
+    int ListLevel;
+    int ImageCounter;
+    bool InAnchor;
+    std::string CurrentAnchor;
+    bool ShadowOn;
+    bool HiddenOn;
+    bool SubscriptOn;
+    bool SuperscriptOn;
+};
+
+LineStart RecordLineStart(const MarkupContext& ctx)
+{
+    return {ctx.Out.AnchorCount, ctx.ListLevel, ctx.ImageCounter, ctx.InAnchor, ctx.CurrentAnchor,
+        ctx.ShadowOn, ctx.HiddenOn, ctx.SubscriptOn, ctx.SuperscriptOn};
+}
+
+void RewindToLineStart(MarkupContext& ctx, const LineStart& s)
+{
+    ctx.Out.AnchorCount = s.AnchorCount;
+    ctx.ListLevel = s.ListLevel;
+    ctx.ImageCounter = s.ImageCounter;
+    ctx.ShadowOn = s.ShadowOn;
+    ctx.HiddenOn = s.HiddenOn;
+    ctx.SubscriptOn = s.SubscriptOn;
+    ctx.SuperscriptOn = s.SuperscriptOn;
+}
+
+// Entities first, then the hash tag: the caption as the line renderer reads it.
+std::string PrepareCaption(const std::string& markup)
+{
+    std::string decoded = markup.find('&') == std::string::npos ? markup : DecodeEntities(markup);
+    std::string unwrapped;
+    UnwrapHashTag(decoded, unwrapped);
+    return unwrapped;
+}
+
+// Where the line's second pass starts, by the paragraph alignment.
+TRect AlignedLineRect(const TRect& measureRect, const MarkupLine& line)
+{
+    TRect r = measureRect;
+    if (line.Align == 1)
+        r.Left = measureRect.Right - line.LineWidth;
+    else if (line.Align == 2)
+        r.Left = measureRect.Left + (measureRect.Right - measureRect.Left - line.LineWidth) / 2;
+    r.Bottom = r.Top + line.LineHeight + line.SubscriptDrop + line.SuperscriptRise;
+    return r;
+}
+
+void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& in, MarkupResult& out)
+{
+    CanvasRestorer restorer(canvas);
+    const TFont baseFont = canvas.Font();
+    TFont measureFont = baseFont;
+    TFont drawFont = baseFont;
+    MarkupContext ctx(in, out, baseFont, canvas.Brush().Color());
+    canvas.Brush().SetColor(clNone);
+
+    out.MeasuredWidth = 0;
+    out.MeasuredHeight = 0;
+    out.AnchorCount = 0;
+    out.AnchorIndexAtPoint = -1;
+    out.PlainText.clear();
+    out.FocusedAnchor.clear();
+    out.AnchorHit = false;
+    canvas.SetBackgroundTransparent(true);
+
+    const std::string caption = PrepareCaption(markup);
+    std::string_view rest = caption;
+    TRect measureRect = in.Bounds;
+    measureRect.Left += 1;
+    MarkupLine line;
+
+    while (!rest.empty()) {
+        canvas.SetFont(measureFont);
+        ctx.SubscriptOn = false;
+        ctx.SuperscriptOn = false;
+        line.SubscriptDrop = 0;
+        line.SuperscriptRise = 0;
+        line.TextLift = 0;
+        line.LineHeight = canvas.TextHeight("gh");
+        const LineStart start = RecordLineStart(ctx);
+
+        const std::size_t before = rest.size();
+        std::string_view lineMarkup;
+        DrawMarkupLine(ctx, canvas, rest, measureRect, true, line, lineMarkup);
+        measureFont = canvas.Font();
+        ctx.InAnchor = start.InAnchor;
+        ctx.CurrentAnchor = start.CurrentAnchor;
+
+        const TRect drawRect = AlignedLineRect(measureRect, line);
+        if (!in.MeasureOnly) {
+            canvas.SetFont(drawFont);
+            RewindToLineStart(ctx, start);
+            std::string_view secondPass = lineMarkup;
+            std::string_view scratch;
+            DrawMarkupLine(ctx, canvas, secondPass, drawRect, in.HitTestOnly, line, scratch);
+            if (line.TextAnchorHit) {
+                // Only a point inside the band where the line's text is drawn counts.
+                const int bandBottom = drawRect.Bottom - line.TextLift;
+                const int g = canvas.TextHeight("gh");
+                if (bandBottom - g < in.HitY && in.HitY < bandBottom)
+                    out.AnchorHit = true;
+            } else if (line.ImageAnchorHit) {
+                out.AnchorHit = true;
+            }
+            drawFont = canvas.Font();
+        }
+
+        const int advance = line.LineHeight + line.SubscriptDrop + line.SuperscriptRise;
+        measureRect.Top += advance;
+        out.MeasuredHeight += advance;
+        if (measureRect.Top > in.Bounds.Bottom && !in.MeasureOnly)
+            rest = {}; // lines that would start below the rectangle are not laid out
+        if (rest.size() == before)
+            break; // nothing consumed: never loop on a line that cannot advance
+    }
+
+    if (out.MeasuredHeight == 0)
+        out.MeasuredHeight = canvas.TextHeight("gh");
+}
+
+} // namespace
+
+MarkupContext::MarkupContext(const MarkupRequest& request, MarkupResult& result, const TFont& baseFont,
+    TColor backgroundColor)
+    : In(request), Out(result), BaseFont(baseFont), BackgroundColor(backgroundColor),
+      TextFormat(request.WordWrap ? kLineTextFormat : kLineTextFormat | DT_END_ELLIPSIS)
+{
+}
+
+MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request)
+{
+    MarkupResult result;
+    RenderMarkup(canvas, markup, request, result);
+    return result;
+}
+
+bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images,
+    int HitX, int HitY, int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly,
+    bool MeasureOnly, bool ScaleImages, bool KeepColors, bool BlinkVisible, bool HoverOnly, bool WordWrap,
+    double ImageScale, TColor AnchorColor, TColor HoverBrushColor, TColor HoverFontColor, TColor ShadowColor,
+    std::string& AnchorAtPoint, std::string& PlainText, std::string& FocusedAnchor, int& MeasuredWidth,
+    int& MeasuredHeight, int& AnchorCount, int& AnchorIndexAtPoint, TRect& AnchorRect,
+    THTMLPictureCache* PictureCache, TPictureContainer* PictureContainer)
+{
+    const MarkupRequest request{Bounds, Images, HitX, HitY, FocusAnchorIndex, HoverAnchorIndex, ShadowOffset,
+        HitTestOnly, MeasureOnly, ScaleImages, KeepColors, BlinkVisible, HoverOnly, WordWrap, ImageScale,
+        AnchorColor, HoverBrushColor, HoverFontColor, ShadowColor, PictureCache, PictureContainer};
+    MarkupResult result;
+    // Outputs that the call only sets when it finds something keep the caller's values.
+    result.AnchorAtPoint = AnchorAtPoint;
+    result.AnchorRect = AnchorRect;
+    RenderMarkup(Canvas, Markup, request, result);
+    AnchorAtPoint = std::move(result.AnchorAtPoint);
+    PlainText = std::move(result.PlainText);
+    FocusedAnchor = std::move(result.FocusedAnchor);
+    MeasuredWidth = result.MeasuredWidth;
+    MeasuredHeight = result.MeasuredHeight;
+    AnchorCount = result.AnchorCount;
+    AnchorIndexAtPoint = result.AnchorIndexAtPoint;
+    AnchorRect = result.AnchorRect;
+    return result.AnchorHit;
+}
+
+} // namespace htmlbtns

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Geometry.h"
+
+#include <string>
+
+namespace htmlbtns {
+
+class TCustomImageList;
+class THTMLPictureCache;
+class TPictureContainer;
+
+// Paints, measures or hit-tests one caption written in the markup.
+//
+//   use            HitX, HitY   HitTestOnly  MeasureOnly  what the caller reads
+//   paint          0, 0         false        false        nothing; the caption is drawn
+//   anchor hit     mouse point  true         false        the result and AnchorAtPoint
+//   measure        0, 0         false        true         MeasuredWidth, MeasuredHeight
+//
+// The canvas font is the caption's base font and its brush colour the background.
+// Lines start one pixel right of Bounds.Left. Markup is Windows-1252 bytes.
+// Returns true when the hit point lies on an anchor's text or image.
+bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images,
+    int HitX, int HitY, int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly,
+    bool MeasureOnly, bool ScaleImages, bool KeepColors, bool BlinkVisible, bool HoverOnly, bool WordWrap,
+    double ImageScale, TColor AnchorColor, TColor HoverBrushColor, TColor HoverFontColor, TColor ShadowColor,
+    std::string& AnchorAtPoint, std::string& PlainText, std::string& FocusedAnchor, int& MeasuredWidth,
+    int& MeasuredHeight, int& AnchorCount, int& AnchorIndexAtPoint, TRect& AnchorRect,
+    THTMLPictureCache* PictureCache, TPictureContainer* PictureContainer);
+
+// The inputs of DrawMarkup with the values the controls pass, for callers that
+// name only what they change.
+struct MarkupRequest {
+    TRect Bounds;
+    TCustomImageList* Images = nullptr;
+    int HitX = 0;
+    int HitY = 0;
+    int FocusAnchorIndex = -1;
+    int HoverAnchorIndex = -1;
+    int ShadowOffset = 1;
+    bool HitTestOnly = false;
+    bool MeasureOnly = false;
+    bool ScaleImages = false;
+    bool KeepColors = false;
+    bool BlinkVisible = false;
+    bool HoverOnly = false;
+    bool WordWrap = true;
+    double ImageScale = 1.0;
+    TColor AnchorColor = clBlue;
+    TColor HoverBrushColor = clNone;
+    TColor HoverFontColor = clNone;
+    TColor ShadowColor = clGray;
+    THTMLPictureCache* PictureCache = nullptr;
+    TPictureContainer* PictureContainer = nullptr;
+};
+
+// Everything DrawMarkup reports.
+struct MarkupResult {
+    bool AnchorHit = false;
+    std::string AnchorAtPoint;
+    std::string PlainText;
+    std::string FocusedAnchor;
+    int MeasuredWidth = 0;
+    int MeasuredHeight = 0;
+    int AnchorCount = 0;
+    int AnchorIndexAtPoint = -1;
+    TRect AnchorRect;
+};
+
+MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request);
+
+} // namespace htmlbtns

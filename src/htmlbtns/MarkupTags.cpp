@@ -1,0 +1,66 @@
+#include "MarkupTags.h"
+
+#include "MarkupReading.h"
+
+#include <array>
+
+namespace htmlbtns {
+
+namespace {
+
+struct TagRow {
+    std::string_view Prefix; // what follows "<" or "</", letters in any case
+    MarkupTag Tag;
+};
+
+// The first row whose prefix matches wins, so longer prefixes of a letter come first.
+constexpr std::array<TagRow, 13> kOpeningTags = {{
+    {"B>", MarkupTag::Bold},
+    {"BR", MarkupTag::LineBreak},
+    {"BL", MarkupTag::Blink},
+    {"F", MarkupTag::Font},
+    {"I>", MarkupTag::Italic},
+    {"P", MarkupTag::Paragraph},
+    {"R", MarkupTag::Rotate},
+    {"S>", MarkupTag::StrikeOut},
+    {"SH", MarkupTag::Shadow},
+    {"SUB>", MarkupTag::Subscript}, // exactly <SUB>, not <SUBSCRIPT>
+    {"SUP>", MarkupTag::Superscript},
+    {"U>", MarkupTag::Underline},
+    {"Z", MarkupTag::Hidden},
+}};
+
+constexpr std::array<TagRow, 11> kClosingTags = {{
+    {"B>", MarkupTag::EndBold},
+    {"B", MarkupTag::EndBlink},
+    {"F", MarkupTag::EndFont},
+    {"I", MarkupTag::EndItalic},
+    {"P", MarkupTag::EndParagraph},
+    {"R", MarkupTag::EndRotate},
+    {"SU", MarkupTag::EndSubSuperscript},
+    {"SH", MarkupTag::EndShadow},
+    {"S", MarkupTag::EndStrikeOut},
+    {"U>", MarkupTag::EndUnderline},
+    {"Z", MarkupTag::EndHidden},
+}};
+
+template <std::size_t N>
+MarkupTag Lookup(const std::array<TagRow, N>& rows, std::string_view name)
+{
+    for (const TagRow& row : rows)
+        if (StartsWithNoCase(name, row.Prefix))
+            return row.Tag;
+    return MarkupTag::Unknown;
+}
+
+} // namespace
+
+MarkupTag ClassifyTag(std::string_view markup)
+{
+    // A closing tag needs "</" and two more characters.
+    if (markup.size() >= 4 && markup[1] == '/')
+        return Lookup(kClosingTags, markup.substr(2));
+    return Lookup(kOpeningTags, markup.substr(1));
+}
+
+} // namespace htmlbtns

@@ -1,0 +1,55 @@
+#include "Bitmap.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace htmlbtns {
+
+namespace {
+constexpr int kDotsPerMeterAt96Dpi = 3780;
+}
+
+struct TBitmap::Impl {
+    Impl(int width, int height)
+        : Image(std::max(1, width), std::max(1, height), QImage::Format_RGB32)
+    {
+        Image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+        Image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+        Image.fill(Qt::white);
+        Painter.begin(&Image);
+        Canvas = std::make_unique<TCanvas>(Painter);
+    }
+    ~Impl()
+    {
+        Canvas.reset();
+        Painter.end();
+    }
+    QImage Image;
+    QPainter Painter;
+    std::unique_ptr<TCanvas> Canvas;
+};
+
+TBitmap::TBitmap(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const { return impl_->Image.width(); }
+int TBitmap::Height() const { return impl_->Image.height(); }
+TCanvas& TBitmap::Canvas() { return *impl_->Canvas; }
+const QImage& TBitmap::Image() const { return impl_->Image; }
+
+TColor TBitmap::Pixel(int x, int y) const
+{
+    if (!impl_->Image.valid(x, y))
+        return clNone;
+    const QRgb p = impl_->Image.pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+bool TBitmap::SaveToPngFile(const std::string& path) const
+{
+    return impl_->Image.save(QString::fromStdString(path), "PNG");
+}
+
+} // namespace htmlbtns

@@ -1,0 +1,334 @@
+#include "Canvas.h"
+
+#include "QtText.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace htmlbtns {
+
+namespace {
+
+// Face names that captions and stored windows ask for, mapped once to faces that
+// a Linux desktop has, so that text measures the same on every machine.
+void InstallFontSubstitutions()
+{
+    static const bool installed = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"));
+        return true;
+    }();
+    (void)installed;
+}
+
+// Pixel sizes outside this range only make Qt slow or unhappy.
+constexpr int kMaxPixelSize = 1000;
+
+int PixelSizeOf(const TFont& font)
+{
+    const int h = font.Height();
+    int px = h < 0 ? -h : (h == 0 ? 11 : std::max(1, h * 4 / 5)); // a cell height holds the em plus leading
+    return std::clamp(px, 1, kMaxPixelSize);
+}
+
+QColor ToQColor(TColor c)
+{
+    const TColor rgb = ColorToRGB(c);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+constexpr int kTabStopChars = 8;
+
+} // namespace
+
+struct TCanvas::FontCache {
+    explicit FontCache(const TFont& f)
+        : Shape(f), Font(MakeFont(f)), Metrics(Font)
+    {
+        Ascent = Metrics.ascent();
+        Height = Metrics.height();
+        Leading = std::max(0, Metrics.leading());
+        TabWidth = kTabStopChars * std::max(1, Metrics.averageCharWidth());
+    }
+
+    static QFont MakeFont(const TFont& f)
+    {
+        InstallFontSubstitutions();
+        QFont q(QString::fromStdString(f.Name()));
+        q.setPixelSize(PixelSizeOf(f));
+        q.setBold(f.Style().Contains(fsBold));
+        q.setItalic(f.Style().Contains(fsItalic));
+        q.setUnderline(f.Style().Contains(fsUnderline));
+        q.setStrikeOut(f.Style().Contains(fsStrikeOut));
+        return q;
+    }
+
+    // Width of s with tabs advanced to the next tab stop (when expanding).
+    int Advance(const QString& s, bool expandTabs) const
+    {
+        if (!expandTabs || !s.contains(QLatin1Char('\t')))
+            return Metrics.horizontalAdvance(s);
+        int x = 0;
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype tab = s.indexOf(QLatin1Char('\t'), start);
+            x += Metrics.horizontalAdvance(s.mid(start, (tab < 0 ? s.size() : tab) - start));
+            if (tab < 0)
+                return x;
+            x = (x / TabWidth + 1) * TabWidth;
+            start = tab + 1;
+        }
+    }
+
+    TFont Shape;
+    QFont Font;
+    QFontMetrics Metrics;
+    int Ascent = 0;
+    int Height = 0;
+    int Leading = 0;
+    int TabWidth = 0;
+};
+
+TCanvas::TCanvas(QPainter& painter) : painter_(painter)
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+TCanvas::~TCanvas() = default;
+
+TCanvas::FontCache& TCanvas::Resolved()
+{
+    if (!fontCache_ || !fontCache_->Shape.SameShape(font_))
+        fontCache_ = std::make_unique<FontCache>(font_);
+    return *fontCache_;
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    if (!PenVisible())
+        return;
+    const QColor color = ToQColor(pen_.Color());
+    const int w = pen_.Width();
+    const int lo = w / 2;
+    auto plot = [&](int px, int py) { painter_.fillRect(px - lo, py - lo, w, w, color); };
+
+    const int dx = std::abs(x - from.X);
+    const int dy = -std::abs(y - from.Y);
+    if (dy == 0 || dx == 0) { // straight lines in one fill, end pixel excluded
+        if (dy == 0 && dx > 0)
+            painter_.fillRect(std::min(from.X, x + (x < from.X ? 1 : 0)) - lo, from.Y - lo, dx + w - 1, w, color);
+        else if (dx == 0 && dy < 0)
+            painter_.fillRect(from.X - lo, std::min(from.Y, y + (y < from.Y ? 1 : 0)) - lo, w, -dy + w - 1, color);
+        return;
+    }
+    // Bresenham, stopping before the end point.
+    const int sx = from.X < x ? 1 : -1;
+    const int sy = from.Y < y ? 1 : -1;
+    int err = dx + dy;
+    int px = from.X;
+    int py = from.Y;
+    while (px != x || py != y) {
+        plot(px, py);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            px += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            py += sy;
+        }
+    }
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    if (brush_.Style() == bsSolid)
+        painter_.fillRect(left, top, right - left, bottom - top, ToQColor(brush_.Color()));
+    if (!PenVisible())
+        return;
+    // The outline runs along the outermost pixels of the filled area; a wider pen
+    // grows by w/2 outwards and (w-1)/2 inwards on every side.
+    const QColor color = ToQColor(pen_.Color());
+    const int w = pen_.Width();
+    const int outer = w / 2;
+    const int l = left - outer;
+    const int t = top - outer;
+    const int r = right - 1 + outer;
+    const int b = bottom - 1 + outer;
+    painter_.fillRect(l, t, r - l + 1, w, color);
+    painter_.fillRect(l, b - w + 1, r - l + 1, w, color);
+    painter_.fillRect(l, t, w, b - t + 1, color);
+    painter_.fillRect(r - w + 1, t, w, b - t + 1, color);
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    if (brush_.Style() == bsSolid && !r.IsEmpty())
+        painter_.fillRect(ToQRect(r), ToQColor(brush_.Color()));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) { painter_.fillRect(x, y, 1, 1, ToQColor(color)); }
+
+void TCanvas::DrawFocusRect(const TRect& r)
+{
+    if (r.IsEmpty())
+        return;
+    QPolygon dots;
+    auto dot = [&](int x, int y) {
+        if (((x - r.Left) + (y - r.Top)) % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = r.Left; x < r.Right; ++x) {
+        dot(x, r.Top);
+        if (r.Bottom - 1 > r.Top)
+            dot(x, r.Bottom - 1);
+    }
+    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+        dot(r.Left, y);
+        if (r.Right - 1 > r.Left)
+            dot(r.Right - 1, y);
+    }
+    painter_.save();
+    painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter_.setPen(QPen(Qt::white, 1));
+    painter_.drawPoints(dots);
+    painter_.restore();
+}
+
+int TCanvas::TextWidth(std::string_view text) { return Resolved().Metrics.horizontalAdvance(AnsiToQString(text)); }
+
+int TCanvas::TextHeight(std::string_view) { return Resolved().Height; }
+
+int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
+{
+    const FontCache& fc = Resolved();
+    TPrefixedText parsed;
+    if (format & DT_NOPREFIX)
+        parsed.Visible.assign(text);
+    else
+        parsed = ParsePrefixedText(text);
+    QString s = AnsiToQString(parsed.Visible);
+    const bool expandTabs = (format & DT_EXPANDTABS) != 0;
+    const int lineHeight = fc.Height + ((format & DT_EXTERNALLEADING) ? fc.Leading : 0);
+    int width = fc.Advance(s, expandTabs);
+
+    if (format & DT_CALCRECT) {
+        r.Right = r.Left + width;
+        r.Bottom = r.Top + lineHeight;
+        return lineHeight;
+    }
+
+    if ((format & DT_END_ELLIPSIS) && width > r.Width()) {
+        const QString dots = QStringLiteral("...");
+        const int room = r.Width() - fc.Metrics.horizontalAdvance(dots);
+        qsizetype keep = 0;
+        for (int x = 0; keep < s.size(); ++keep) {
+            x += fc.Metrics.horizontalAdvance(s.at(keep));
+            if (x > room)
+                break;
+        }
+        s = s.left(keep) + dots;
+        std::erase_if(parsed.Underlined, [keep](int i) { return i >= keep; });
+        width = fc.Advance(s, expandTabs);
+    }
+
+    int x = r.Left;
+    if (format & DT_RIGHT)
+        x = r.Right - width;
+    else if (format & DT_CENTER)
+        x = r.Left + (r.Width() - width) / 2;
+    int top = r.Top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_BOTTOM)
+            top = r.Bottom - lineHeight;
+        else if (format & DT_VCENTER)
+            top = r.Top + (r.Height() - lineHeight) / 2;
+    }
+    const int glyphTop = top + (lineHeight - fc.Height);
+
+    painter_.save();
+    if (!(format & DT_NOCLIP) && escapement_ == 0)
+        painter_.setClipRect(ToQRect(r), Qt::IntersectClip);
+    if (!transparentText_ && brush_.Style() == bsSolid)
+        painter_.fillRect(x, top, width, lineHeight, ToQColor(brush_.Color()));
+    painter_.setFont(fc.Font);
+    painter_.setPen(ToQColor(font_.Color()));
+    // Rotated text turns about the top-left corner of its first character.
+    int originX = x;
+    if (escapement_ != 0) {
+        painter_.translate(x, glyphTop);
+        painter_.rotate(-escapement_ / 10.0);
+        painter_.translate(-x, -glyphTop);
+    }
+    const int baseline = glyphTop + fc.Ascent;
+    if (expandTabs && s.contains(QLatin1Char('\t'))) {
+        int cx = 0;
+        for (const QString& piece : s.split(QLatin1Char('\t'))) {
+            if (cx > 0)
+                cx = (cx / fc.TabWidth + 1) * fc.TabWidth;
+            painter_.drawText(QPoint(originX + cx, baseline), piece);
+            cx += fc.Metrics.horizontalAdvance(piece);
+        }
+    } else {
+        painter_.drawText(QPoint(originX, baseline), s);
+    }
+    for (int i : parsed.Underlined) {
+        const int ux = originX + fc.Advance(s.left(i), expandTabs);
+        const int uw = fc.Metrics.horizontalAdvance(s.at(i));
+        const int uy = baseline + fc.Metrics.underlinePos();
+        painter_.fillRect(ux, uy, uw, std::max(1, fc.Metrics.lineWidth()), ToQColor(font_.Color()));
+    }
+    painter_.restore();
+    return lineHeight;
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text)
+{
+    const FontCache& fc = Resolved();
+    const QString s = AnsiToQString(text);
+    const int width = fc.Metrics.horizontalAdvance(s);
+    if (!transparentText_ && brush_.Style() == bsSolid)
+        painter_.fillRect(x, y, width, fc.Height, ToQColor(brush_.Color()));
+    painter_.save();
+    painter_.setFont(fc.Font);
+    painter_.setPen(ToQColor(font_.Color()));
+    if (escapement_ != 0) {
+        painter_.translate(x, y);
+        painter_.rotate(-escapement_ / 10.0);
+        painter_.translate(-x, -y);
+    }
+    painter_.drawText(QPoint(x, y + fc.Ascent), s);
+    painter_.restore();
+    penPos_ = {x + width, y};
+}
+
+void TCanvas::SetClipRect(const TRect& r)
+{
+    hasClip_ = true;
+    clip_ = r;
+    painter_.setClipRect(ToQRect(r));
+}
+
+void TCanvas::RemoveClip()
+{
+    hasClip_ = false;
+    painter_.setClipping(false);
+}
+
+} // namespace htmlbtns

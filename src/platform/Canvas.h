@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Brush.h"
+#include "Font.h"
+#include "Geometry.h"
+#include "Pen.h"
+#include "TextFormat.h"
+
+#include <memory>
+#include <string_view>
+
+class QPainter;
+
+namespace htmlbtns {
+
+// A drawing surface with a font, a brush and a pen, over a QPainter that paints
+// on an image or a widget. It keeps the drawing rules that the controls rely on:
+//  - a line paints its start pixel but not its end pixel, and leaves the pen at the end;
+//  - Rectangle fills Left..Right-1 x Top..Bottom-1 with the brush (unless clear)
+//    and outlines that area with the pen; a pen of width w straddles the outline;
+//  - text is single-line, with "&" prefixes, in Windows-1252 bytes.
+class TCanvas {
+public:
+    explicit TCanvas(QPainter& painter);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font) { font_ = font; }
+    TBrush& Brush() { return brush_; }
+    const TBrush& Brush() const { return brush_; }
+    TPen& Pen() { return pen_; }
+    const TPen& Pen() const { return pen_; }
+
+    // Lines and shapes.
+    TPoint PenPos() const { return penPos_; }
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void LineTo(int x, int y);
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void FillRect(const TRect& r);
+    void SetPixel(int x, int y, TColor color);
+    // A dotted rectangle drawn by inverting every other pixel of its outline;
+    // drawing the same rectangle twice restores the pixels.
+    void DrawFocusRect(const TRect& r);
+
+    // Text. Widths and heights are in pixels of the current font.
+    int TextWidth(std::string_view text);
+    int TextHeight(std::string_view text);
+    // Draws (or with DT_CALCRECT only measures) one line of text in r. With
+    // DT_CALCRECT, r.Right and r.Bottom are set to the text's extent. Returns the
+    // height of the text.
+    int DrawTextEx(std::string_view text, TRect& r, TTextFormat format);
+    // Draws text with no format: top-left of r, "&" prefixes, clipped to r.
+    int DrawText(std::string_view text, TRect& r) { return DrawTextEx(text, r, 0); }
+    void TextOut(int x, int y, std::string_view text);
+    // While transparent (the default is opaque), text is drawn without filling
+    // the box behind it with the brush colour.
+    void SetBackgroundTransparent(bool transparent) { transparentText_ = transparent; }
+    bool BackgroundTransparent() const { return transparentText_; }
+
+    // Escapement of the font selected for drawing, in tenths of a degree,
+    // counter-clockwise. It is held apart from Font: rotated text is measured as
+    // if it were not rotated.
+    int FontEscapement() const { return escapement_; }
+    void SelectFontEscapement(int tenthsOfDegree) { escapement_ = tenthsOfDegree; }
+
+    // Clipping: drawing is limited to r until the clip is removed.
+    void SetClipRect(const TRect& r);
+    void RemoveClip();
+    bool HasClip() const { return hasClip_; }
+    TRect ClipRect() const { return clip_; }
+
+    QPainter& Painter() { return painter_; }
+
+private:
+    struct FontCache;
+    FontCache& Resolved();
+    // A clear pen, or one of colour clNone, draws nothing.
+    bool PenVisible() const { return pen_.Style() != psClear && pen_.Color() != clNone; }
+
+    QPainter& painter_;
+    TFont font_;
+    TBrush brush_;
+    TPen pen_;
+    TPoint penPos_;
+    bool transparentText_ = false;
+    int escapement_ = 0;
+    bool hasClip_ = false;
+    TRect clip_;
+    std::unique_ptr<FontCache> fontCache_;
+};
+
+} // namespace htmlbtns

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace htmlbtns {
+
+// Flags of TCanvas::DrawTextEx, with the values that stored captions and callers
+// have always used.
+using TTextFormat = std::uint32_t;
+constexpr TTextFormat DT_TOP = 0x0;
+constexpr TTextFormat DT_LEFT = 0x0;
+constexpr TTextFormat DT_CENTER = 0x1;
+constexpr TTextFormat DT_RIGHT = 0x2;
+constexpr TTextFormat DT_VCENTER = 0x4;
+constexpr TTextFormat DT_BOTTOM = 0x8;
+constexpr TTextFormat DT_SINGLELINE = 0x20;
+constexpr TTextFormat DT_EXPANDTABS = 0x40;
+constexpr TTextFormat DT_NOCLIP = 0x100;
+constexpr TTextFormat DT_EXTERNALLEADING = 0x200;
+constexpr TTextFormat DT_CALCRECT = 0x400;
+constexpr TTextFormat DT_NOPREFIX = 0x800;
+constexpr TTextFormat DT_END_ELLIPSIS = 0x8000;
+
+// Text with its "&" prefixes taken out: "&x" shows x underlined, "&&" shows one
+// "&", and a lone "&" at the end shows nothing.
+struct TPrefixedText {
+    std::string Visible;
+    std::vector<int> Underlined; // indexes into Visible, ascending
+};
+TPrefixedText ParsePrefixedText(std::string_view text);
+
+} // namespace htmlbtns
