@@ -21,6 +21,7 @@ private:
     // Qt keeps references to these for the application's lifetime. Only the
     // program name is passed, so Qt never reads the program's own options.
     std::string programName_;
+    std::string runtimeDir_; // made for this run when the environment has none
     int argc_ = 1;
     char* argv_[2] = {};
     std::unique_ptr<QGuiApplication> application_;
