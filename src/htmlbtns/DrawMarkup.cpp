@@ -121,7 +121,7 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
 
         const std::size_t before = rest.size();
         std::string_view lineMarkup;
-        DrawMarkupLine(ctx, canvas, rest, measureRect, true, line, lineMarkup);
+        DrawMarkupLine(ctx, canvas, rest, measureRect, LinePass::Layout, line, lineMarkup);
         measureFont = canvas.Font();
         ctx.InAnchor = start.InAnchor;
         ctx.CurrentAnchor = start.CurrentAnchor;
@@ -132,7 +132,8 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
             RewindToLineStart(ctx, start);
             std::string_view secondPass = lineMarkup;
             std::string_view scratch;
-            DrawMarkupLine(ctx, canvas, secondPass, drawRect, in.HitTestOnly, line, scratch);
+            DrawMarkupLine(ctx, canvas, secondPass, drawRect, in.HitTestOnly ? LinePass::HitTest : LinePass::Draw,
+                line, scratch);
             if (line.TextAnchorHit) {
                 // Only a point inside the band where the line's text is drawn counts.
                 const int bandBottom = drawRect.Bottom - line.TextLift;

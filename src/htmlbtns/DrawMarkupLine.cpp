@@ -32,8 +32,9 @@ void ReplaceNonBreakingSpaces(std::string& run)
 } // namespace
 
 LineLayout::LineLayout(MarkupContext& context, TCanvas& canvas, std::string_view& markup, TRect lineRect,
-    bool measuring, MarkupLine& line)
-    : Ctx(context), Canvas(canvas), Markup(markup), LineRect(lineRect), Measuring(measuring), Line(line),
+    LinePass pass, MarkupLine& line)
+    : Ctx(context), Canvas(canvas), Markup(markup), LineRect(lineRect), Pass(pass),
+      Measuring(pass != LinePass::Draw), Line(line),
       original_(markup), startEscapement_(canvas.FontEscapement())
 {
 }
@@ -122,12 +123,15 @@ void LineLayout::PlaceRun(std::size_t n)
         Canvas.DrawTextEx(runText_, TextRect, Ctx.TextFormat | DT_CALCRECT);
         runWidth = TextRect.Right - TextRect.Left;
         Line.LineWidth += runWidth;
+        HitTestRun(runWidth);
     } else {
         DrawRun();
     }
 
     const bool endsWithSpace = runText_.ends_with(' ');
-    if (Measuring) {
+    // Only the layout pass decides where a line ends: the other passes take the
+    // whole of what it took, whatever their aligned rectangle's width.
+    if (Pass == LinePass::Layout) {
         const int w = LineRect.Right - LineRect.Left;
         // Strictly inside the line, or alone wider than the whole line.
         const bool fits = w > Line.LineWidth || w <= runWidth;
@@ -162,6 +166,8 @@ void LineLayout::DrawRun()
     }
     Canvas.DrawTextEx(runText_, TextRect, Ctx.TextFormat);
     Canvas.DrawTextEx(runText_, TextRect, Ctx.TextFormat | DT_CALCRECT);
+    if (Ctx.InAnchor && Ctx.Out.AnchorCount - 1 == Ctx.In.FocusAnchorIndex)
+        Ctx.Out.FocusedAnchor = Ctx.CurrentAnchor;
 
     TextRect.Left = TextRect.Right;
     TextRect.Right = LineRect.Right;
@@ -169,22 +175,45 @@ void LineLayout::DrawRun()
     TextRect.Bottom = LineRect.Bottom;
 }
 
-void LineLayout::DispatchTag(MarkupTag tag) { HandleStyleTag(*this, tag); }
+// The text hit test looks at x and at the top of the line only; DrawMarkup
+// checks that the point lies in the band where the line's text is drawn.
+void LineLayout::HitTestRun(int runWidth)
+{
+    const int x = Ctx.In.HitX - TextRect.Left;
+    if (!Ctx.InAnchor || x < Line.LineWidth - runWidth || x > Line.LineWidth)
+        return;
+    Line.TextAnchorHit = true;
+    if (Ctx.In.HitY > TextRect.Top) {
+        Ctx.Out.AnchorAtPoint = Ctx.CurrentAnchor;
+        Ctx.AnchorHitPending = true;
+    }
+}
+
+void LineLayout::DispatchTag(MarkupTag tag)
+{
+    switch (tag) {
+    case MarkupTag::Anchor: OpenAnchor(*this); break;
+    case MarkupTag::EndAnchor: CloseAnchor(*this); break;
+    default: HandleStyleTag(*this, tag); break;
+    }
+}
 
 void LineLayout::FinishLine()
 {
     Line.LineWidth -= trailingSpaceWidth_; // a space that ends the line does not count
     if (Line.LineWidth > Ctx.Out.MeasuredWidth)
         Ctx.Out.MeasuredWidth = Line.LineWidth;
+    if (!Measuring)
+        DrawFocusPieceAtLineEnd(*this);
     // A rotation never outlives its line.
     if (Canvas.FontEscapement() != startEscapement_)
         RestoreRotatedFont(Canvas, startEscapement_);
 }
 
 void DrawMarkupLine(MarkupContext& Context, TCanvas& Canvas, std::string_view& Markup, TRect LineRect,
-    bool Measuring, MarkupLine& Line, std::string_view& LineMarkup)
+    LinePass Pass, MarkupLine& Line, std::string_view& LineMarkup)
 {
-    LineLayout layout(Context, Canvas, Markup, LineRect, Measuring, Line);
+    LineLayout layout(Context, Canvas, Markup, LineRect, Pass, Line);
     layout.Run();
     LineMarkup = layout.Consumed();
 }

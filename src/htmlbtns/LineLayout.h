@@ -14,7 +14,7 @@ namespace htmlbtns {
 class LineLayout {
 public:
     LineLayout(MarkupContext& context, TCanvas& canvas, std::string_view& markup, TRect lineRect,
-        bool measuring, MarkupLine& line);
+        LinePass pass, MarkupLine& line);
 
     void Run();
     std::string_view Consumed() const { return original_.substr(0, consumed_); }
@@ -24,7 +24,8 @@ public:
     std::string_view& Markup; // what is left; always a suffix of what came in, or empty
     TRect LineRect;
     TRect TextRect; // Left moves right as items are drawn
-    const bool Measuring;
+    const LinePass Pass;
+    const bool Measuring; // Layout and HitTest measure; only Draw draws
     MarkupLine& Line;
 
     bool LineEnded = false; // ends the line after the current element
@@ -41,6 +42,7 @@ private:
     void DrawRun();
     void Consume(std::size_t n);
     void DispatchTag(MarkupTag tag);
+    void HitTestRun(int runWidth);
     void FinishLine();
 
     const std::string_view original_;
@@ -52,5 +54,10 @@ private:
 
 // Handlers of the text-style tags.
 void HandleStyleTag(LineLayout& layout, MarkupTag tag);
+// Handlers of the anchor tags, and the focus rectangle piece of a line that ends
+// inside the focused anchor.
+void OpenAnchor(LineLayout& layout);
+void CloseAnchor(LineLayout& layout);
+void DrawFocusPieceAtLineEnd(LineLayout& layout);
 
 } // namespace htmlbtns

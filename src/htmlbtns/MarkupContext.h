@@ -59,11 +59,15 @@ struct MarkupLine {
     bool ImageAnchorHit = false;
 };
 
+// The passes over one line. Layout measures the remaining caption and decides
+// where the line ends; HitTest and Draw then take exactly what Layout took,
+// HitTest measuring and hit-testing at the aligned position, Draw drawing there.
+enum class LinePass { Layout, HitTest, Draw };
+
 // Lays out one visual line, taking text runs and tags from the front of Markup
-// until the line is full or a tag ends it. Measuring: measures and hit-tests
-// without drawing; otherwise draws. On return LineMarkup holds what was consumed
-// (a prefix of the Markup passed in) and Markup what is left.
+// until the line is full or a tag ends it. On return LineMarkup holds what was
+// consumed (a prefix of the Markup passed in) and Markup what is left.
 void DrawMarkupLine(MarkupContext& Context, TCanvas& Canvas, std::string_view& Markup, TRect LineRect,
-    bool Measuring, MarkupLine& Line, std::string_view& LineMarkup);
+    LinePass Pass, MarkupLine& Line, std::string_view& LineMarkup);
 
 } // namespace htmlbtns

@@ -14,7 +14,8 @@ struct TagRow {
 };
 
 // The first row whose prefix matches wins, so longer prefixes of a letter come first.
-constexpr std::array<TagRow, 13> kOpeningTags = {{
+constexpr std::array<TagRow, 14> kOpeningTags = {{
+    {"A", MarkupTag::Anchor},
     {"B>", MarkupTag::Bold},
     {"BR", MarkupTag::LineBreak},
     {"BL", MarkupTag::Blink},
@@ -30,7 +31,8 @@ constexpr std::array<TagRow, 13> kOpeningTags = {{
     {"Z", MarkupTag::Hidden},
 }};
 
-constexpr std::array<TagRow, 11> kClosingTags = {{
+constexpr std::array<TagRow, 12> kClosingTags = {{
+    {"A", MarkupTag::EndAnchor},
     {"B>", MarkupTag::EndBold},
     {"B", MarkupTag::EndBlink},
     {"F", MarkupTag::EndFont},

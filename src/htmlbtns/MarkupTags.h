@@ -9,6 +9,8 @@ namespace htmlbtns {
 // rest of its name is not checked.
 enum class MarkupTag {
     Unknown, // removed and ignored
+    Anchor,
+    EndAnchor,
     Bold,
     LineBreak,
     Blink,

@@ -101,7 +101,9 @@ void HandleStyleTag(LineLayout& l, MarkupTag tag)
     TFont& font = l.Canvas.Font();
     MarkupContext& ctx = l.Ctx;
     switch (tag) {
-    case MarkupTag::Unknown: break;
+    case MarkupTag::Unknown:
+    case MarkupTag::Anchor:
+    case MarkupTag::EndAnchor: break;
     case MarkupTag::Bold: font.AddStyle(fsBold); break;
     case MarkupTag::LineBreak:
         l.LineEnded = true;
