@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "QtText.h"
+#include "graphics/Graphic.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -210,6 +211,14 @@ void TCanvas::DrawFocusRect(const TRect& r)
     painter_.drawPoints(dots);
     painter_.restore();
 }
+
+void TCanvas::Draw(int x, int y, TGraphic& graphic)
+{
+    if (!graphic.Empty())
+        graphic.Draw(*this, {x, y, x + graphic.Width(), y + graphic.Height()});
+}
+
+void TCanvas::StretchDraw(const TRect& r, TGraphic& graphic) { graphic.Draw(*this, r); }
 
 int TCanvas::TextWidth(std::string_view text) { return Resolved().Metrics.horizontalAdvance(AnsiToQString(text)); }
 

@@ -13,6 +13,8 @@ class QPainter;
 
 namespace htmlbtns {
 
+class TGraphic;
+
 // A drawing surface with a font, a brush and a pen, over a QPainter that paints
 // on an image or a widget. It keeps the drawing rules that the controls rely on:
 //  - a line paints its start pixel but not its end pixel, and leaves the pen at the end;
@@ -45,6 +47,11 @@ public:
     // A dotted rectangle drawn by inverting every other pixel of its outline;
     // drawing the same rectangle twice restores the pixels.
     void DrawFocusRect(const TRect& r);
+
+    // Pictures: Draw puts a graphic that is not Empty at its own size with its
+    // top-left at (x, y); StretchDraw draws any graphic into r.
+    void Draw(int x, int y, TGraphic& graphic);
+    void StretchDraw(const TRect& r, TGraphic& graphic);
 
     // Text. Widths and heights are in pixels of the current font.
     int TextWidth(std::string_view text);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace htmlbtns::bench {
+
+// One caption as our markup and as the nearest HTML that Qt's rich text reads,
+// with the size of the rectangle it is drawn in.
+struct BenchCaption {
+    std::string Name;
+    std::string Markup;
+    std::string Html;
+    int Width;
+    int Height;
+    bool Demo; // one of the demonstration window's captions
+};
+
+// The eighteen captions of the demonstration window, then longer ones: a
+// paragraph of mixed tags with anchors, a caption of many entities and a short
+// caption with two anchors.
+const std::vector<BenchCaption>& BenchCaptions();
+
+// Captions for the growth figures, of about the given size in bytes.
+enum class GrowthKind { Ordinary, Entities };
+std::string GrowthMarkup(GrowthKind kind, std::size_t bytes);
+
+} // namespace htmlbtns::bench

@@ -1,0 +1,126 @@
+// Paints, hit-tests and measures any markup the three ways the controls call
+// DrawMarkup, with word wrap on and off. Every seed stays a plain caption: the
+// options a control would pass come from a hash of the input.
+
+#include "FuzzApplication.h"
+
+#include "htmlbtns/DrawMarkup.h"
+#include "platform/Bitmap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace htmlbtns {
+namespace {
+
+constexpr int kImageWidth = 64;
+constexpr int kImageHeight = 32;
+constexpr int kGridX[] = {-1, 9, 30, 63};
+constexpr int kGridY[] = {0, 8, 20};
+
+std::uint64_t HashOf(const std::uint8_t* data, std::size_t size)
+{
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= data[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// Hands out the bits of the option word, low bits first.
+class OptionBits {
+public:
+    explicit OptionBits(std::uint64_t word) : word_(word) {}
+    unsigned Take(unsigned bits)
+    {
+        const auto v = static_cast<unsigned>(word_ & ((1u << bits) - 1));
+        word_ >>= bits;
+        return v;
+    }
+    bool Flag() { return Take(1) != 0; }
+
+private:
+    std::uint64_t word_;
+};
+
+MarkupRequest RequestFrom(OptionBits& bits)
+{
+    MarkupRequest r;
+    r.FocusAnchorIndex = static_cast<int>(bits.Take(2)) - 1;
+    r.HoverAnchorIndex = static_cast<int>(bits.Take(2));
+    r.ShadowOffset = static_cast<int>(bits.Take(2));
+    r.KeepColors = bits.Flag();
+    r.BlinkVisible = bits.Flag();
+    r.HoverOnly = bits.Flag();
+    r.HoverBrushColor = bits.Flag() ? clYellow : clNone;
+    r.HoverFontColor = bits.Flag() ? clRed : clNone;
+    return r;
+}
+
+// What every call must leave as it found it, whatever the markup.
+void CheckCanvasRestored(TCanvas& canvas, const TFont& font, TColor brush)
+{
+    if (!(canvas.Font() == font) || canvas.Brush().Color() != brush || canvas.FontEscapement() != 0)
+        std::abort();
+}
+
+void CheckResult(const MarkupResult& r)
+{
+    if (r.MeasuredHeight <= 0 || r.AnchorIndexAtPoint < -1 || r.AnchorIndexAtPoint > r.AnchorCount)
+        std::abort();
+}
+
+} // namespace
+} // namespace htmlbtns
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    htmlbtns::EnsureFuzzApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace htmlbtns;
+    static TBitmap bitmap(kImageWidth, kImageHeight);
+    TCanvas& canvas = bitmap.Canvas();
+    const std::string markup(reinterpret_cast<const char*>(data), size);
+    OptionBits bits(HashOf(data, size));
+
+    TFont base;
+    base.SetSize(6 + static_cast<int>(bits.Take(4)));
+    canvas.SetFont(base);
+    canvas.Brush().SetColor(clBtnFace);
+    MarkupRequest request = RequestFrom(bits);
+    const int measureWidth = 1 + static_cast<int>(bits.Take(14) % 10000);
+    const TRect image{0, 0, kImageWidth, kImageHeight};
+
+    for (const bool wordWrap : {true, false}) {
+        request.WordWrap = wordWrap;
+        request.Bounds = image;
+        request.HitTestOnly = false;
+        request.MeasureOnly = false;
+        CheckResult(DrawMarkup(canvas, markup, request));
+        CheckCanvasRestored(canvas, base, clBtnFace);
+
+        request.HitTestOnly = true;
+        for (const int y : kGridY)
+            for (const int x : kGridX) {
+                request.HitX = x;
+                request.HitY = y;
+                CheckResult(DrawMarkup(canvas, markup, request));
+            }
+        request.HitTestOnly = false;
+        request.HitX = 0;
+        request.HitY = 0;
+
+        request.MeasureOnly = true;
+        request.Bounds = {0, 0, measureWidth, kImageHeight};
+        CheckResult(DrawMarkup(canvas, markup, request));
+        CheckCanvasRestored(canvas, base, clBtnFace);
+    }
+    return 0;
+}

@@ -1,0 +1,219 @@
+#include "HTMLPicture.h"
+
+#include "DownLoadThread.h"
+#include "GifFrames.h"
+#include "PictureFiles.h"
+
+#include "platform/ProgramResources.h"
+#include "platform/components/Exceptions.h"
+#include "platform/graphics/DecodedImage.h"
+#include "platform/streaming/ClassBuilder.h"
+
+#include <new>
+
+namespace htmlbtns {
+
+namespace {
+
+std::string UpperCaseAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return text;
+}
+
+} // namespace
+
+const TClassInfo& THTMLPicture::StaticClass()
+{
+    // Stretch and Frame have no default, so both are always stored; Data holds
+    // the file's bytes and is stored while the picture is not Empty.
+    static const TClassInfo info = TClassBuilder<THTMLPicture, TGraphic>("THTMLPicture")
+        .Bool("Stretch", &THTMLPicture::Stretch, &THTMLPicture::SetStretch)
+        .Int("Frame", &THTMLPicture::Frame, &THTMLPicture::SetFrame)
+        .Event("OnFrameChange", [](THTMLPicture& p) -> TNotifyEvent& { return p.OnFrameChange; })
+        .Event("OnDownLoadError", [](THTMLPicture& p) -> TDownloadErrorEvent& { return p.OnDownLoadError; })
+        .Event("OnDownLoadComplete", [](THTMLPicture& p) -> TDownloadCompleteEvent& { return p.OnDownLoadComplete; })
+        .Event("OnDownLoadCancel", [](THTMLPicture& p) -> TDownloadCancelEvent& { return p.OnDownLoadCancel; })
+        .Event("OnDownLoadProgress", [](THTMLPicture& p) -> TDownloadProgressEvent& { return p.OnDownLoadProgress; })
+        .Binary(
+            "Data",
+            [](THTMLPicture& p, const TBytes& bytes) {
+                TMemoryStream stream(bytes);
+                p.ReadData(&stream);
+            },
+            [](THTMLPicture& p) { return p.ImageData(); }, [](THTMLPicture& p) { return !p.Empty(); })
+        .Build();
+    return info;
+}
+
+THTMLPicture::THTMLPicture() = default;
+THTMLPicture::~THTMLPicture() = default;
+
+int THTMLPicture::GetWidth() const { return decoded_ ? decoded_->Width() : 0; }
+int THTMLPicture::GetHeight() const { return decoded_ ? decoded_->Height() : 0; }
+
+int THTMLPicture::DisplayWidth() const
+{
+    if (!decoded_)
+        return 0;
+    return screenWidth_ != 0 ? screenWidth_ : Width();
+}
+
+int THTMLPicture::DisplayHeight() const
+{
+    if (!decoded_)
+        return 0;
+    return screenHeight_ != 0 ? screenHeight_ : Height();
+}
+
+int THTMLPicture::FrameCount()
+{
+    if (frameCount_ != -1)
+        return frameCount_;
+    if (!IsGIF(imageData_))
+        return -1;
+    frameCount_ = CountFrameMarkers(imageData_);
+    return frameCount_;
+}
+
+void THTMLPicture::Replace(std::vector<std::uint8_t> bytes)
+{
+    imageData_ = std::move(bytes);
+    frameCount_ = -1;
+    empty_ = false;
+}
+
+void THTMLPicture::DecodeData()
+{
+    std::vector<std::uint8_t> selected;
+    frameLeft_ = frameTop_ = screenWidth_ = screenHeight_ = 0;
+    try {
+        if (IsGIF(imageData_) && FrameCount() > 0) {
+            screenWidth_ = ReadU16(imageData_, 6);
+            screenHeight_ = ReadU16(imageData_, 8);
+            TGifFrame f = SelectGifFrame(imageData_, frame_);
+            frameLeft_ = f.Left;
+            frameTop_ = f.Top;
+            selected = std::move(f.Bytes);
+        } else {
+            selected = imageData_;
+        }
+    } catch (const std::bad_alloc&) {
+        throw Exception(kAllocateError);
+    }
+    decoded_.reset();
+    decoded_ = TDecodedImage::Decode(selected);
+    if (!decoded_)
+        throw Exception(kInvalidFormatError);
+}
+
+void THTMLPicture::SetFrame(int value)
+{
+    frame_ = value;
+    if (imageData_.empty())
+        return;
+    DecodeData();
+    OnFrameChange(this);
+}
+
+void THTMLPicture::Draw(TCanvas& canvas, const TRect& r)
+{
+    if (empty_ || !decoded_)
+        return;
+    decoded_->Draw(canvas, r); // fills r whatever Stretch says
+}
+
+void THTMLPicture::LoadFromFile(const std::string& fileName)
+{
+    try {
+        auto bytes = ReadPictureFile(fileName);
+        if (!bytes)
+            throw Exception(kLoadError);
+        Replace(std::move(*bytes));
+        DecodeData();
+        Changed();
+    } catch (...) {
+        empty_ = true;
+    }
+}
+
+void THTMLPicture::LoadFromStream(TStream* stream)
+{
+    if (!stream)
+        return;
+    Replace(stream->ReadAllFromStart());
+    DecodeData();
+    Changed();
+}
+
+void THTMLPicture::ReadData(TStream* stream)
+{
+    if (!stream)
+        return;
+    Replace(stream->ReadAllFromStart());
+    DecodeData();
+}
+
+void THTMLPicture::SaveToStream(TStream* stream)
+{
+    if (stream)
+        stream->WriteBytes(imageData_);
+}
+
+void THTMLPicture::WriteData(TStream* stream) { SaveToStream(stream); }
+
+void THTMLPicture::LoadFromResource(const std::string& resourceName)
+{
+    if (auto bytes = ReadProgramResource(resourceName)) {
+        TMemoryStream stream(std::move(*bytes));
+        LoadFromStream(&stream);
+    }
+}
+
+void THTMLPicture::Assign(const TPersistent* Source)
+{
+    empty_ = true;
+    decoded_.reset();
+    frameCount_ = -1;
+    SetFrame(1);
+    if (!Source) {
+        // Without bytes there is no picture: drop the one the frame reset decoded.
+        imageData_.clear();
+        decoded_.reset();
+        return;
+    }
+    if (const auto* other = dynamic_cast<const THTMLPicture*>(Source)) {
+        Replace(other->imageData_);
+        DecodeData();
+        Changed();
+    }
+}
+
+void THTMLPicture::LoadFromSource(const std::string& source)
+{
+    const std::string s = UpperCaseAscii(source);
+    if (s.starts_with("RES://")) {
+        source_ = s;
+        if (const std::string name = s.substr(6); !name.empty())
+            LoadFromResource(name);
+    } else if (s.starts_with("FILE://")) {
+        source_ = s;
+        if (const std::string path = s.substr(7); !path.empty()) {
+            if (const auto found = FindPathIgnoringCase(path))
+                LoadFromFile(*found);
+            else
+                empty_ = true; // as LoadFromFile leaves a file it cannot read
+        }
+    } else if (!asyncDownload_) {
+        downloadURL_ = s;
+        source_ = s;
+    } else if (!downloadStarted_) {
+        downloadURL_ = s;
+        downloadStarted_ = true;
+        new TDownLoadThread(this);
+    }
+}
+
+} // namespace htmlbtns

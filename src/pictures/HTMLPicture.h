@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/components/Events.h"
+#include "platform/graphics/Graphic.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace htmlbtns {
+
+class TDecodedImage;
+
+using TDownloadErrorEvent = TEvent<TObject*, const std::string&>;
+using TDownloadCompleteEvent = TEvent<TObject*>;
+using TDownloadCancelEvent = TEvent<TObject*, bool&>;
+using TDownloadProgressEvent = TEvent<TObject*, int, int>;
+
+// The picture of the caption markup: the bytes of an image file, kept exactly as
+// loaded, and the image decoded from them. For a GIF it shows one frame (Frame,
+// 1-based) by removing the earlier frames' bytes before decoding, and reports
+// the animation's logical screen size and the frame's offset in it.
+//
+// Decoding failures raise Exception with one of the messages below;
+// LoadFromFile never raises.
+class THTMLPicture : public TGraphic {
+public:
+    static constexpr const char* kAllocateError = "Could not allocate memory for image";
+    static constexpr const char* kCreateStreamError = "Could not create image stream";
+    static constexpr const char* kEmptyStreamError = "Empty image stream created";
+    static constexpr const char* kInvalidFormatError = "Could not load image. Invalid format";
+    static constexpr const char* kLoadError = "Could not load image";
+
+    THTMLPicture();
+    ~THTMLPicture() override;
+
+    static const TClassInfo& StaticClass();
+    const TClassInfo& ClassType() const override { return StaticClass(); }
+
+    // Copies the bytes of another THTMLPicture (not Stretch, Frame or the source
+    // fields) and decodes them; null empties the picture; any other graphic
+    // leaves it Empty.
+    void Assign(const TPersistent* Source) override;
+    void Draw(TCanvas& canvas, const TRect& r) override;
+    void LoadFromFile(const std::string& fileName) override;
+    // The stream's whole content from its first byte, whatever its position.
+    void LoadFromStream(TStream* stream) override;
+    void SaveToStream(TStream* stream) override;
+    void ReadData(TStream* stream) override; // LoadFromStream without OnChange
+    void WriteData(TStream* stream) override;
+    // The program's raw-data resource of that name; a missing one loads nothing.
+    void LoadFromResource(const std::string& resourceName);
+    // "RES://NAME", "FILE://PATH" or an address that is recorded, not fetched.
+    void LoadFromSource(const std::string& source);
+
+    const std::vector<std::uint8_t>& ImageData() const { return imageData_; }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool value) { stretch_ = value; }
+    int Frame() const { return frame_; }
+    // Decodes again (when bytes are held) and raises OnFrameChange.
+    void SetFrame(int value);
+    // GIF frames counted by their markers, -1 when the bytes are no GIF.
+    int FrameCount();
+    std::uint16_t FrameLeft() const { return frameLeft_; }
+    std::uint16_t FrameTop() const { return frameTop_; }
+    std::uint16_t ScreenWidth() const { return screenWidth_; }
+    std::uint16_t ScreenHeight() const { return screenHeight_; }
+    // The size the markup engine gives the picture: the GIF screen, else the image.
+    int DisplayWidth() const;
+    int DisplayHeight() const;
+
+    const std::string& Source() const { return source_; }
+    const std::string& DownloadURL() const { return downloadURL_; }
+    bool AsyncDownload() const { return asyncDownload_; }
+    void SetAsyncDownload(bool value) { asyncDownload_ = value; }
+    bool DownloadStarted() const { return downloadStarted_; }
+
+    TNotifyEvent OnFrameChange;
+    // Published for stored descriptions; nothing raises them.
+    TDownloadErrorEvent OnDownLoadError;
+    TDownloadCompleteEvent OnDownLoadComplete;
+    TDownloadCancelEvent OnDownLoadCancel;
+    TDownloadProgressEvent OnDownLoadProgress;
+
+protected:
+    bool GetEmpty() const override { return empty_; }
+    int GetWidth() const override;
+    int GetHeight() const override;
+    void DoSetWidth(int) override {}  // the size comes from the image only
+    void DoSetHeight(int) override {}
+
+private:
+    void Replace(std::vector<std::uint8_t> bytes);
+    void DecodeData();
+
+    std::vector<std::uint8_t> imageData_;
+    bool empty_ = true;
+    bool stretch_ = false;
+    std::shared_ptr<const TDecodedImage> decoded_;
+    std::string downloadURL_;
+    std::string source_;
+    bool asyncDownload_ = true;
+    bool downloadStarted_ = false;
+    int frame_ = 1;
+    int frameCount_ = -1; // -1: not counted for the bytes held
+    std::uint16_t frameLeft_ = 0;
+    std::uint16_t frameTop_ = 0;
+    std::uint16_t screenWidth_ = 0;
+    std::uint16_t screenHeight_ = 0;
+};
+
+} // namespace htmlbtns

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "HTMLPicture.h"
+
+#include "platform/components/Collection.h"
+#include "platform/components/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace htmlbtns {
+
+class TPictureContainer;
+
+// A named picture of a container.
+class TPictureItem : public TCollectionItem {
+public:
+    explicit TPictureItem(TCollection* collection);
+    ~TPictureItem() override;
+
+    static const TClassInfo& StaticClass();
+    const TClassInfo& ClassType() const override { return StaticClass(); }
+
+    // Copies Name, Tag and the picture's bytes from another TPictureItem;
+    // anything else (null too) raises EInvalidCast before anything is copied.
+    void Assign(const TPersistent* Source) override;
+
+    THTMLPicture& Picture() { return picture_; }
+    const THTMLPicture& Picture() const { return picture_; }
+    // The item keeps its own picture and copies value's bytes into it.
+    void SetPicture(const THTMLPicture* value) { picture_.Assign(value); }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string value) { name_ = std::move(value); }
+    int Tag() const { return tag_; }
+    void SetTag(int value) { tag_ = value; }
+
+private:
+    THTMLPicture picture_;
+    int tag_ = 0;
+    std::string name_;
+};
+
+class TPictureCollection : public TCollection {
+public:
+    explicit TPictureCollection(TPictureContainer* owner);
+
+    TPictureItem* Items(int index) const { return static_cast<TPictureItem*>(TCollection::Items(index)); }
+    TPictureItem* Add() { return static_cast<TPictureItem*>(TCollection::Add()); }
+    TPictureContainer* Owner() const { return owner_; }
+
+private:
+    TPictureContainer* const owner_;
+};
+
+// A non-visual component that holds pictures by name for captions to show.
+class TPictureContainer : public TComponent {
+public:
+    explicit TPictureContainer(TComponent* AOwner);
+    ~TPictureContainer() override;
+
+    static const TClassInfo& StaticClass();
+    const TClassInfo& ClassType() const override { return StaticClass(); }
+
+    TPictureCollection& Items() { return items_; }
+    const TPictureCollection& Items() const { return items_; }
+    // Copies value's items into the container's own collection.
+    void SetItems(const TPictureCollection& value) { items_.Assign(&value); }
+
+    // The picture of the first item whose upper-cased name equals name byte for
+    // byte (name comes upper-cased from the markup), lent for the current paint;
+    // null when none matches.
+    THTMLPicture* PictureByName(std::string_view name) const;
+
+private:
+    TPictureCollection items_;
+};
+
+} // namespace htmlbtns

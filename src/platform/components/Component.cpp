@@ -1,0 +1,183 @@
+#include "Component.h"
+
+#include "Exceptions.h"
+#include "platform/streaming/ClassBuilder.h"
+#include "platform/streaming/Reader.h"
+#include "TextCompare.h"
+
+#include <algorithm>
+
+namespace htmlbtns {
+
+const TClassInfo& TComponent::StaticClass()
+{
+    static const TClassInfo info = TClassBuilder<TComponent, TPersistent>("TComponent")
+        .Int("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Build();
+    return info;
+}
+
+TComponent::TComponent(TComponent* AOwner)
+{
+    if (AOwner)
+        AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    Destroying();
+    // Whoever asked to hear of this component's end hears it now, and forgets it.
+    while (!freeNotifies_.empty()) {
+        TComponent* other = freeNotifies_.back();
+        freeNotifies_.pop_back();
+        other->DropFreeNotify(this);
+        other->Notification(this, opRemove);
+    }
+    DestroyComponents();
+    if (owner_)
+        owner_->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int index) const
+{
+    if (index < 0 || index >= ComponentCount())
+        ListIndexError(index);
+    return components_[static_cast<std::size_t>(index)];
+}
+
+int TComponent::ComponentIndex() const
+{
+    if (!owner_)
+        return -1;
+    const auto& list = owner_->components_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const
+{
+    if (name.empty())
+        return nullptr;
+    for (TComponent* c : components_)
+        if (SameText(c->name_, name))
+            return c;
+    return nullptr;
+}
+
+bool TComponent::IsValidName(std::string_view name)
+{
+    if (name.empty())
+        return true;
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (!isLetter(name.front()))
+        return false;
+    return std::all_of(name.begin(), name.end(), [&](char c) { return isLetter(c) || (c >= '0' && c <= '9'); });
+}
+
+void TComponent::SetName(const std::string& name)
+{
+    if (name == name_)
+        return;
+    if (!IsValidName(name))
+        throw EComponentError("\"" + name + "\" is not a valid component name");
+    if (owner_) {
+        TComponent* other = owner_->FindComponent(name);
+        if (other && other != this)
+            throw EComponentError("A component named " + name + " already exists");
+    }
+    name_ = name;
+}
+
+void TComponent::InsertComponent(TComponent* component)
+{
+    if (!component || component->owner_ == this)
+        return;
+    if (component->owner_)
+        component->owner_->RemoveComponent(component);
+    if (!component->name_.empty() && FindComponent(component->name_))
+        throw EComponentError("A component named " + component->name_ + " already exists");
+    components_.push_back(component);
+    component->owner_ = this;
+    Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component)
+{
+    if (!component || component->owner_ != this)
+        return;
+    // Everyone that may hold a pointer hears of it while the component still exists.
+    Notification(component, opRemove);
+    std::erase(components_, component);
+    component->owner_ = nullptr;
+}
+
+void TComponent::DestroyComponents()
+{
+    while (!components_.empty()) {
+        TComponent* last = components_.back();
+        RemoveComponent(last);
+        delete last;
+    }
+}
+
+void TComponent::Destroying()
+{
+    if (state_.Contains(csDestroying))
+        return;
+    state_.Include(csDestroying);
+    for (TComponent* c : components_)
+        c->Destroying();
+}
+
+void TComponent::FreeNotification(TComponent* component)
+{
+    if (!component || component == this)
+        return;
+    if (owner_ && component->owner_ == owner_)
+        return; // the shared owner tells it
+    AddFreeNotify(component);
+    component->AddFreeNotify(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component)
+{
+    if (!component)
+        return;
+    DropFreeNotify(component);
+    component->DropFreeNotify(this);
+}
+
+void TComponent::AddFreeNotify(TComponent* component)
+{
+    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) == freeNotifies_.end())
+        freeNotifies_.push_back(component);
+}
+
+void TComponent::DropFreeNotify(TComponent* component) { std::erase(freeNotifies_, component); }
+
+void TComponent::Notification(TComponent* component, TOperation operation)
+{
+    if (operation == opRemove && component)
+        RemoveFreeNotification(component);
+    // A component told may destroy others; walk by index and re-check the bound.
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->Notification(component, operation);
+}
+
+void TComponent::Loaded() { state_.Exclude(csLoading); }
+
+void TComponent::ReadState(TReader& reader)
+{
+    reader.ReadProperties(*this);
+    reader.ReadChildren(*this);
+}
+
+void TComponent::GetChildren(const std::function<void(TComponent&)>& proc, TComponent& root)
+{
+    if (&root != this)
+        return;
+    for (TComponent* c : components_)
+        if (!c->HasParent() || c->GetParentComponent() == this || !c->GetParentComponent())
+            proc(*c);
+}
+
+} // namespace htmlbtns

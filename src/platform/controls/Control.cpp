@@ -1,0 +1,251 @@
+#include "Control.h"
+
+#include "ControlWidget.h"
+#include "WinControl.h"
+
+#include "platform/Canvas.h"
+#include "platform/streaming/ClassBuilder.h"
+#include "platform/streaming/FontClass.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace htmlbtns {
+
+const TClassInfo& TControl::StaticClass()
+{
+    // Width and Height are not stored for windows, which store their client size.
+    const auto storesSize = [](TControl& c) { return !c.StoresClientSize(); };
+    static const TClassInfo info = TClassBuilder<TControl, TComponent>("TControl")
+        .Int("Left", &TControl::Left, &TControl::SetLeft)
+        .Int("Top", &TControl::Top, &TControl::SetTop)
+        .Int("Width", &TControl::Width, &TControl::SetWidth).StoredIf(storesSize)
+        .Int("Height", &TControl::Height, &TControl::SetHeight).StoredIf(storesSize)
+        .NamedInt("Cursor", &TControl::Cursor, &TControl::SetCursor, CursorIdents(), crDefault)
+        .String("Hint", &TControl::Hint, &TControl::SetHint, "")
+        .Int("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
+        .Build();
+    return info;
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), widget_(new TControlWidget(*this)) {}
+
+TControl::~TControl()
+{
+    Destroying();
+    if (parent_)
+        parent_->RemoveControl(this);
+    if (widget_) {
+        widget_->DetachControl();
+        delete widget_;
+    }
+}
+
+QWidget* TControl::Widget() const { return widget_; }
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (left == left_ && top == top_ && width == width_ && height == height_)
+        return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyBounds();
+    BoundsChanged();
+}
+
+void TControl::ApplyBounds()
+{
+    if (widget_)
+        widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_));
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == parent_)
+        return;
+    if (parent_)
+        parent_->RemoveControl(this);
+    parent_ = parent;
+    if (widget_)
+        widget_->setParent(parent ? parent->Widget() : nullptr);
+    if (parent) {
+        parent->InsertControl(this);
+        ParentFontChanged();
+        ParentColorChanged();
+    }
+    ApplyBounds();
+    ApplyVisibility();
+}
+
+TComponent* TControl::GetParentComponent() const { return parent_; }
+
+void TControl::SetParentComponent(TComponent* parent) { SetParent(dynamic_cast<TWinControl*>(parent)); }
+
+void TControl::SetVisible(bool value)
+{
+    if (value == visible_)
+        return;
+    visible_ = value;
+    ApplyVisibility();
+}
+
+void TControl::ApplyVisibility()
+{
+    // A widget without a parent would become a window of its own.
+    if (widget_)
+        widget_->setVisible(visible_ && parent_ != nullptr);
+}
+
+void TControl::SetEnabled(bool value)
+{
+    if (value == enabled_)
+        return;
+    enabled_ = value;
+    if (widget_)
+        widget_->setEnabled(value);
+    Invalidate();
+}
+
+namespace {
+Qt::CursorShape CursorShape(TCursor cursor)
+{
+    struct Entry {
+        TCursor Cursor;
+        Qt::CursorShape Shape;
+    };
+    static constexpr Entry table[] = {
+        {crNone, Qt::BlankCursor}, {crArrow, Qt::ArrowCursor}, {crCross, Qt::CrossCursor},
+        {crIBeam, Qt::IBeamCursor}, {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},
+        {crSizeNWSE, Qt::SizeFDiagCursor}, {crSizeWE, Qt::SizeHorCursor}, {crUpArrow, Qt::UpArrowCursor},
+        {crHourGlass, Qt::WaitCursor}, {crDrag, Qt::DragCopyCursor}, {crNoDrop, Qt::ForbiddenCursor},
+        {crHSplit, Qt::SplitHCursor}, {crVSplit, Qt::SplitVCursor}, {crNo, Qt::ForbiddenCursor},
+        {crAppStart, Qt::BusyCursor}, {crHelp, Qt::WhatsThisCursor}, {crHandPoint, Qt::PointingHandCursor},
+        {crSizeAll, Qt::SizeAllCursor},
+    };
+    for (const Entry& e : table)
+        if (e.Cursor == cursor)
+            return e.Shape;
+    return Qt::ArrowCursor;
+}
+} // namespace
+
+void TControl::SetCursor(TCursor value)
+{
+    if (value == cursor_)
+        return;
+    cursor_ = value;
+    if (!widget_)
+        return;
+    if (value == crDefault)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(CursorShape(value));
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    parentFont_ = false;
+    if (font == font_)
+        return;
+    font_ = font;
+    FontChanged();
+}
+
+void TControl::SetParentFont(bool value)
+{
+    if (value == parentFont_)
+        return;
+    parentFont_ = value;
+    ParentFontChanged();
+}
+
+void TControl::ParentFontChanged()
+{
+    if (!parentFont_ || !parent_ || parent_->Font() == font_)
+        return;
+    font_ = parent_->Font();
+    FontChanged();
+}
+
+void TControl::SetColor(TColor value)
+{
+    parentColor_ = false;
+    if (value == color_)
+        return;
+    color_ = value;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool value)
+{
+    if (value == parentColor_)
+        return;
+    parentColor_ = value;
+    ParentColorChanged();
+}
+
+void TControl::ParentColorChanged()
+{
+    if (!parentColor_ || !parent_ || parent_->Color() == color_)
+        return;
+    color_ = parent_->Color();
+    ColorChanged();
+}
+
+void TControl::FontChanged() { Invalidate(); }
+
+void TControl::ColorChanged() { Invalidate(); }
+
+void TControl::Click() { OnClick(this); }
+
+void TControl::Invalidate()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void TControl::Repaint()
+{
+    if (widget_)
+        widget_->repaint();
+}
+
+void TControl::Paint(TCanvas&) {}
+
+void TControl::MouseDown(TMouseButton, TShiftState, int, int) {}
+
+void TControl::MouseUp(TMouseButton, TShiftState, int, int) {}
+
+void TControl::MouseMove(TShiftState, int, int) {}
+
+void TControl::PaintWidget(QPainter& painter)
+{
+    TCanvas canvas(painter);
+    canvas.SetFont(font_);
+    canvas.Brush().SetColor(color_);
+    if (opaque_)
+        canvas.FillRect(ClientRect());
+    Paint(canvas);
+}
+
+void TControl::WidgetMouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button == mbLeft)
+        clickPending_ = true;
+    MouseDown(button, shift, x, y);
+}
+
+void TControl::WidgetMouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button == mbLeft && clickPending_) {
+        clickPending_ = false;
+        if (ClientRect().Contains({x, y}))
+            Click();
+    }
+    MouseUp(button, shift, x, y);
+}
+
+} // namespace htmlbtns

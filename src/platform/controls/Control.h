@@ -1,0 +1,152 @@
+#pragma once
+
+#include "ControlTypes.h"
+#include "Cursors.h"
+
+#include "platform/Colors.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+#include "platform/components/Component.h"
+#include "platform/components/Events.h"
+
+#include <string>
+
+class QPainter;
+class QWidget;
+
+namespace htmlbtns {
+
+class TCanvas;
+class TControlWidget;
+class TWinControl;
+
+// A visible control: a rectangle of its parent's client area with a font, a
+// colour, a cursor and a click event, drawn by Paint. A Qt widget stands behind
+// every control; a control without a parent is not shown.
+//
+// Font and colour follow the parent's while ParentFont and ParentColor are set;
+// setting Font or Color clears them.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    static const TClassInfo& StaticClass();
+    const TClassInfo& ClassType() const override { return StaticClass(); }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
+    void SetTop(int value) { SetBounds(left_, value, width_, height_); }
+    void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
+    void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+    void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+    virtual int ClientWidth() const { return width_; }
+    virtual int ClientHeight() const { return height_; }
+    TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor value);
+
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool value);
+    TColor Color() const { return color_; }
+    void SetColor(TColor value);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool value);
+    // Windows store ClientWidth and ClientHeight in place of Width and Height.
+    virtual bool StoresClientSize() const { return false; }
+    // Font and Color are stored only while they are the control's own.
+    bool IsFontStored() const { return !parentFont_; }
+    bool IsColorStored() const { return !parentColor_; }
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& value) { hint_ = value; }
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int value) { helpContext_ = value; }
+
+    // Fires OnClick. A left button pressed and released over the control clicks it.
+    virtual void Click();
+    // Marks the whole control for a later repaint, which first erases it with Color.
+    void Invalidate();
+    // Repaints the control before returning.
+    void Repaint();
+
+    TNotifyEvent OnClick;
+
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* parent) override;
+
+    // The Qt widget behind the control, for the platform layer and tests.
+    QWidget* Widget() const;
+
+protected:
+    // Draws the control on a canvas that has its font, with the brush in its
+    // colour; an opaque control has been erased with its colour before.
+    virtual void Paint(TCanvas& canvas);
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    // After Font or Color changed, by a setter or through the parent.
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    // After Left, Top, Width or Height changed.
+    virtual void BoundsChanged() {}
+    // Puts the widget where the bounds say; top-level windows move differently.
+    virtual void ApplyBounds();
+    // Shows or hides the widget as Visible and the parent say.
+    virtual void ApplyVisibility();
+    // Called when the widget's window is closed (forms).
+    virtual void Closed() {}
+
+    // Whether painting first erases the control with its colour.
+    void SetOpaque(bool value) { opaque_ = value; }
+
+private:
+    friend class TControlWidget;
+    friend class TWinControl;
+
+    void ParentFontChanged();
+    void ParentColorChanged();
+    void PaintWidget(QPainter& painter);
+    void WidgetMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void WidgetMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void WidgetDestroyed() { widget_ = nullptr; }
+
+    TControlWidget* widget_ = nullptr;
+    TWinControl* parent_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool opaque_ = true;
+    bool clickPending_ = false;
+    TCursor cursor_ = crDefault;
+    TFont font_;
+    bool parentFont_ = true;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = true;
+    std::string hint_;
+    int helpContext_ = 0;
+};
+
+} // namespace htmlbtns

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/components/Set.h"
+
+#include <span>
+
+namespace htmlbtns {
+
+// Enumerations that controls store, each with the names a description uses.
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+using enum TAlignment;
+inline std::span<const char* const> EnumNames(TAlignment)
+{
+    static constexpr const char* names[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+    return names;
+}
+// The side of a glyph: only the first two alignments.
+using TLeftRight = TAlignment;
+
+enum class TTextLayout { tlTop, tlCenter, tlBottom };
+using enum TTextLayout;
+inline std::span<const char* const> EnumNames(TTextLayout)
+{
+    static constexpr const char* names[] = {"tlTop", "tlCenter", "tlBottom"};
+    return names;
+}
+
+enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+using enum TCheckBoxState;
+inline std::span<const char* const> EnumNames(TCheckBoxState)
+{
+    static constexpr const char* names[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
+    return names;
+}
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+using enum TMouseButton;
+
+enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using enum TShiftStateItem;
+using TShiftState = TSet<TShiftStateItem>;
+
+} // namespace htmlbtns

@@ -1,0 +1,55 @@
+#include "Description.h"
+
+#include "BinaryForm.h"
+#include "ReadError.h"
+#include "Reader.h"
+#include "TextForm.h"
+#include "Writer.h"
+
+#include <QFile>
+
+namespace htmlbtns {
+
+TBytes WriteDescription(TComponent& root, TDescriptionForm form)
+{
+    const TObjectNode tree = DescribeComponent(root);
+    if (form == dfBinary)
+        return WriteBinaryForm(tree);
+    const std::string text = WriteTextForm(tree);
+    return TBytes(text.begin(), text.end());
+}
+
+TObjectNode ReadDescriptionTree(std::span<const std::uint8_t> bytes)
+{
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (view.starts_with(kBinaryFormSignature))
+        return ReadBinaryForm(bytes);
+    return ReadTextForm(view);
+}
+
+void ReadDescription(TComponent& root, std::span<const std::uint8_t> bytes)
+{
+    const TObjectNode tree = ReadDescriptionTree(bytes);
+    TReader(tree).ReadRootComponent(root);
+}
+
+void ReadDescription(TComponent& root, std::string_view text)
+{
+    ReadDescription(root, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void ReadDescriptionResource(TComponent& root, const std::string& resourcePath)
+{
+    QFile file(QString::fromStdString(resourcePath));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReadError("the description is not among the program's resources", {}, resourcePath);
+    const QByteArray data = file.readAll();
+    try {
+        ReadDescription(root, std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                  static_cast<std::size_t>(data.size())));
+    } catch (const EReadError& e) {
+        throw e.In(resourcePath);
+    }
+}
+
+} // namespace htmlbtns

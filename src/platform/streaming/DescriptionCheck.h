@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Value.h"
+
+namespace htmlbtns {
+
+class TComponent;
+struct TClassInfo;
+
+// Checks, before anything is created or set, that tree can be read into root:
+// every class is known and can be created, every property exists and gets a
+// value of its kind, every referenced component and every named method exists,
+// and no two components share a name. Raises EReadError at the first fault.
+void CheckDescription(const TObjectNode& tree, TComponent& root);
+
+// The class that a description's class name stands for: a class of one of the
+// root's fields, or a registered one. Null when neither knows it.
+const TClassInfo* FindDescribedClass(const TClassInfo& rootClass, std::string_view name);
+
+} // namespace htmlbtns

@@ -1,0 +1,504 @@
+#include "TextForm.h"
+
+#include "ReadError.h"
+
+#include "platform/Ansi.h"
+#include "platform/components/TextCompare.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace htmlbtns {
+
+// ---- Writing -------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kHexBytesPerLine = 32;
+
+void Indent(std::string& out, int depth) { out.append(static_cast<std::size_t>(depth) * 2, ' '); }
+
+// Printable ASCII goes in quotes; every other byte as #nnn, so that the text
+// stays ASCII whatever the string holds.
+std::string QuoteString(const std::string& s)
+{
+    if (s.empty())
+        return "''";
+    std::string out;
+    bool quoted = false;
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool printable = c >= 0x20 && c < 0x7F;
+        if (printable != quoted) {
+            out += '\'';
+            quoted = printable;
+        }
+        if (!printable)
+            out += '#' + std::to_string(c);
+        else
+            out += (ch == '\'') ? std::string("''") : std::string(1, ch);
+    }
+    if (quoted)
+        out += '\'';
+    return out;
+}
+
+void WriteProperties(std::string& out, const std::vector<TPropertyNode>& props, int depth);
+
+void WriteValue(std::string& out, const TValue& value, int depth)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    struct Visitor {
+        std::string& out;
+        int depth;
+        void operator()(TNil) const { out += "nil"; }
+        void operator()(std::int64_t i) const { out += std::to_string(i); }
+        void operator()(bool b) const { out += b ? "True" : "False"; }
+        void operator()(const std::string& s) const { out += QuoteString(s); }
+        void operator()(const TIdent& id) const { out += id.Name; }
+        void operator()(const TSetValue& set) const
+        {
+            out += '[';
+            for (std::size_t i = 0; i < set.Names.size(); ++i)
+                out += (i ? ", " : "") + set.Names[i];
+            out += ']';
+        }
+        void operator()(const TBytes& bytes) const
+        {
+            out += '{';
+            for (std::size_t i = 0; i < bytes.size(); ++i) {
+                if (i % kHexBytesPerLine == 0) {
+                    out += '\n';
+                    Indent(out, depth + 1);
+                }
+                out += kHex[bytes[i] >> 4];
+                out += kHex[bytes[i] & 0xF];
+            }
+            out += '}';
+        }
+        void operator()(const TStringListValue& list) const
+        {
+            out += '(';
+            for (const std::string& line : list.Lines) {
+                out += '\n';
+                Indent(out, depth + 1);
+                out += QuoteString(line);
+            }
+            out += ')';
+        }
+        void operator()(const TCollectionValue& collection) const
+        {
+            out += '<';
+            for (const TItemNode& item : collection.Items) {
+                out += '\n';
+                Indent(out, depth + 1);
+                out += "item\n";
+                WriteProperties(out, item.Properties, depth + 2);
+                Indent(out, depth + 1);
+                out += "end";
+            }
+            out += '>';
+        }
+    };
+    std::visit(Visitor{out, depth}, value);
+}
+
+void WriteProperties(std::string& out, const std::vector<TPropertyNode>& props, int depth)
+{
+    for (const TPropertyNode& p : props) {
+        Indent(out, depth);
+        out += p.Name + " = ";
+        WriteValue(out, p.Value, depth);
+        out += '\n';
+    }
+}
+
+void WriteObject(std::string& out, const TObjectNode& node, int depth)
+{
+    Indent(out, depth);
+    out += "object ";
+    out += node.Name.empty() ? node.ClassName : node.Name + ": " + node.ClassName;
+    out += '\n';
+    WriteProperties(out, node.Properties, depth + 1);
+    for (const TObjectNode& child : node.Children)
+        WriteObject(out, child, depth + 1);
+    Indent(out, depth);
+    out += "end\n";
+}
+
+} // namespace
+
+std::string WriteTextForm(const TObjectNode& root)
+{
+    std::string out;
+    WriteObject(out, root, 0);
+    return out;
+}
+
+// ---- Reading -------------------------------------------------------------
+
+namespace {
+
+bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+class TTextReader {
+public:
+    explicit TTextReader(std::string_view text) : text_(text)
+    {
+        if (text_.starts_with("\xEF\xBB\xBF")) // a byte order mark from an editor
+            pos_ = 3, lineStart_ = 3;
+    }
+
+    TObjectNode ReadRoot()
+    {
+        TObjectNode root = ReadObject(0);
+        SkipSpace();
+        if (!AtEnd())
+            Fail("unexpected text after the last 'end': " + Shown());
+        return root;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const { throw EReadError(what, Here()); }
+    [[noreturn]] void Fail(const std::string& what, TLocation where) const { throw EReadError(what, where); }
+
+    TLocation Here() const { return TLocation::AtText(line_, static_cast<int>(pos_ - lineStart_) + 1); }
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+
+    // What stands at the current place, for messages.
+    std::string Shown() const
+    {
+        if (AtEnd())
+            return "the end of the text";
+        std::size_t end = pos_;
+        while (end < text_.size() && end - pos_ < 20 && text_[end] != '\n' && text_[end] != '\r')
+            ++end;
+        return "\"" + std::string(text_.substr(pos_, std::max<std::size_t>(end - pos_, 1))) + "\"";
+    }
+
+    void SkipSpace()
+    {
+        while (!AtEnd()) {
+            const char c = text_[pos_];
+            if (c == '\n') {
+                ++pos_;
+                ++line_;
+                lineStart_ = pos_;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                ++pos_;
+            } else {
+                break;
+            }
+        }
+    }
+
+    // An identifier; dots join the parts of a property path.
+    std::string ReadIdent(bool allowDots, const char* what)
+    {
+        SkipSpace();
+        if (!IsIdentStart(Peek()))
+            Fail(std::string("expected ") + what + ", found " + Shown());
+        const std::size_t start = pos_;
+        while (!AtEnd() && (IsIdentChar(text_[pos_]) || (allowDots && text_[pos_] == '.' && pos_ + 1 < text_.size()
+                                                             && IsIdentStart(text_[pos_ + 1]))))
+            ++pos_;
+        return std::string(text_.substr(start, pos_ - start));
+    }
+
+    void Expect(char c, const char* what)
+    {
+        SkipSpace();
+        if (Peek() != c)
+            Fail(std::string("expected ") + what + ", found " + Shown());
+        ++pos_;
+    }
+
+    void CheckDepth(int depth) const
+    {
+        if (depth > kMaxDescriptionDepth)
+            Fail("objects and collections are nested too deeply");
+    }
+
+    TObjectNode ReadObject(int depth)
+    {
+        CheckDepth(depth);
+        SkipSpace();
+        TObjectNode node;
+        node.Where = Here();
+        if (!SameText(ReadIdent(false, "'object'"), "object"))
+            Fail("expected 'object'", node.Where);
+        const std::string first = ReadIdent(false, "a component name or class name");
+        SkipSpace();
+        if (Peek() == ':') {
+            ++pos_;
+            node.Name = first;
+            node.ClassName = ReadIdent(false, "a class name after ':'");
+        } else {
+            node.ClassName = first;
+        }
+        const std::string title = node.Name.empty() ? node.ClassName : node.Name;
+        for (;;) {
+            SkipSpace();
+            if (AtEnd())
+                Fail("the text ends before the 'end' of " + title + " (begun at " + node.Where.ToString() + ")");
+            const std::size_t mark = pos_;
+            const TLocation where = Here();
+            const std::string word = ReadIdent(true, "a property, 'object' or 'end'");
+            if (SameText(word, "end"))
+                return node;
+            if (SameText(word, "object")) {
+                pos_ = mark;
+                node.Children.push_back(ReadObject(depth + 1));
+                continue;
+            }
+            node.Properties.push_back(ReadProperty(word, where, depth));
+        }
+    }
+
+    TPropertyNode ReadProperty(std::string name, TLocation where, int depth)
+    {
+        Expect('=', ("'=' after " + name).c_str());
+        TPropertyNode p{std::move(name), TNil{}, where};
+        p.Value = ReadValue(depth, p.Name);
+        return p;
+    }
+
+    TValue ReadValue(int depth, const std::string& property)
+    {
+        SkipSpace();
+        const char c = Peek();
+        if (AtEnd())
+            Fail("the text ends where the value of " + property + " should be");
+        if (c == '-' || c == '$' || IsDigit(c))
+            return ReadInteger();
+        if (c == '\'' || c == '#')
+            return ReadString();
+        if (c == '[')
+            return ReadSet();
+        if (c == '(')
+            return ReadStringList();
+        if (c == '<')
+            return ReadCollection(depth);
+        if (c == '{')
+            return ReadBinary();
+        if (IsIdentStart(c)) {
+            std::string name = ReadIdent(true, "a value");
+            if (SameText(name, "True"))
+                return true;
+            if (SameText(name, "False"))
+                return false;
+            if (SameText(name, "nil"))
+                return TNil{};
+            return TIdent{std::move(name)};
+        }
+        Fail("expected a value for " + property + ", found " + Shown());
+    }
+
+    std::int64_t ReadInteger()
+    {
+        const TLocation where = Here();
+        const bool negative = Peek() == '-';
+        if (negative)
+            ++pos_;
+        const bool hex = Peek() == '$';
+        if (hex)
+            ++pos_;
+        const std::size_t start = pos_;
+        while (!AtEnd() && (hex ? HexDigit(text_[pos_]) >= 0 : IsDigit(text_[pos_])))
+            ++pos_;
+        if (pos_ == start)
+            Fail("expected digits", where);
+        if (!AtEnd() && (IsIdentChar(Peek()) || Peek() == '.'))
+            Fail("not an integer: " + Shown(), where);
+        std::uint64_t magnitude = 0;
+        const auto [end, ec] = std::from_chars(text_.data() + start, text_.data() + pos_, magnitude, hex ? 16 : 10);
+        (void)end;
+        // Hexadecimal values may give all 32 bits (system colours are $80000008).
+        const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+        if (ec != std::errc() || magnitude > limit)
+            Fail("the integer does not fit in 32 bits", where);
+        std::int64_t value = hex ? static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude))
+                                 : static_cast<std::int64_t>(magnitude);
+        return negative ? -value : value;
+    }
+
+    // 'quoted'#13#10'parts' + 'more'
+    std::string ReadString()
+    {
+        std::string out;
+        for (;;) {
+            ReadStringParts(out);
+            const std::size_t mark = pos_;
+            const int line = line_;
+            const std::size_t lineStart = lineStart_;
+            SkipSpace();
+            if (Peek() != '+') {
+                pos_ = mark, line_ = line, lineStart_ = lineStart;
+                return out;
+            }
+            ++pos_;
+            SkipSpace();
+            if (Peek() != '\'' && Peek() != '#')
+                Fail("expected a string after '+', found " + Shown());
+        }
+    }
+
+    void ReadStringParts(std::string& out)
+    {
+        while (Peek() == '\'' || Peek() == '#') {
+            if (Peek() == '#') {
+                const TLocation where = Here();
+                ++pos_;
+                const std::size_t start = pos_;
+                while (!AtEnd() && IsDigit(text_[pos_]))
+                    ++pos_;
+                unsigned code = 256;
+                std::from_chars(text_.data() + start, text_.data() + pos_, code);
+                if (pos_ == start || code > 255)
+                    Fail("expected a character code from #0 to #255", where);
+                out += static_cast<char>(code);
+                continue;
+            }
+            const TLocation opened = Here();
+            ++pos_;
+            std::string utf8;
+            for (;;) {
+                if (AtEnd() || Peek() == '\n' || Peek() == '\r')
+                    Fail("the string has no closing quote", opened);
+                if (Peek() == '\'') {
+                    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
+                        utf8 += '\'';
+                        pos_ += 2;
+                        continue;
+                    }
+                    ++pos_;
+                    break;
+                }
+                utf8 += text_[pos_++];
+            }
+            out += Utf8ToAnsi(utf8);
+        }
+    }
+
+    TSetValue ReadSet()
+    {
+        ++pos_; // [
+        TSetValue set;
+        SkipSpace();
+        if (Peek() == ']') {
+            ++pos_;
+            return set;
+        }
+        for (;;) {
+            set.Names.push_back(ReadIdent(false, "an element name"));
+            SkipSpace();
+            if (Peek() == ']') {
+                ++pos_;
+                return set;
+            }
+            Expect(',', "',' or ']'");
+        }
+    }
+
+    TStringListValue ReadStringList()
+    {
+        ++pos_; // (
+        TStringListValue list;
+        for (;;) {
+            SkipSpace();
+            if (Peek() == ')') {
+                ++pos_;
+                return list;
+            }
+            if (AtEnd())
+                Fail("the text ends inside a list of strings");
+            if (Peek() != '\'' && Peek() != '#')
+                Fail("expected a string or ')' in the list, found " + Shown());
+            list.Lines.push_back(ReadString());
+        }
+    }
+
+    TCollectionValue ReadCollection(int depth)
+    {
+        CheckDepth(depth + 1);
+        ++pos_; // <
+        TCollectionValue collection;
+        for (;;) {
+            SkipSpace();
+            if (Peek() == '>') {
+                ++pos_;
+                return collection;
+            }
+            TItemNode item;
+            item.Where = Here();
+            if (!SameText(ReadIdent(false, "'item' or '>'"), "item"))
+                Fail("expected 'item' or '>'", item.Where);
+            for (;;) {
+                SkipSpace();
+                if (AtEnd())
+                    Fail("the text ends before the 'end' of the item begun at " + item.Where.ToString());
+                const TLocation where = Here();
+                std::string word = ReadIdent(true, "a property or 'end'");
+                if (SameText(word, "end"))
+                    break;
+                item.Properties.push_back(ReadProperty(std::move(word), where, depth + 1));
+            }
+            collection.Items.push_back(std::move(item));
+        }
+    }
+
+    TBytes ReadBinary()
+    {
+        const TLocation opened = Here();
+        ++pos_; // {
+        TBytes bytes;
+        int high = -1;
+        for (;;) {
+            SkipSpace();
+            if (AtEnd())
+                Fail("the binary data has no closing '}'", opened);
+            const char c = text_[pos_];
+            if (c == '}') {
+                ++pos_;
+                if (high >= 0)
+                    Fail("the binary data has an odd number of hex digits", opened);
+                return bytes;
+            }
+            const int digit = HexDigit(c);
+            if (digit < 0)
+                Fail("expected a hex digit or '}', found " + Shown());
+            ++pos_;
+            if (high < 0) {
+                high = digit;
+            } else {
+                bytes.push_back(static_cast<std::uint8_t>(high << 4 | digit));
+                high = -1;
+            }
+        }
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    std::size_t lineStart_ = 0;
+};
+
+} // namespace
+
+TObjectNode ReadTextForm(std::string_view text) { return TTextReader(text).ReadRoot(); }
+
+} // namespace htmlbtns
