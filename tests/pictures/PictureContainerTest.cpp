@@ -84,6 +84,39 @@ TEST(PictureContainer, WritingItemsCopiesIntoAnIndependentCollection)
     EXPECT_EQ(second.PictureByName("CPU")->Width(), 20);
 }
 
+// A control that refers to a container clears its reference when told of its removal.
+class Referrer : public TComponent {
+public:
+    using TComponent::TComponent;
+    TPictureContainer* Container = nullptr;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        TComponent::Notification(component, operation);
+        if (operation == opRemove && component == Container)
+            Container = nullptr;
+    }
+};
+
+TEST(PictureContainer, RemovalIsReportedToReferrersOfTheSameOrAnotherOwner)
+{
+    TComponent form(nullptr);
+    auto* sameOwner = new Referrer(&form);
+    TComponent dataModule(nullptr);
+    auto* otherOwner = new Referrer(&form);
+    auto* container = new TPictureContainer(&dataModule);
+    sameOwner->Container = container;
+    otherOwner->Container = container;
+    container->FreeNotification(otherOwner);
+    auto* local = new TPictureContainer(&form);
+    sameOwner->Container = local;
+    delete local;
+    EXPECT_EQ(sameOwner->Container, nullptr);
+    delete container;
+    EXPECT_EQ(otherOwner->Container, nullptr);
+}
+
 class StoredContainer : public ::testing::TestWithParam<TDescriptionForm> {};
 
 TEST_P(StoredContainer, ReadsBackTheSameNamesTagsSettingsAndBytes)

@@ -159,6 +159,7 @@ TEST(RenderCommandLine, UsageErrorsSayWhatIsWrongOnOneLine)
         {{"--size", "4097x10", "m"}, "bad size"},
         {{"--size=10x", "m"}, "bad size"},
         {{"--color", "pink", "m"}, "--color: unknown colour \"pink\""},
+        {{"--pictures", "/no/such/folder", "m"}, "--pictures: not a directory"},
         {{"--background", "#12345", "m"}, "--background: unknown colour"},
         {{"--shadow-color", "clNone", "m"}, "--shadow-color: unknown colour"},
         {{"--font-size", "0", "m"}, "--font-size: bad number \"0\""},

@@ -3,6 +3,8 @@
 #include "ArgumentValues.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 
 namespace htmlbtns {
@@ -119,6 +121,14 @@ constexpr OptionSpec Options[] = {
     {"--keep-colors", "", "markup does not change font colours (KeepColors true)",
         [](ParseState& s, std::string_view) {
             s.Options.Request.KeepColors = true;
+            return std::string();
+        }},
+    {"--pictures", "DIR", "a picture container of DIR's image files, named by file name without extension, upper-cased",
+        [](ParseState& s, std::string_view v) {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(std::filesystem::path(v), ec))
+                return "not a directory: " + QuotedForMessage(v);
+            s.Options.PicturesDir = v;
             return std::string();
         }},
     {"--blink-visible", "", "blinking text in its visible phase (BlinkVisible true)",

@@ -26,6 +26,7 @@ struct RenderOptions {
     // is filled in from Width and Height when the caption is drawn.
     MarkupRequest Request;
     std::string PngPath; // empty: no image is written
+    std::string PicturesDir; // empty: no picture container
 };
 
 struct CommandLine {

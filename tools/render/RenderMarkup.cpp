@@ -1,5 +1,10 @@
 #include "RenderMarkup.h"
 
+#include "PictureFolder.h"
+
+#include "pictures/HTMLPictureCache.h"
+#include "pictures/PictureContainer.h"
+
 namespace htmlbtns {
 
 MarkupResult RenderMarkup(TBitmap& bitmap, const std::string& markup, const RenderOptions& options)
@@ -15,8 +20,17 @@ MarkupResult RenderMarkup(TBitmap& bitmap, const std::string& markup, const Rend
     font.SetSize(options.FontSize);
     font.SetColor(options.FontColor);
 
+    // Pictures named in the caption come from the folder's container, and
+    // "://" sources from a cache that lives for this one call, as a control's would.
+    TPictureContainer container(nullptr);
+    if (!options.PicturesDir.empty())
+        FillFromFolder(container, options.PicturesDir);
+    THTMLPictureCache cache;
+
     MarkupRequest request = options.Request;
     request.Bounds = bounds;
+    request.PictureCache = &cache;
+    request.PictureContainer = &container;
     return DrawMarkup(canvas, markup, request);
 }
 
