@@ -28,3 +28,13 @@ HitPoints RichTextHitPoints(const BenchCaption& caption);
 bool HasAnchors(const BenchCaption& caption);
 
 } // namespace htmlbtns::bench
+
+class QTextDocument;
+
+namespace htmlbtns::bench {
+
+// A rich-text document of the caption's HTML in the caption font, wrapped to
+// the caption's width and with no margin, as a label lays it out.
+void SetUpDocument(QTextDocument& document, const BenchCaption& caption);
+
+} // namespace htmlbtns::bench

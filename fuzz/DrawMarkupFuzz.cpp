@@ -73,6 +73,24 @@ void CheckResult(const MarkupResult& r)
         std::abort();
 }
 
+bool SameResult(const MarkupResult& a, const MarkupResult& b)
+{
+    return a.AnchorHit == b.AnchorHit && a.AnchorAtPoint == b.AnchorAtPoint && a.PlainText == b.PlainText &&
+        a.FocusedAnchor == b.FocusedAnchor && a.MeasuredWidth == b.MeasuredWidth &&
+        a.MeasuredHeight == b.MeasuredHeight && a.AnchorCount == b.AnchorCount &&
+        a.AnchorIndexAtPoint == b.AnchorIndexAtPoint && a.AnchorRect == b.AnchorRect;
+}
+
+// A hit test answered from a kept layout must equal one that lays the caption
+// out afresh.
+void CheckAgainstFreshLayout(TCanvas& canvas, const std::string& markup, const MarkupRequest& request,
+    const MarkupResult& kept)
+{
+    ClearMarkupCaches();
+    if (!SameResult(kept, DrawMarkup(canvas, markup, request)))
+        std::abort();
+}
+
 } // namespace
 } // namespace htmlbtns
 
@@ -111,7 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const int x : kGridX) {
                 request.HitX = x;
                 request.HitY = y;
-                CheckResult(DrawMarkup(canvas, markup, request));
+                const MarkupResult r = DrawMarkup(canvas, markup, request);
+                CheckResult(r);
+                CheckAgainstFreshLayout(canvas, markup, request, r);
             }
         request.HitTestOnly = false;
         request.HitX = 0;
@@ -121,6 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.Bounds = {0, 0, measureWidth, kImageHeight};
         CheckResult(DrawMarkup(canvas, markup, request));
         CheckCanvasRestored(canvas, base, clBtnFace);
+        const MarkupResult again = DrawMarkup(canvas, markup, request);
+        CheckAgainstFreshLayout(canvas, markup, request, again);
     }
     return 0;
 }

@@ -55,9 +55,15 @@ pids+=($!)
 wait_for sh -c "xwininfo -name '$title' | grep -q IsViewable"
 sleep 1 # the first paint follows the mapping
 
-# The window with its frame and title bar, as the window manager drew it.
-read -r x y w h < <(xwininfo -frame -name "$title" |
-    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF}
-         END{print x, y, w, h}')
+# The window with the frame and title bar that the window manager put around it.
+client=$(xwininfo -name "$title" | awk '/Window id:/ {print $4; exit}')
+frame=$(xwininfo -tree -id "$client" | awk '/Parent window id:/ {print $4; exit}')
+root=$(xwininfo -root | awk '/Window id:/ {print $4; exit}')
+[ "$frame" = "$root" ] && frame=$client
+read -r x y w h b < <(xwininfo -id "$frame" | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} /Border width:/ {b = $NF}
+    END {print x, y, w, h, b}')
+w=$((w + 2 * b)) h=$((h + 2 * b)) x=$((x - b)) y=$((y - b))
 import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shot"
 echo "Screenshot of the demonstration window: $shot (${w} x ${h} pixels)"

@@ -1,5 +1,6 @@
 #include "LineLayout.h"
 #include "MarkupReading.h"
+#include "RetainedLayout.h"
 
 namespace htmlbtns {
 
@@ -57,6 +58,8 @@ void OpenAnchor(LineLayout& l)
     ctx.InAnchor = true;
     ctx.PendingAnchorRect.Left = l.LineRect.Left + l.Line.LineWidth;
     ctx.PendingAnchorRect.Top = l.LineRect.Top;
+    if (ctx.Recorder)
+        ctx.Recorder->OpenAnchor(ctx.PendingAnchorRect);
 }
 
 void CloseAnchor(LineLayout& l)
@@ -75,6 +78,8 @@ void CloseAnchor(LineLayout& l)
         font.SetColor(ctx.BaseFont.Color());
     ctx.InAnchor = false;
 
+    if (ctx.Recorder)
+        ctx.Recorder->CloseAnchor(l.LineRect, l.LineRect.Left + l.Line.LineWidth, ctx.Out.AnchorCount);
     if (ctx.AnchorHitPending) {
         // The anchor's rectangle on the line where it ends.
         TRect& r = ctx.PendingAnchorRect;

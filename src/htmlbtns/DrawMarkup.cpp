@@ -3,6 +3,7 @@
 #include "Entities.h"
 #include "MarkupContext.h"
 #include "MarkupReading.h"
+#include "RetainedLayout.h"
 
 namespace htmlbtns {
 
@@ -103,7 +104,23 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     out.AnchorHit = false;
     canvas.SetBackgroundTransparent(true);
 
+    // A caption measured or hit-tested before answers from what that call kept.
+    LayoutKey key;
+    LayoutRecorder recorder;
+    const bool retainable = MayRetainLayout(in, markup);
+    if (retainable) {
+        key = {markup, baseFont, in, TCanvas::TextCacheGeneration()};
+        key.Request.HitX = 0;
+        key.Request.HitY = 0;
+        if (const RetainedLayout* kept = FindRetainedLayout(key)) {
+            kept->Replay(in, out);
+            return;
+        }
+    }
+
     const std::string caption = PrepareCaption(markup);
+    if (retainable && MayRetainLayoutOf(caption))
+        ctx.Recorder = &recorder;
     std::string_view rest = caption;
     TRect measureRect = in.Bounds;
     measureRect.Left += 1;
@@ -134,11 +151,13 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
             std::string_view scratch;
             DrawMarkupLine(ctx, canvas, secondPass, drawRect, in.HitTestOnly ? LinePass::HitTest : LinePass::Draw,
                 line, scratch);
+            // Only a point inside the band where the line's text is drawn counts.
+            const int bandBottom = drawRect.Bottom - line.TextLift;
+            const int bandTop = bandBottom - canvas.TextHeight("gh");
+            if (ctx.Recorder)
+                ctx.Recorder->BandCheck(bandTop, bandBottom, line.ImageAnchorHit);
             if (line.TextAnchorHit) {
-                // Only a point inside the band where the line's text is drawn counts.
-                const int bandBottom = drawRect.Bottom - line.TextLift;
-                const int g = canvas.TextHeight("gh");
-                if (bandBottom - g < in.HitY && in.HitY < bandBottom)
+                if (bandTop < in.HitY && in.HitY < bandBottom)
                     out.AnchorHit = true;
             } else if (line.ImageAnchorHit) {
                 out.AnchorHit = true;
@@ -157,6 +176,12 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
 
     if (out.MeasuredHeight == 0)
         out.MeasuredHeight = canvas.TextHeight("gh");
+
+    if (ctx.Recorder) {
+        RetainedLayout kept{out.PlainText, out.MeasuredWidth, out.MeasuredHeight, out.AnchorCount,
+            recorder.TakeSteps(), recorder.TakeAnchors()};
+        RetainLayout(std::move(key), std::move(kept));
+    }
 }
 
 } // namespace
@@ -166,6 +191,12 @@ MarkupContext::MarkupContext(const MarkupRequest& request, MarkupResult& result,
     : In(request), Out(result), BaseFont(baseFont), BackgroundColor(backgroundColor),
       TextFormat(request.WordWrap ? kLineTextFormat : kLineTextFormat | DT_END_ELLIPSIS)
 {
+}
+
+void ClearMarkupCaches()
+{
+    ClearRetainedLayouts();
+    TCanvas::ClearTextCaches();
 }
 
 MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request)

@@ -54,6 +54,8 @@ struct MarkupRequest {
     TColor ShadowColor = clGray;
     THTMLPictureCache* PictureCache = nullptr;
     TPictureContainer* PictureContainer = nullptr;
+
+    friend bool operator==(const MarkupRequest&, const MarkupRequest&) = default;
 };
 
 // Everything DrawMarkup reports.
@@ -70,5 +72,11 @@ struct MarkupResult {
 };
 
 MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request);
+
+// DrawMarkup keeps, per thread, the widths of the words it measured and the
+// layouts of the captions it measured or hit-tested last, so that a repaint or
+// a hit test on every mouse move does not lay the caption out again. This
+// forgets them (for when the fonts on the system change; nothing else needs it).
+void ClearMarkupCaches();
 
 } // namespace htmlbtns

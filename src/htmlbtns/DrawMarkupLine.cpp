@@ -1,6 +1,7 @@
 #include "LineLayout.h"
 
 #include "MarkupReading.h"
+#include "RetainedLayout.h"
 #include "RotatedFont.h"
 
 namespace htmlbtns {
@@ -68,6 +69,8 @@ void LineLayout::Run()
     Line.LineWidth = 0;
     Line.TextAnchorHit = false;
     Line.ImageAnchorHit = false;
+    if (Ctx.Recorder)
+        Ctx.Recorder->LineStart();
     LineRect.Bottom -= Line.SubscriptDrop;
     TextRect = LineRect;
 
@@ -179,6 +182,8 @@ void LineLayout::DrawRun()
 // checks that the point lies in the band where the line's text is drawn.
 void LineLayout::HitTestRun(int runWidth)
 {
+    if (Ctx.Recorder && Ctx.InAnchor)
+        Ctx.Recorder->RunHit(TextRect.Left, Line.LineWidth - runWidth, Line.LineWidth, TextRect.Top, Ctx.CurrentAnchor);
     const int x = Ctx.In.HitX - TextRect.Left;
     if (!Ctx.InAnchor || x < Line.LineWidth - runWidth || x > Line.LineWidth)
         return;

@@ -10,6 +10,8 @@
 
 namespace htmlbtns {
 
+class LayoutRecorder;
+
 // The state that DrawMarkup and DrawMarkupLine share during one call. Nothing in
 // it outlives the call.
 struct MarkupContext {
@@ -45,6 +47,8 @@ struct MarkupContext {
     int ImageCounter = 0;
     int ImageAtPoint = -1;
     int SavedFontHandle = 0; // escapement selected before the current rotation
+
+    LayoutRecorder* Recorder = nullptr; // set while a layout is being kept for later calls
 };
 
 // The per-line values that DrawMarkup hands to both passes of a line.

@@ -1,10 +1,10 @@
 #include "Canvas.h"
 
 #include "QtText.h"
+#include "ResolvedFont.h"
 #include "graphics/Graphic.h"
 
-#include <QFont>
-#include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
 
@@ -14,32 +14,6 @@ namespace htmlbtns {
 
 namespace {
 
-// Face names that captions and stored windows ask for, mapped once to faces that
-// a Linux desktop has, so that text measures the same on every machine.
-void InstallFontSubstitutions()
-{
-    static const bool installed = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif"));
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"));
-        return true;
-    }();
-    (void)installed;
-}
-
-// Pixel sizes outside this range only make Qt slow or unhappy.
-constexpr int kMaxPixelSize = 1000;
-
-int PixelSizeOf(const TFont& font)
-{
-    const int h = font.Height();
-    int px = h < 0 ? -h : (h == 0 ? 11 : std::max(1, h * 4 / 5)); // a cell height holds the em plus leading
-    return std::clamp(px, 1, kMaxPixelSize);
-}
-
 QColor ToQColor(TColor c)
 {
     const TColor rgb = ColorToRGB(c);
@@ -48,57 +22,7 @@ QColor ToQColor(TColor c)
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
-constexpr int kTabStopChars = 8;
-
 } // namespace
-
-struct TCanvas::FontCache {
-    explicit FontCache(const TFont& f)
-        : Shape(f), Font(MakeFont(f)), Metrics(Font)
-    {
-        Ascent = Metrics.ascent();
-        Height = Metrics.height();
-        Leading = std::max(0, Metrics.leading());
-        TabWidth = kTabStopChars * std::max(1, Metrics.averageCharWidth());
-    }
-
-    static QFont MakeFont(const TFont& f)
-    {
-        InstallFontSubstitutions();
-        QFont q(QString::fromStdString(f.Name()));
-        q.setPixelSize(PixelSizeOf(f));
-        q.setBold(f.Style().Contains(fsBold));
-        q.setItalic(f.Style().Contains(fsItalic));
-        q.setUnderline(f.Style().Contains(fsUnderline));
-        q.setStrikeOut(f.Style().Contains(fsStrikeOut));
-        return q;
-    }
-
-    // Width of s with tabs advanced to the next tab stop (when expanding).
-    int Advance(const QString& s, bool expandTabs) const
-    {
-        if (!expandTabs || !s.contains(QLatin1Char('\t')))
-            return Metrics.horizontalAdvance(s);
-        int x = 0;
-        qsizetype start = 0;
-        for (;;) {
-            const qsizetype tab = s.indexOf(QLatin1Char('\t'), start);
-            x += Metrics.horizontalAdvance(s.mid(start, (tab < 0 ? s.size() : tab) - start));
-            if (tab < 0)
-                return x;
-            x = (x / TabWidth + 1) * TabWidth;
-            start = tab + 1;
-        }
-    }
-
-    TFont Shape;
-    QFont Font;
-    QFontMetrics Metrics;
-    int Ascent = 0;
-    int Height = 0;
-    int Leading = 0;
-    int TabWidth = 0;
-};
 
 TCanvas::TCanvas(QPainter& painter) : painter_(painter)
 {
@@ -108,12 +32,16 @@ TCanvas::TCanvas(QPainter& painter) : painter_(painter)
 
 TCanvas::~TCanvas() = default;
 
-TCanvas::FontCache& TCanvas::Resolved()
+const ResolvedFont& TCanvas::Resolved()
 {
-    if (!fontCache_ || !fontCache_->Shape.SameShape(font_))
-        fontCache_ = std::make_unique<FontCache>(font_);
-    return *fontCache_;
+    if (!resolved_ || !resolved_->Resolves(font_))
+        resolved_ = ResolvedFont::For(font_);
+    return *resolved_;
 }
+
+void TCanvas::ClearTextCaches() { ResolvedFont::ClearCaches(); }
+
+unsigned TCanvas::TextCacheGeneration() { return ResolvedFont::Generation(); }
 
 void TCanvas::LineTo(int x, int y)
 {
@@ -220,22 +148,23 @@ void TCanvas::Draw(int x, int y, TGraphic& graphic)
 
 void TCanvas::StretchDraw(const TRect& r, TGraphic& graphic) { graphic.Draw(*this, r); }
 
-int TCanvas::TextWidth(std::string_view text) { return Resolved().Metrics.horizontalAdvance(AnsiToQString(text)); }
+int TCanvas::TextWidth(std::string_view text) { return Resolved().Width(text); }
 
-int TCanvas::TextHeight(std::string_view) { return Resolved().Height; }
+int TCanvas::TextHeight(std::string_view) { return Resolved().Height(); }
 
 int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
 {
-    const FontCache& fc = Resolved();
+    const ResolvedFont& fc = Resolved();
     TPrefixedText parsed;
-    if (format & DT_NOPREFIX)
-        parsed.Visible.assign(text);
-    else
+    std::string_view visible = text;
+    if (!(format & DT_NOPREFIX) && text.find('&') != std::string_view::npos) {
         parsed = ParsePrefixedText(text);
-    QString s = AnsiToQString(parsed.Visible);
+        visible = parsed.Visible;
+    }
     const bool expandTabs = (format & DT_EXPANDTABS) != 0;
-    const int lineHeight = fc.Height + ((format & DT_EXTERNALLEADING) ? fc.Leading : 0);
-    int width = fc.Advance(s, expandTabs);
+    const bool tabbed = expandTabs && visible.find('\t') != std::string_view::npos;
+    const int lineHeight = fc.Height() + ((format & DT_EXTERNALLEADING) ? fc.Leading() : 0);
+    int width = tabbed ? fc.Advance(AnsiToQString(visible), true) : fc.Width(visible);
 
     if (format & DT_CALCRECT) {
         r.Right = r.Left + width;
@@ -243,12 +172,13 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         return lineHeight;
     }
 
+    QString s = AnsiToQString(visible);
     if ((format & DT_END_ELLIPSIS) && width > r.Width()) {
         const QString dots = QStringLiteral("...");
-        const int room = r.Width() - fc.Metrics.horizontalAdvance(dots);
+        const int room = r.Width() - fc.Metrics().horizontalAdvance(dots);
         qsizetype keep = 0;
         for (int x = 0; keep < s.size(); ++keep) {
-            x += fc.Metrics.horizontalAdvance(s.at(keep));
+            x += fc.Metrics().horizontalAdvance(s.at(keep));
             if (x > room)
                 break;
         }
@@ -269,14 +199,22 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         else if (format & DT_VCENTER)
             top = r.Top + (r.Height() - lineHeight) / 2;
     }
-    const int glyphTop = top + (lineHeight - fc.Height);
+    const int glyphTop = top + (lineHeight - fc.Height());
+
+    // Spaces alone leave no ink unless they are underlined, struck out or filled;
+    // captions have a run of them after every tag that a space follows.
+    const bool filled = !transparentText_ && brush_.Style() == bsSolid;
+    if (!filled && parsed.Underlined.empty() && !font_.Style().Contains(fsUnderline) &&
+        !font_.Style().Contains(fsStrikeOut) && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u' '; }))
+        return lineHeight;
 
     painter_.save();
-    if (!(format & DT_NOCLIP) && escapement_ == 0)
+    const bool clipped = !(format & DT_NOCLIP) && escapement_ == 0;
+    if (clipped)
         painter_.setClipRect(ToQRect(r), Qt::IntersectClip);
-    if (!transparentText_ && brush_.Style() == bsSolid)
+    if (filled)
         painter_.fillRect(x, top, width, lineHeight, ToQColor(brush_.Color()));
-    painter_.setFont(fc.Font);
+    painter_.setFont(fc.Font());
     painter_.setPen(ToQColor(font_.Color()));
     // Rotated text turns about the top-left corner of its first character.
     int originX = x;
@@ -285,23 +223,32 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         painter_.rotate(-escapement_ / 10.0);
         painter_.translate(-x, -glyphTop);
     }
-    const int baseline = glyphTop + fc.Ascent;
-    if (expandTabs && s.contains(QLatin1Char('\t'))) {
+    const int baseline = glyphTop + fc.Ascent();
+    if (tabbed) {
         int cx = 0;
         for (const QString& piece : s.split(QLatin1Char('\t'))) {
             if (cx > 0)
-                cx = (cx / fc.TabWidth + 1) * fc.TabWidth;
+                cx = (cx / fc.TabWidth() + 1) * fc.TabWidth();
             painter_.drawText(QPoint(originX + cx, baseline), piece);
-            cx += fc.Metrics.horizontalAdvance(piece);
+            cx += fc.Metrics().horizontalAdvance(piece);
         }
     } else {
         painter_.drawText(QPoint(originX, baseline), s);
     }
+    // Each underline is placed by measuring the text before it. Clipped text
+    // stops at the first one that starts wholly past the clip (with a glyph's
+    // width to spare for kerning): measuring every prefix of a long run is
+    // quadratic, and none of those underlines would show.
+    const QPaintDevice* device = painter_.device();
+    const int clipRight = device ? std::min(r.Right, device->width()) : r.Right;
+    const int lastVisibleX = clipRight + fc.Metrics().maxWidth();
     for (int i : parsed.Underlined) {
         const int ux = originX + fc.Advance(s.left(i), expandTabs);
-        const int uw = fc.Metrics.horizontalAdvance(s.at(i));
-        const int uy = baseline + fc.Metrics.underlinePos();
-        painter_.fillRect(ux, uy, uw, std::max(1, fc.Metrics.lineWidth()), ToQColor(font_.Color()));
+        if (clipped && ux > lastVisibleX)
+            break;
+        const int uw = fc.Metrics().horizontalAdvance(s.at(i));
+        const int uy = baseline + fc.Metrics().underlinePos();
+        painter_.fillRect(ux, uy, uw, std::max(1, fc.Metrics().lineWidth()), ToQColor(font_.Color()));
     }
     painter_.restore();
     return lineHeight;
@@ -309,20 +256,20 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
 
 void TCanvas::TextOut(int x, int y, std::string_view text)
 {
-    const FontCache& fc = Resolved();
+    const ResolvedFont& fc = Resolved();
     const QString s = AnsiToQString(text);
-    const int width = fc.Metrics.horizontalAdvance(s);
+    const int width = fc.Width(text);
     if (!transparentText_ && brush_.Style() == bsSolid)
-        painter_.fillRect(x, y, width, fc.Height, ToQColor(brush_.Color()));
+        painter_.fillRect(x, y, width, fc.Height(), ToQColor(brush_.Color()));
     painter_.save();
-    painter_.setFont(fc.Font);
+    painter_.setFont(fc.Font());
     painter_.setPen(ToQColor(font_.Color()));
     if (escapement_ != 0) {
         painter_.translate(x, y);
         painter_.rotate(-escapement_ / 10.0);
         painter_.translate(-x, -y);
     }
-    painter_.drawText(QPoint(x, y + fc.Ascent), s);
+    painter_.drawText(QPoint(x, y + fc.Ascent()), s);
     painter_.restore();
     penPos_ = {x + width, y};
 }

@@ -13,6 +13,7 @@ class QPainter;
 
 namespace htmlbtns {
 
+class ResolvedFont;
 class TGraphic;
 
 // A drawing surface with a font, a brush and a pen, over a QPainter that paints
@@ -82,9 +83,15 @@ public:
 
     QPainter& Painter() { return painter_; }
 
+    // Canvases share the fonts they resolve and the widths they measure with
+    // the other canvases of their thread; this forgets them all, for when the
+    // fonts on the system change.
+    static void ClearTextCaches();
+    // Changes each time they are forgotten.
+    static unsigned TextCacheGeneration();
+
 private:
-    struct FontCache;
-    FontCache& Resolved();
+    const ResolvedFont& Resolved();
     // A clear pen, or one of colour clNone, draws nothing.
     bool PenVisible() const { return pen_.Style() != psClear && pen_.Color() != clNone; }
 
@@ -97,7 +104,7 @@ private:
     int escapement_ = 0;
     bool hasClip_ = false;
     TRect clip_;
-    std::unique_ptr<FontCache> fontCache_;
+    std::shared_ptr<const ResolvedFont> resolved_;
 };
 
 } // namespace htmlbtns

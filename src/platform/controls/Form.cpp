@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace htmlbtns {
 
@@ -88,8 +89,16 @@ void TForm::PlaceOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The frame is centred; its size is known once the native window exists
+    // (a window manager may only tell after mapping, and then the client is).
+    QWidget* w = Widget();
+    w->winId();
+    const QMargins frame = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    const int outerWidth = Width() + frame.left() + frame.right();
+    const int outerHeight = Height() + frame.top() + frame.bottom();
     const QRect area = screen->availableGeometry();
-    SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(), Height());
+    SetBounds(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2, Width(),
+        Height());
 }
 
 void TForm::Show()

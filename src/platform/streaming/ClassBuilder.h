@@ -259,7 +259,7 @@ public:
         using C = std::remove_pointer_t<std::remove_cvref_t<std::invoke_result_t<G&, T&>>>;
         static_assert(std::is_base_of_v<TComponent, C>, "Reference needs a getter that returns a component pointer");
         TPropInfo& p = Add(std::move(name), TPropKind::pkReference);
-        p.ReferenceClass = &ClassInfoOf<C>();
+        p.ReferenceClass = &ClassInfoOf<C>;
         p.GetReference = [get](void* o) -> TComponent* { return std::invoke(get, Self(o)); };
         p.SetReference = [set](void* o, TComponent* c) { std::invoke(set, Self(o), dynamic_cast<C*>(c)); };
         return *this;
@@ -293,7 +293,7 @@ public:
     {
         using N = std::remove_cvref_t<typename detail::Pointee<std::remove_cvref_t<std::invoke_result_t<G&, T&>>>::Type>;
         TPropInfo& p = Add(std::move(name), TPropKind::pkObject);
-        p.ObjectClass = &ClassInfoOf<N>();
+        p.ObjectClass = &ClassInfoOf<N>;
         p.EditObject = [get](void* o, const TPropInfo::ObjectVisitor& visit) {
             N& object = Deref(std::invoke(get, Self(o)));
             if constexpr (std::is_base_of_v<TObject, N>) {
@@ -312,7 +312,7 @@ public:
         using N = std::remove_cvref_t<std::invoke_result_t<G&, T&>>;
         static_assert(!std::is_base_of_v<TObject, N>, "objects with a setter are copied: use a value class");
         TPropInfo& p = Add(std::move(name), TPropKind::pkObject);
-        p.ObjectClass = &ClassInfoOf<N>();
+        p.ObjectClass = &ClassInfoOf<N>;
         p.EditObject = [get, set](void* o, const TPropInfo::ObjectVisitor& visit) {
             N copy = std::invoke(get, Self(o));
             visit(&copy, ClassInfoOf<N>());
@@ -372,7 +372,7 @@ public:
     TClassBuilder& Field(std::string name, F* T::* field)
     {
         static_assert(std::is_base_of_v<TComponent, F>);
-        info_.Fields.push_back({std::move(name), &ClassInfoOf<F>(),
+        info_.Fields.push_back({std::move(name), &ClassInfoOf<F>,
             [field](void* self, TComponent* c) { static_cast<T*>(self)->*field = dynamic_cast<F*>(c); }});
         return *this;
     }

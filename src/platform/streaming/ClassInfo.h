@@ -54,7 +54,10 @@ struct TPropInfo {
     // Empty when v suits the property, else what the property expects.
     std::function<std::string(const TValue&)> Check;
 
-    const TClassInfo* ReferenceClass = nullptr;
+    // Classes are given as functions, looked up when needed: a class may refer
+    // to components of its own class.
+    using ClassGetter = const TClassInfo& (*)();
+    ClassGetter ReferenceClass = nullptr;
     std::function<TComponent*(void*)> GetReference;
     std::function<void(void*, TComponent*)> SetReference;
 
@@ -67,7 +70,7 @@ struct TPropInfo {
     // Objects. EditObject lets a reader change the object (a value object is
     // copied, changed and set back); ViewObject only looks.
     using ObjectVisitor = std::function<void(void*, const TClassInfo&)>;
-    const TClassInfo* ObjectClass = nullptr;
+    ClassGetter ObjectClass = nullptr;
     std::function<void(void*, const ObjectVisitor&)> EditObject;
     std::function<void(void*, const ObjectVisitor&)> ViewObject;
 
@@ -87,7 +90,7 @@ struct TPublishedMethod {
 // when a description is read.
 struct TPublishedField {
     std::string Name;
-    const TClassInfo* FieldClass = nullptr;
+    const TClassInfo& (*FieldClass)() = nullptr;
     std::function<void(void* self, TComponent*)> Assign;
 };
 

@@ -14,7 +14,7 @@ const TClassInfo* FindDescribedClass(const TClassInfo& rootClass, std::string_vi
 {
     for (const TClassInfo* c = &rootClass; c; c = c->Parent)
         for (const TPublishedField& f : c->Fields)
-            for (const TClassInfo* k = f.FieldClass; k; k = k->Parent)
+            for (const TClassInfo* k = &f.FieldClass(); k; k = k->Parent)
                 if (SameText(k->Name, name))
                     return k;
     return FindClass(name);
@@ -111,9 +111,9 @@ private:
                 Fail("a second component named " + child.Name, child.Where);
             names_[key] = cls;
             const auto field = rootClass_.FindField(child.Name);
-            if (field && !cls->InheritsFrom(*field.Item->FieldClass))
+            if (field && !cls->InheritsFrom(field.Item->FieldClass()))
                 Fail(child.Name + " is a " + cls->Name + " here, but the field " + child.Name + " of " + rootClass_.Name
-                        + " holds a " + field.Item->FieldClass->Name,
+                        + " holds a " + field.Item->FieldClass().Name,
                     child.Where);
         }
         Object(child, *cls, title);
@@ -136,18 +136,18 @@ private:
                 Fail("unknown property " + fullPath + " of " + title + " (" + std::string(head)
                         + " has no properties of its own)",
                     where);
-            Property(*prop.ObjectClass, path.substr(dot + 1), fullPath, value, where, title);
+            Property(prop.ObjectClass(), path.substr(dot + 1), fullPath, value, where, title);
             return;
         }
         switch (prop.Kind) {
         case TPropKind::pkObject:
             Fail(what + " is an object: store its properties, as in " + fullPath + "."
-                    + (prop.ObjectClass->Properties.empty() ? "Name" : prop.ObjectClass->Properties.front().Name)
+                    + (prop.ObjectClass().Properties.empty() ? "Name" : prop.ObjectClass().Properties.front().Name)
                     + " = ...",
                 where);
         case TPropKind::pkReference:
             if (const auto* id = std::get_if<TIdent>(&value))
-                references_.push_back({id->Name, prop.ReferenceClass, what, where});
+                references_.push_back({id->Name, &prop.ReferenceClass(), what, where});
             else if (!std::holds_alternative<TNil>(value))
                 WrongValue(what, "a component name or nil", value, where);
             return;

@@ -1,0 +1,41 @@
+// Runs every benchmark (or those --benchmark_filter names) and prints one
+// table of the figures side by side; with --raw, Google Benchmark's own report
+// instead (iterations and all, for profiling).
+
+#include "BenchNames.h"
+#include "ResultTable.h"
+
+#include "platform/OffscreenApplication.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    htmlbtns::OffscreenApplication application("htmlbtns-bench");
+    const bool raw = argc > 1 && std::strcmp(argv[argc - 1], "--raw") == 0;
+    if (raw)
+        --argc;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    using namespace htmlbtns::bench;
+    RegisterOurBenchmarks();
+    RegisterRichTextBenchmarks();
+    RegisterFloorBenchmarks();
+    RegisterGrowthBenchmarks();
+
+    if (raw) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+    ResultCollector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::cerr << '\n';
+    PrintResultTable(collector.Micros(), std::cout);
+    benchmark::Shutdown();
+    return 0;
+}

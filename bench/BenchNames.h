@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace htmlbtns::bench {
+
+// Each benchmark is named "<figure>/<caption>"; the table looks them up so.
+namespace figure {
+inline constexpr const char* OurPaint = "ours.first-paint";
+inline constexpr const char* OurRepaint = "ours.repaint";
+inline constexpr const char* OurWindowPaint = "ours.window-first-paint";
+inline constexpr const char* OurMeasure = "ours.measure";
+inline constexpr const char* OurHitOver = "ours.hit.over";
+inline constexpr const char* OurHitBeside = "ours.hit.beside";
+inline constexpr const char* QtPaint = "qt.first-paint";
+inline constexpr const char* QtRepaint = "qt.repaint";
+inline constexpr const char* QtMeasure = "qt.measure";
+inline constexpr const char* QtHitOver = "qt.hit.over";
+inline constexpr const char* QtHitBeside = "qt.hit.beside";
+inline constexpr const char* FloorPaint = "floor.paint";
+inline constexpr const char* GrowthMeasure = "growth.measure";
+inline constexpr const char* GrowthPaint = "growth.paint";
+} // namespace figure
+
+inline std::string BenchName(const std::string& figure, const std::string& caption)
+{
+    return figure + "/" + caption;
+}
+
+// Registration, one file per side.
+void RegisterOurBenchmarks();
+void RegisterRichTextBenchmarks();
+void RegisterFloorBenchmarks();
+void RegisterGrowthBenchmarks();
+
+} // namespace htmlbtns::bench

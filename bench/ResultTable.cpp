@@ -1,0 +1,186 @@
+#include "ResultTable.h"
+
+#include "BenchCaptions.h"
+#include "BenchNames.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+namespace htmlbtns::bench {
+
+void ResultCollector::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.run_type != Run::RT_Iteration)
+            continue;
+        const double toMicros = 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        micros_[run.benchmark_name()] = run.GetAdjustedCPUTime() * toMicros;
+    }
+    std::cerr << '.' << std::flush;
+}
+
+namespace {
+
+// The engine's targets.
+constexpr double kPaintVsQt = 0.5;
+constexpr double kPaintVsFloor = 2.0;
+constexpr double kHitVsQt = 0.5;
+constexpr double kGrowthStep = 12.0;
+
+using Micros = std::map<std::string, double>;
+using Value = std::optional<double>;
+
+struct Row {
+    std::string Figure;
+    Value Ours;
+    Value Qt;
+    Value Floor;
+    Value Step;
+    std::string Target;
+};
+
+std::string Number(Value v, bool ratio)
+{
+    if (!v)
+        return "";
+    char text[32];
+    if (ratio)
+        std::snprintf(text, sizeof text, "%.2f", *v);
+    else
+        std::snprintf(text, sizeof text, *v < 1 ? "%.2f" : *v < 100 ? "%.1f" : "%.0f", *v);
+    return text;
+}
+
+Value Ratio(Value a, Value b) { return a && b && *b > 0 ? Value(*a / *b) : std::nullopt; }
+
+Value Find(const Micros& m, const std::string& figure, const std::string& caption)
+{
+    const auto it = m.find(BenchName(figure, caption));
+    return it == m.end() ? std::nullopt : Value(it->second);
+}
+
+// The sum over the demonstration window's captions; nothing when one is missing.
+Value DemoSum(const Micros& m, const std::string& figure)
+{
+    double sum = 0;
+    for (const BenchCaption& c : BenchCaptions()) {
+        if (!c.Demo)
+            continue;
+        const Value v = Find(m, figure, c.Name);
+        if (!v)
+            return std::nullopt;
+        sum += *v;
+    }
+    return sum;
+}
+
+std::string Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+std::string PaintTarget(Value ours, Value qt, Value floor)
+{
+    const Value vsQt = Ratio(ours, qt);
+    const Value vsFloor = Ratio(ours, floor);
+    if (!vsQt || !vsFloor)
+        return "";
+    return "<= 0.5 Qt, <= 2 floor: " + Verdict(*vsQt <= kPaintVsQt && *vsFloor <= kPaintVsFloor);
+}
+
+std::string HitTarget(Value ours, Value qt)
+{
+    const Value r = Ratio(ours, qt);
+    return r ? "<= 0.5 Qt: " + Verdict(*r <= kHitVsQt) : "";
+}
+
+std::vector<Row> Rows(const Micros& m)
+{
+    std::vector<Row> rows;
+    using namespace figure;
+    for (const BenchCaption& c : BenchCaptions()) {
+        if (!c.Demo)
+            continue;
+        const Value ours = Find(m, OurPaint, c.Name);
+        const Value qt = Find(m, QtPaint, c.Name);
+        const Value floor = Find(m, FloorPaint, c.Name);
+        rows.push_back({"first paint, caches empty: " + c.Name, ours, qt, floor, {}, PaintTarget(ours, qt, floor)});
+    }
+    {
+        const Value qt = DemoSum(m, QtPaint);
+        const Value floor = DemoSum(m, FloorPaint);
+        const Value window = Find(m, OurWindowPaint, "demo window");
+        rows.push_back({"**first paint: the demo window's 18 captions in a row, caches emptied first**", window, qt,
+            floor, {}, PaintTarget(window, qt, floor)});
+        const Value ours = DemoSum(m, OurPaint);
+        rows.push_back({"first paint: the 18 demo captions, caches emptied before each", ours, qt, floor, {},
+            PaintTarget(ours, qt, floor)});
+        rows.push_back({"repaint: the 18 demo captions", DemoSum(m, OurRepaint), DemoSum(m, QtRepaint), floor, {}, ""});
+        rows.push_back({"measure, caches empty: the 18 demo captions", DemoSum(m, OurMeasure), DemoSum(m, QtMeasure),
+            {}, {}, ""});
+        const Value over = DemoSum(m, OurHitOver);
+        const Value overQt = DemoSum(m, QtHitOver);
+        rows.push_back({"**hit test over text: the 18 demo captions**", over, overQt, {}, {}, HitTarget(over, overQt)});
+        const Value beside = DemoSum(m, OurHitBeside);
+        const Value besideQt = DemoSum(m, QtHitBeside);
+        rows.push_back({"**hit test beside text: the 18 demo captions**", beside, besideQt, {}, {},
+            HitTarget(beside, besideQt)});
+    }
+    for (const BenchCaption& c : BenchCaptions()) {
+        if (c.Demo)
+            continue;
+        const Value ours = Find(m, OurPaint, c.Name);
+        const Value qt = Find(m, QtPaint, c.Name);
+        const Value floor = Find(m, FloorPaint, c.Name);
+        rows.push_back({"first paint, caches empty: " + c.Name, ours, qt, floor, {}, PaintTarget(ours, qt, floor)});
+        rows.push_back({"repaint: " + c.Name, Find(m, OurRepaint, c.Name), Find(m, QtRepaint, c.Name), floor, {}, ""});
+        rows.push_back(
+            {"measure, caches empty: " + c.Name, Find(m, OurMeasure, c.Name), Find(m, QtMeasure, c.Name), {}, {}, ""});
+        const Value over = Find(m, OurHitOver, c.Name);
+        const Value overQt = Find(m, QtHitOver, c.Name);
+        const Value beside = Find(m, OurHitBeside, c.Name);
+        const Value besideQt = Find(m, QtHitBeside, c.Name);
+        const bool anchors = c.Markup.find("<A ") != std::string::npos;
+        rows.push_back({std::string(anchors ? "**hit test over an anchor: " : "hit test over text: ") + c.Name +
+                (anchors ? "**" : ""),
+            over, overQt, {}, {}, HitTarget(over, overQt)});
+        rows.push_back({std::string(anchors ? "**hit test beside an anchor: " : "hit test beside text: ") + c.Name +
+                (anchors ? "**" : ""),
+            beside, besideQt, {}, {}, HitTarget(beside, besideQt)});
+    }
+    for (const char* use : {GrowthMeasure, GrowthPaint}) {
+        for (const char* kind : {"ordinary", "entities"}) {
+            Value previous;
+            for (const int kilobytes : {1, 10, 100, 1000}) {
+                const Value v = Find(m, use, std::string(kind) + "/" + std::to_string(kilobytes * 1000));
+                const Value step = Ratio(v, previous);
+                const std::string size = kilobytes == 1000 ? "1 MB" : std::to_string(kilobytes) + " KB";
+                const std::string what = std::string(use == GrowthMeasure ? "measure" : "paint") + ", " + kind +
+                    " markup, " + size;
+                rows.push_back({"growth: " + what, v, {}, {}, step,
+                    step ? "step <= 12: " + Verdict(*step <= kGrowthStep) : ""});
+                previous = v;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+void PrintResultTable(const Micros& micros, std::ostream& out)
+{
+    out << "| figure | ours (µs) | Qt rich text (µs) | ours / Qt | floor (µs) | ours / floor | growth step | "
+           "target |\n"
+        << "|---|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const Row& r : Rows(micros)) {
+        if (!r.Ours)
+            continue;
+        out << "| " << r.Figure << " | " << Number(r.Ours, false) << " | " << Number(r.Qt, false) << " | "
+            << Number(Ratio(r.Ours, r.Qt), true) << " | " << Number(r.Floor, false) << " | "
+            << Number(Ratio(r.Ours, r.Floor), true) << " | " << Number(r.Step, true) << " | " << r.Target
+            << " |\n";
+    }
+}
+
+} // namespace htmlbtns::bench

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace htmlbtns::bench {
+
+// Collects the CPU time of every benchmark, in microseconds, by name, and
+// shows a dot per benchmark on standard error while they run.
+class ResultCollector : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override;
+    const std::map<std::string, double>& Micros() const { return micros_; }
+
+private:
+    std::map<std::string, double> micros_;
+};
+
+// The one table: each figure as ours / Qt rich text and ours / floor, the
+// growth steps, and whether the targets are met.
+void PrintResultTable(const std::map<std::string, double>& micros, std::ostream& out);
+
+} // namespace htmlbtns::bench

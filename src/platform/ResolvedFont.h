@@ -1,0 +1,65 @@
+#pragma once
+
+// Fonts resolved for drawing and measuring; for the platform layer only.
+
+#include "Font.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace htmlbtns {
+
+// A TFont turned into the Qt font and metrics that draw and measure it, with
+// the widths of the texts measured in it so far. Building one costs more than
+// drawing a word, and shaping a word to measure it costs about as much as
+// drawing it, while captions switch between a few fonts and words all the time:
+// so each thread keeps the fonts it used last, shared by all its canvases.
+class ResolvedFont {
+public:
+    explicit ResolvedFont(const TFont& shape);
+
+    // The resolved font for shape (name, height and style; not the colour).
+    static std::shared_ptr<const ResolvedFont> For(const TFont& shape);
+    // Forgets every resolved font and measured width of this thread, for when
+    // the fonts on the system change.
+    static void ClearCaches();
+    // Changes whenever this thread's fonts and widths are forgotten, so that
+    // what was worked out from them can be told apart.
+    static unsigned Generation();
+
+    bool Resolves(const TFont& shape) const { return shape_.SameShape(shape); }
+    const QFont& Font() const { return font_; }
+    const QFontMetrics& Metrics() const { return metrics_; }
+    int Ascent() const { return ascent_; }
+    int Height() const { return height_; }
+    int Leading() const { return leading_; }
+    int TabWidth() const { return tabWidth_; }
+
+    // The advance of Windows-1252 text, as QFontMetrics::horizontalAdvance gives it.
+    int Width(std::string_view ansi) const;
+    // The advance of s, with tabs advanced to the next tab stop when expanding.
+    int Advance(const QString& s, bool expandTabs) const;
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    TFont shape_;
+    QFont font_;
+    QFontMetrics metrics_;
+    int ascent_ = 0;
+    int height_ = 0;
+    int leading_ = 0;
+    int tabWidth_ = 0;
+    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths_;
+};
+
+} // namespace htmlbtns
