@@ -140,7 +140,12 @@ TEST(PictureCache, PicturesIndexIsChecked)
     THTMLPictureCache cache;
     cache.AddPicture();
     EXPECT_NE(cache.Pictures(0), nullptr);
-    EXPECT_THROW(cache.Pictures(1), EListError);
+    try {
+        cache.Pictures(1);
+        FAIL() << "no error raised";
+    } catch (const EListError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (1)");
+    }
     EXPECT_THROW(cache.Pictures(-1), EListError);
 }
 

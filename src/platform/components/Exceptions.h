@@ -11,7 +11,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// An index outside a list: "List index out of range (5)".
+// An index outside a list: "List index out of bounds (5)".
 class EListError : public Exception {
 public:
     using Exception::Exception;
@@ -37,7 +37,7 @@ public:
 
 [[noreturn]] inline void ListIndexError(long long index)
 {
-    throw EListError("List index out of range (" + std::to_string(index) + ")");
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 } // namespace htmlbtns
