@@ -1,15 +1,13 @@
+#include "PixelProbes.h"
+
 #include "htmlbtns/DrawMarkup.h"
-#include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace htmlbtns {
 namespace {
 
-bool IsBlue(TColor c) { return GetBValue(c) > 150 && GetRValue(c) < 110 && GetGValue(c) < 110; }
-bool IsRed(TColor c) { return GetRValue(c) > 150 && GetGValue(c) < 110 && GetBValue(c) < 110; }
+using namespace htmlbtns::testing;
 
 class AnchorTest : public ::testing::Test {
 protected:
@@ -35,14 +33,7 @@ protected:
     int Width(const std::string& text) { return canvas.TextWidth(text); }
     int LineHeight() { return canvas.TextHeight("gh"); }
 
-    int Count(const TBitmap& b, const TRect& area, const std::function<bool(TColor)>& test) const
-    {
-        int n = 0;
-        for (int y = area.Top; y < area.Bottom; ++y)
-            for (int x = area.Left; x < area.Right; ++x)
-                n += test(b.Pixel(x, y)) ? 1 : 0;
-        return n;
-    }
+    int Count(const TBitmap& b, const TRect& area, const PixelTest& test) const { return CountPixels(b, area, test); }
 };
 
 TEST_F(AnchorTest, HitOnAnchorTextReportsItsTargetAndNumber)
@@ -172,7 +163,7 @@ TEST_F(AnchorTest, UnderlineGoesToEveryAnchorOrOnlyTheHoveredOne)
     // An underline is a row of ink as wide as the word, below the letters.
     auto underlined = [&](const TBitmap& b, int left) {
         for (int y = 0; y < 40; ++y)
-            if (Count(b, {left, y, left + w, y + 1}, [](TColor c) { return c != clWhite; }) >= w - 1)
+            if (Count(b, {left, y, left + w, y + 1}, IsInk) >= w - 1)
                 return true;
         return false;
     };

@@ -1,19 +1,15 @@
+#include "PixelProbes.h"
+
 #include "htmlbtns/DrawMarkup.h"
-#include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace htmlbtns {
 namespace {
 
-using PixelTest = std::function<bool(TColor)>;
-
-bool IsInk(TColor c) { return c != clWhite; }
-bool IsBlue(TColor c) { return GetBValue(c) > 150 && GetRValue(c) < 110 && GetGValue(c) < 110; }
-bool IsRed(TColor c) { return GetRValue(c) > 150 && GetGValue(c) < 110 && GetBValue(c) < 110; }
+using namespace htmlbtns::testing;
 
 // Captions are laid out on the same canvas the expectations are measured on, so
 // the tests hold for any font the machine resolves.
@@ -56,27 +52,11 @@ protected:
 
     int LineHeight() { return canvas.TextHeight("gh"); }
 
-    int Count(const TRect& area, const PixelTest& test) const
-    {
-        int n = 0;
-        for (int y = std::max(0, area.Top); y < std::min(bitmap.Height(), area.Bottom); ++y)
-            for (int x = std::max(0, area.Left); x < std::min(bitmap.Width(), area.Right); ++x)
-                n += test(bitmap.Pixel(x, y)) ? 1 : 0;
-        return n;
-    }
+    int Count(const TRect& area, const PixelTest& test) const { return CountPixels(bitmap, area, test); }
 
     TRect Ink(const TRect& area = {0, 0, 300, 100}, const PixelTest& test = IsInk) const
     {
-        TRect r{area.Right, area.Bottom, area.Left - 1, area.Top - 1};
-        for (int y = area.Top; y < area.Bottom; ++y)
-            for (int x = area.Left; x < area.Right; ++x)
-                if (test(bitmap.Pixel(x, y))) {
-                    r.Left = std::min(r.Left, x);
-                    r.Top = std::min(r.Top, y);
-                    r.Right = std::max(r.Right, x + 1);
-                    r.Bottom = std::max(r.Bottom, y + 1);
-                }
-        return r;
+        return InkBounds(bitmap, area, test);
     }
 
     void Clear()
@@ -275,9 +255,7 @@ TEST_F(DrawMarkupTest, ShadowDrawsTheRunTwiceOffsetInTheShadowColour)
     EXPECT_GT(Count({0, h, 300, 2 * h + 2}, IsRed), 0);
     EXPECT_EQ(Count({1 + Width("two") + 2, h, 300, 2 * h + 2}, IsRed), 0); // "three" has none
     const TRect shadow = Ink({0, 0, 300, h + 2}, IsRed);
-    const TRect text = Ink({0, 0, 300, h + 2}, [](TColor c) {
-        return GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90;
-    });
+    const TRect text = Ink({0, 0, 300, h + 2}, IsDark);
     EXPECT_EQ(shadow.Left - text.Left, 2);
 }
 

@@ -1,3 +1,5 @@
+#include "PixelProbes.h"
+
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -10,20 +12,7 @@ protected:
     TBitmap bitmap{60, 40};
     TCanvas& canvas = bitmap.Canvas();
 
-    // Columns and rows that hold any pixel that is not white.
-    TRect InkBounds() const
-    {
-        TRect r{bitmap.Width(), bitmap.Height(), -1, -1};
-        for (int y = 0; y < bitmap.Height(); ++y)
-            for (int x = 0; x < bitmap.Width(); ++x)
-                if (bitmap.Pixel(x, y) != clWhite) {
-                    r.Left = std::min(r.Left, x);
-                    r.Top = std::min(r.Top, y);
-                    r.Right = std::max(r.Right, x + 1);
-                    r.Bottom = std::max(r.Bottom, y + 1);
-                }
-        return r;
-    }
+    TRect InkBounds() const { return testing::InkBounds(bitmap, {0, 0, bitmap.Width(), bitmap.Height()}); }
 };
 
 TEST_F(CanvasTest, LinePaintsItsStartButNotItsEndAndLeavesThePenThere)
