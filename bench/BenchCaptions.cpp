@@ -74,12 +74,11 @@ std::vector<BenchCaption> MakeCaptions()
             "Mono'\">code</span>.</p>",
         300, 120, false});
 
+    // No &lt; or &gt;: in captions they stand for the "<" and ">" of tags.
     const std::string entityLine =
-        "Price: 10 &euro; &amp; tax &lt; 20 &euro; &copy; 2026 &reg; &trade; &sect;4 &para;2 3&permil; "
+        "Price: 10 &euro; &amp; tax, 20 &euro; &copy; 2026 &reg; &trade; &sect;4 &para;2 3&permil; "
         "&quot;net&quot;&nbsp;only ";
-    const std::string entityHtml =
-        "Price: 10 &euro; &amp; tax &lt; 20 &euro; &copy; 2026 &reg; &trade; &sect;4 &para;2 3&permil; "
-        "&quot;net&quot;&nbsp;only ";
+    const std::string entityHtml = entityLine;
     c.push_back({"entities", entityLine + entityLine + entityLine, entityHtml + entityHtml + entityHtml, 300,
         120, false});
 
@@ -101,7 +100,7 @@ std::string GrowthMarkup(GrowthKind kind, std::size_t bytes)
     const std::string block = kind == GrowthKind::Ordinary
         ? "The <B>quick</B> brown <FONT color=\"clRed\">fox</FONT> jumps over the <I>lazy</I> dog and "
           "<A href=\"http://example.org\">runs away</A> again.<BR>"
-        : "&lt;a&gt; &amp; &euro;5 &copy; &reg; &trade; &sect; &para; &permil; &quot;q&quot; &nbsp;x<BR>";
+        : "&amp; &euro;5 &copy; &reg; &trade; &sect; &para; &permil; &quot;q&quot; &nbsp;x &AMP;&Euro;<BR>";
     std::string markup;
     markup.reserve(bytes + block.size());
     while (markup.size() < bytes)

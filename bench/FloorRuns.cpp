@@ -75,6 +75,8 @@ std::vector<Piece> PiecesOf(const std::string& markup, const Style& base)
             continue;
         }
         const auto close = caption.find('>', i);
+        if (close == std::string::npos)
+            break; // as in captions: a tag without its ">" drops the rest
         const std::string tag = Upper(caption.substr(i + 1, close - i - 1));
         i = close + 1;
         const std::string name = tag.substr(0, tag.find(' '));
@@ -150,29 +152,23 @@ std::vector<FloorRun> FloorRunsOf(const BenchCaption& caption, const QFont& base
         }
         const QFont font = FontOf(piece.Look);
         const QFontMetrics metrics(font);
-        // Words keep their trailing space; a word that does not fit starts a line.
-        QString pending;
-        int pendingX = x;
+        // A run is a word with its trailing space, as word wrap cuts the
+        // caption; one that does not fit starts a line. Spaces alone leave no
+        // glyphs to draw.
         std::size_t from = 0;
         while (from < piece.Text.size()) {
             const auto space = piece.Text.find(' ', from);
             const auto end = space == std::string::npos ? piece.Text.size() : space + 1;
             const QString word = FromAnsi(piece.Text.substr(from, end - from));
             const int w = metrics.horizontalAdvance(word);
-            if (x > 1 && x + w > caption.Width) {
-                if (!pending.isEmpty())
-                    runs.push_back({pending, font, piece.Look.Color, {pendingX, lineTop}});
-                pending.clear();
+            if (x > 1 && x + w > caption.Width)
                 newLine();
-                pendingX = x;
-            }
-            pending += word;
+            if (!word.trimmed().isEmpty())
+                runs.push_back({word, font, piece.Look.Color, {x, lineTop}});
             x += w;
             lineHeight = std::max(lineHeight, metrics.height());
             from = end;
         }
-        if (!pending.isEmpty())
-            runs.push_back({pending, font, piece.Look.Color, {pendingX, lineTop}});
     }
     // Baselines once every line's height is known: near enough for a floor.
     for (FloorRun& run : runs)

@@ -11,8 +11,9 @@
 
 namespace htmlbtns::bench {
 
-// A piece of a caption's plain text in one font and colour at its place on a
-// line: what the floor draws, one drawText call each.
+// One text run of a caption (a word and its trailing space, or the text
+// between two tags) in its font and colour at its place on a line: what the
+// floor draws, one drawText call each.
 struct FloorRun {
     QString Text;
     QFont Font;
@@ -20,8 +21,8 @@ struct FloorRun {
     QPoint Baseline;
 };
 
-// The caption's text runs, wrapped at word ends into its width. Worked out once
-// before timing; only drawing them is timed.
+// The caption's text runs that have glyphs, wrapped at word ends into its
+// width. Worked out once before timing; only drawing them is timed.
 std::vector<FloorRun> FloorRunsOf(const BenchCaption& caption, const QFont& baseFont);
 
 } // namespace htmlbtns::bench

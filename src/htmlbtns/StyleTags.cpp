@@ -2,9 +2,15 @@
 #include "MarkupReading.h"
 #include "RotatedFont.h"
 
+#include <algorithm>
+
 namespace htmlbtns {
 
 namespace {
+
+// Font sizes past this many points draw the same as this: the canvas already
+// limits text to 1000 pixels. Clamping keeps the point-to-pixel sum in range.
+constexpr int kMaxFontPoints = 10000;
 
 // The attribute value after NAME in upper-cased tag text, read from NAME's
 // position plus offset (1-based, as the markup has always counted it).
@@ -34,7 +40,7 @@ void OpenFont(LineLayout& l)
             l.Canvas.Brush().SetColor(ColorFromValue(v));
     }
     if (PosNoCase("SIZE", t))
-        font.SetSize(IntFromText(AttributeValue(t, "SIZE", 4)));
+        font.SetSize(std::clamp(IntFromText(AttributeValue(t, "SIZE", 4)), -kMaxFontPoints, kMaxFontPoints));
 }
 
 void CloseFont(LineLayout& l)

@@ -7,8 +7,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QTransform>
 
 #include <algorithm>
+#include <optional>
 
 namespace htmlbtns {
 
@@ -21,6 +23,19 @@ QColor ToQColor(TColor c)
 }
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+// The part of the painter's own coordinates that can reach its device (with a
+// pixel to spare), when it can be told.
+std::optional<TRect> VisibleBounds(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    bool invertible = false;
+    const QTransform toPainter = painter.combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return std::nullopt;
+    const QRect r = toPainter.mapRect(QRectF(0, 0, device->width(), device->height())).toAlignedRect();
+    return TRect{r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2};
+}
 
 } // namespace
 
@@ -118,19 +133,29 @@ void TCanvas::DrawFocusRect(const TRect& r)
 {
     if (r.IsEmpty())
         return;
+    // Only dots that can reach the device are collected, each with the phase it
+    // has in the whole rectangle: a rectangle may reach far past the device.
+    TRect area = r;
+    if (const std::optional<TRect> visible = VisibleBounds(painter_))
+        area = {std::max(r.Left, visible->Left), std::max(r.Top, visible->Top), std::min(r.Right, visible->Right),
+            std::min(r.Bottom, visible->Bottom)};
+    const auto inColumns = [&](int x) { return x >= area.Left && x < area.Right; };
+    const auto inRows = [&](int y) { return y >= area.Top && y < area.Bottom; };
     QPolygon dots;
     auto dot = [&](int x, int y) {
-        if (((x - r.Left) + (y - r.Top)) % 2 == 0)
+        if ((static_cast<long long>(x) - r.Left + y - r.Top) % 2 == 0)
             dots << QPoint(x, y);
     };
-    for (int x = r.Left; x < r.Right; ++x) {
-        dot(x, r.Top);
-        if (r.Bottom - 1 > r.Top)
+    for (int x = area.Left; x < area.Right; ++x) {
+        if (inRows(r.Top))
+            dot(x, r.Top);
+        if (r.Bottom - 1 > r.Top && inRows(r.Bottom - 1))
             dot(x, r.Bottom - 1);
     }
-    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
-        dot(r.Left, y);
-        if (r.Right - 1 > r.Left)
+    for (int y = std::max(r.Top + 1, area.Top); y < std::min(r.Bottom - 1, area.Bottom); ++y) {
+        if (inColumns(r.Left))
+            dot(r.Left, y);
+        if (r.Right - 1 > r.Left && inColumns(r.Right - 1))
             dot(r.Right - 1, y);
     }
     painter_.save();
@@ -239,9 +264,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     // stops at the first one that starts wholly past the clip (with a glyph's
     // width to spare for kerning): measuring every prefix of a long run is
     // quadratic, and none of those underlines would show.
-    const QPaintDevice* device = painter_.device();
-    const int clipRight = device ? std::min(r.Right, device->width()) : r.Right;
-    const int lastVisibleX = clipRight + fc.Metrics().maxWidth();
+    const std::optional<TRect> onDevice = VisibleBounds(painter_);
+    const int lastVisibleX = std::min(r.Right, onDevice ? onDevice->Right : r.Right) + fc.Metrics().maxWidth();
     for (int i : parsed.Underlined) {
         const int ux = originX + fc.Advance(s.left(i), expandTabs);
         if (clipped && ux > lastVisibleX)

@@ -85,8 +85,15 @@ FontList& ThisThreadsFonts()
 
 ResolvedFont::ResolvedFont(const TFont& shape)
     : shape_(shape), font_(MakeFont(shape)), metrics_(font_), ascent_(metrics_.ascent()), height_(metrics_.height()),
-      leading_(std::max(0, metrics_.leading())), tabWidth_(kTabStopChars * std::max(1, metrics_.averageCharWidth()))
+      leading_(std::max(0, metrics_.leading()))
 {
+}
+
+int ResolvedFont::TabWidth() const
+{
+    if (tabWidth_ == 0)
+        tabWidth_ = kTabStopChars * std::max(1, metrics_.averageCharWidth());
+    return tabWidth_;
 }
 
 std::shared_ptr<const ResolvedFont> ResolvedFont::For(const TFont& shape)
@@ -129,7 +136,7 @@ int ResolvedFont::Advance(const QString& s, bool expandTabs) const
         x += metrics_.horizontalAdvance(s.mid(start, (tab < 0 ? s.size() : tab) - start));
         if (tab < 0)
             return x;
-        x = (x / tabWidth_ + 1) * tabWidth_;
+        x = (x / TabWidth() + 1) * TabWidth();
         start = tab + 1;
     }
 }

@@ -39,7 +39,7 @@ public:
     int Ascent() const { return ascent_; }
     int Height() const { return height_; }
     int Leading() const { return leading_; }
-    int TabWidth() const { return tabWidth_; }
+    int TabWidth() const;
 
     // The advance of Windows-1252 text, as QFontMetrics::horizontalAdvance gives it.
     int Width(std::string_view ansi) const;
@@ -58,7 +58,7 @@ private:
     int ascent_ = 0;
     int height_ = 0;
     int leading_ = 0;
-    int tabWidth_ = 0;
+    mutable int tabWidth_ = 0; // worked out on first use: few captions hold tabs
     mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths_;
 };
 

@@ -7,7 +7,9 @@
 #include "platform/streaming/ClassBuilder.h"
 #include "platform/streaming/FontClass.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -29,11 +31,17 @@ const TClassInfo& TControl::StaticClass()
     return info;
 }
 
+namespace {
+// The control that holds the mouse capture, if any.
+TControl* captureControl = nullptr;
+} // namespace
+
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), widget_(new TControlWidget(*this)) {}
 
 TControl::~TControl()
 {
     Destroying();
+    SetMouseCapture(false);
     if (parent_)
         parent_->RemoveControl(this);
     if (widget_) {
@@ -106,7 +114,53 @@ void TControl::SetEnabled(bool value)
     enabled_ = value;
     if (widget_)
         widget_->setEnabled(value);
-    Invalidate();
+    EnabledChanged();
+}
+
+void TControl::EnabledChanged() { Invalidate(); }
+
+void TControl::SetText(const std::string& value)
+{
+    if (value == text_)
+        return;
+    text_ = value;
+    AccessibleNameChanged();
+}
+
+bool TControl::DialogChar(char) { return false; }
+
+void TControl::AccessibleStateChanged()
+{
+    if (!widget_ || !QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.checkStateMixed = true;
+    QAccessibleStateChangeEvent event(widget_, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TControl::AccessibleNameChanged()
+{
+    if (!widget_ || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool TControl::MouseCapture() const { return captureControl == this; }
+
+void TControl::SetMouseCapture(bool value)
+{
+    if (value == MouseCapture())
+        return;
+    if (value) {
+        if (captureControl)
+            captureControl->SetMouseCapture(false);
+        captureControl = this;
+    } else {
+        captureControl = nullptr;
+    }
 }
 
 namespace {
@@ -204,45 +258,62 @@ void TControl::Click() { OnClick(this); }
 void TControl::Invalidate()
 {
     if (widget_)
-        widget_->update();
+        widget_->Invalidate(widget_->rect());
+}
+
+void TControl::InvalidateRect(const TRect& r)
+{
+    if (widget_ && !r.IsEmpty())
+        widget_->Invalidate(QRect(r.Left, r.Top, r.Width(), r.Height()));
 }
 
 void TControl::Repaint()
 {
     if (widget_)
-        widget_->repaint();
+        widget_->RepaintAtOnce();
 }
 
 void TControl::Paint(TCanvas&) {}
 
-void TControl::MouseDown(TMouseButton, TShiftState, int, int) {}
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    OnMouseDown(this, button, shift, x, y);
+}
 
-void TControl::MouseUp(TMouseButton, TShiftState, int, int) {}
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    OnMouseUp(this, button, shift, x, y);
+}
 
-void TControl::MouseMove(TShiftState, int, int) {}
+void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 
-void TControl::PaintWidget(QPainter& painter)
+void TControl::PaintWidget(QPainter& painter, const QRegion& erase)
 {
     TCanvas canvas(painter);
     canvas.SetFont(font_);
     canvas.Brush().SetColor(color_);
     if (opaque_)
-        canvas.FillRect(ClientRect());
+        for (const QRect& r : erase)
+            canvas.FillRect({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
     Paint(canvas);
 }
 
 void TControl::WidgetMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (button == mbLeft)
-        clickPending_ = true;
+    if (button == mbLeft) {
+        SetMouseCapture(true);
+        clickPending_ = !shift.Contains(ssDouble);
+    }
     MouseDown(button, shift, x, y);
 }
 
 void TControl::WidgetMouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (button == mbLeft && clickPending_) {
+    if (button == mbLeft) {
+        SetMouseCapture(false);
+        const bool clicked = clickPending_;
         clickPending_ = false;
-        if (ClientRect().Contains({x, y}))
+        if (clicked && ClientRect().Contains({x, y}))
             Click();
     }
     MouseUp(button, shift, x, y);

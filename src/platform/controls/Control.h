@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlEvents.h"
 #include "ControlTypes.h"
 #include "Cursors.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 class QPainter;
+class QRegion;
 class QWidget;
 
 namespace htmlbtns {
@@ -19,6 +21,10 @@ namespace htmlbtns {
 class TCanvas;
 class TControlWidget;
 class TWinControl;
+
+// What a control tells assistive technology it is.
+enum class TAccessibleRole { arDefault, arCheckBox, arRadioButton };
+using enum TAccessibleRole;
 
 // A visible control: a rectangle of its parent's client area with a font, a
 // colour, a cursor and a click event, drawn by Paint. A Qt widget stands behind
@@ -79,14 +85,40 @@ public:
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int value) { helpContext_ = value; }
 
-    // Fires OnClick. A left button pressed and released over the control clicks it.
+    // The platform's text of the control (a window's title, a button's text).
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& value);
+
+    // Fires OnClick. A left button pressed and released over the control clicks
+    // it: the press marks a click (the second press of a double click does not),
+    // and the release runs Click when it lies in the client rectangle, right and
+    // bottom edges excluded, before MouseUp.
     virtual void Click();
     // Marks the whole control for a later repaint, which first erases it with Color.
     void Invalidate();
-    // Repaints the control before returning.
+    // Marks one rectangle of the client area, erased with Color before it is painted.
+    void InvalidateRect(const TRect& r);
+    // Paints the control before returning, without erasing what is not marked
+    // for erasing. A control that is not shown is not painted.
     void Repaint();
 
+    // While a control holds the mouse capture, the mouse's moves and its release
+    // reach it wherever the pointer is. One control holds it at a time. Qt sends
+    // a pressed button's moves and release to the widget it was pressed on, which
+    // is when controls take the capture; the capture itself grabs nothing more.
+    bool MouseCapture() const;
+    void SetMouseCapture(bool value);
+
     TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+    // What assistive technology is told: the role, the name and, for check boxes
+    // and radio buttons, the check state. The name is Text unless overridden.
+    virtual TAccessibleRole AccessibleRole() const { return arDefault; }
+    virtual std::string AccessibleName() { return text_; }
+    virtual TCheckBoxState AccessibleCheckState() const { return cbUnchecked; }
 
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
@@ -97,8 +129,10 @@ public:
 
 protected:
     // Draws the control on a canvas that has its font, with the brush in its
-    // colour; an opaque control has been erased with its colour before.
+    // colour; an opaque control has been erased with its colour before, where
+    // it was marked for erasing.
     virtual void Paint(TCanvas& canvas);
+    // The base operations fire OnMouseDown, OnMouseUp and OnMouseMove.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
@@ -115,6 +149,15 @@ protected:
     virtual void ApplyVisibility();
     // Called when the widget's window is closed (forms).
     virtual void Closed() {}
+    // After Enabled changed; the base invalidates.
+    virtual void EnabledChanged();
+    // A character typed as an accelerator (Alt+letter, or a letter typed where
+    // the focused control takes no text), offered by the window to each of its
+    // controls until one handles it. Returns whether this one did.
+    virtual bool DialogChar(char c);
+    // Tell assistive technology that the check state or the name changed.
+    void AccessibleStateChanged();
+    void AccessibleNameChanged();
 
     // Whether painting first erases the control with its colour.
     void SetOpaque(bool value) { opaque_ = value; }
@@ -125,7 +168,7 @@ private:
 
     void ParentFontChanged();
     void ParentColorChanged();
-    void PaintWidget(QPainter& painter);
+    void PaintWidget(QPainter& painter, const QRegion& erase);
     void WidgetMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void WidgetMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void WidgetDestroyed() { widget_ = nullptr; }
@@ -147,6 +190,7 @@ private:
     bool parentColor_ = true;
     std::string hint_;
     int helpContext_ = 0;
+    std::string text_;
 };
 
 } // namespace htmlbtns

@@ -1,8 +1,15 @@
 #include "ControlWidget.h"
 
 #include "Control.h"
+#include "ControlAccessible.h"
+#include "KeyCodes.h"
+#include "WinControl.h"
 
+#include "platform/QtText.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace htmlbtns {
@@ -21,14 +28,12 @@ TMouseButton ButtonOf(Qt::MouseButton b)
     }
 }
 
-TShiftState ShiftOf(const QMouseEvent& e)
+TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons)
 {
     struct Entry {
         bool Held;
         TShiftStateItem Item;
     };
-    const Qt::KeyboardModifiers keys = e.modifiers();
-    const Qt::MouseButtons buttons = e.buttons();
     const Entry entries[] = {
         {keys.testFlag(Qt::ShiftModifier), ssShift}, {keys.testFlag(Qt::AltModifier), ssAlt},
         {keys.testFlag(Qt::ControlModifier), ssCtrl}, {buttons.testFlag(Qt::LeftButton), ssLeft},
@@ -41,12 +46,29 @@ TShiftState ShiftOf(const QMouseEvent& e)
     return shift;
 }
 
+TShiftState ShiftOf(const QMouseEvent& e) { return ShiftOf(e.modifiers(), e.buttons()); }
+
 bool Handled(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt::RightButton || b == Qt::MiddleButton; }
+
+// The character a key press types, as a Windows-1252 byte; 0 for none. Alt
+// with a letter may come without text: the letter is still what was typed.
+char TypedChar(const QKeyEvent& e)
+{
+    if (!e.text().isEmpty()) {
+        const std::string ansi = QStringToAnsi(e.text().left(1));
+        return ansi.empty() ? '\0' : ansi[0];
+    }
+    const int key = e.key();
+    if (e.modifiers().testFlag(Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<char>(e.modifiers().testFlag(Qt::ShiftModifier) ? key : key - 'A' + 'a');
+    return '\0';
+}
 
 } // namespace
 
 TControlWidget::TControlWidget(TControl& control) : control_(&control)
 {
+    InstallControlAccessibility();
     setMouseTracking(true);
 }
 
@@ -56,12 +78,53 @@ TControlWidget::~TControlWidget()
         control_->WidgetDestroyed();
 }
 
-void TControlWidget::paintEvent(QPaintEvent*)
+void TControlWidget::Invalidate(const QRect& r)
+{
+    pendingErase_ += r;
+    update(r);
+}
+
+void TControlWidget::RepaintAtOnce()
+{
+    paintingAtOnce_ = true;
+    repaint();
+    paintingAtOnce_ = false;
+}
+
+bool TControlWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        KeyPressed(*static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::KeyRelease:
+        KeyReleased(*static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::Show:
+        pendingErase_ += rect();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TControlWidget::paintEvent(QPaintEvent* event)
 {
     if (!control_)
         return;
+    // Widgets that Qt erases with their parent first are erased in full.
+    const bool keepUnmarked = paintingAtOnce_ && testAttribute(Qt::WA_OpaquePaintEvent);
+    const QRegion erase = keepUnmarked ? pendingErase_ & event->region() : event->region();
+    pendingErase_ -= event->region();
     QPainter painter(this);
-    control_->PaintWidget(painter);
+    control_->PaintWidget(painter, erase);
+}
+
+void TControlWidget::resizeEvent(QResizeEvent* event)
+{
+    pendingErase_ += rect();
+    QWidget::resizeEvent(event);
 }
 
 void TControlWidget::mousePressEvent(QMouseEvent* event)
@@ -104,6 +167,28 @@ void TControlWidget::leaveEvent(QEvent*)
 {
     if (control_)
         control_->MouseLeave();
+}
+
+void TControlWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (auto* win = dynamic_cast<TWinControl*>(control_))
+        win->WidgetFocusIn();
+}
+
+void TControlWidget::KeyPressed(const QKeyEvent& event)
+{
+    if (auto* win = dynamic_cast<TWinControl*>(control_))
+        win->WidgetKeyDown(VirtualKeyOf(event.key()), ShiftOf(event.modifiers(), Qt::NoButton), TypedChar(event));
+}
+
+void TControlWidget::KeyReleased(const QKeyEvent& event)
+{
+    // Qt repeats a held key as releases and presses; a key is released once.
+    if (event.isAutoRepeat())
+        return;
+    if (auto* win = dynamic_cast<TWinControl*>(control_))
+        win->WidgetKeyUp(VirtualKeyOf(event.key()), ShiftOf(event.modifiers(), Qt::NoButton));
 }
 
 void TControlWidget::closeEvent(QCloseEvent* event)

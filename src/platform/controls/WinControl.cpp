@@ -1,7 +1,15 @@
 #include "WinControl.h"
 
+#include "Form.h"
+#include "KeyCodes.h"
+#include "VirtualKeys.h"
+
 #include "platform/components/Exceptions.h"
 #include "platform/streaming/ClassBuilder.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -13,7 +21,15 @@ const TClassInfo& TWinControl::StaticClass()
     return info;
 }
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner)
+{
+    // The control paints every pixel itself, erasing first where it was
+    // invalidated; a repaint at once leaves the rest as it was.
+    if (QWidget* w = Widget()) {
+        w->setAttribute(Qt::WA_OpaquePaintEvent);
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+}
 
 TWinControl::~TWinControl()
 {
@@ -32,11 +48,32 @@ TControl* TWinControl::Controls(int index) const
 
 void TWinControl::InsertControl(TControl* control)
 {
-    if (std::find(controls_.begin(), controls_.end(), control) == controls_.end())
-        controls_.push_back(control);
+    if (std::find(controls_.begin(), controls_.end(), control) != controls_.end())
+        return;
+    controls_.push_back(control);
+    if (auto* win = dynamic_cast<TWinControl*>(control))
+        tabList_.push_back(win);
 }
 
-void TWinControl::RemoveControl(TControl* control) { std::erase(controls_, control); }
+// control may be partly destroyed by now: it is only compared.
+void TWinControl::RemoveControl(TControl* control)
+{
+    std::erase(controls_, control);
+    std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
+    TWinControl* root = Root();
+    if (root->activeControl_ && (static_cast<TControl*>(root->activeControl_) == control || Contains(control)))
+        root->activeControl_ = nullptr;
+}
+
+// Whether the window's active control lies inside control.
+bool TWinControl::Contains(const TControl* control) const
+{
+    const TWinControl* root = Root();
+    for (const TControl* c = root->activeControl_; c; c = c->Parent())
+        if (c == control)
+            return true;
+    return false;
+}
 
 void TWinControl::GetChildren(const std::function<void(TComponent&)>& proc, TComponent& root)
 {
@@ -61,6 +98,179 @@ void TWinControl::ColorChanged()
     TControl::ColorChanged();
     for (TControl* c : controls_)
         c->ParentColorChanged();
+}
+
+void TWinControl::EnabledChanged()
+{
+    TControl::EnabledChanged();
+    TWinControl* root = Root();
+    if (!Enabled() && root != this && root->activeControl_ && Contains(this))
+        root->SetActiveControl(nullptr);
+}
+
+void TWinControl::SetTabStop(bool value)
+{
+    if (value == tabStop_)
+        return;
+    tabStop_ = value;
+    // Qt's own focus chain only chooses the first focus of a window; clicks
+    // never focus a control by themselves.
+    if (QWidget* w = Widget())
+        w->setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent())
+        return -1;
+    const auto& list = Parent()->tabList_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int value)
+{
+    if (!Parent())
+        return;
+    auto& list = Parent()->tabList_;
+    std::erase(list, this);
+    if (value < 0 || value >= static_cast<int>(list.size()))
+        list.push_back(this);
+    else
+        list.insert(list.begin() + value, this);
+}
+
+TWinControl* TWinControl::Root()
+{
+    TWinControl* c = this;
+    while (c->Parent())
+        c = c->Parent();
+    return c;
+}
+
+const TWinControl* TWinControl::Root() const { return const_cast<TWinControl*>(this)->Root(); }
+
+bool TWinControl::CanFocus() const
+{
+    const TWinControl* root = Root();
+    if (!dynamic_cast<const TForm*>(root))
+        return false;
+    for (const TControl* c = this; c != root; c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    return true;
+}
+
+bool TWinControl::Focused() const { return Root()->activeControl_ == this; }
+
+void TWinControl::SetFocus()
+{
+    TWinControl* root = Root();
+    if (root == this || !CanFocus())
+        return;
+    root->SetActiveControl(this);
+    if (QWidget* w = Widget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::SetActiveControl(TWinControl* control)
+{
+    if (control == activeControl_)
+        return;
+    TWinControl* previous = activeControl_;
+    activeControl_ = control;
+    if (previous)
+        previous->DoExit();
+    if (control && activeControl_ == control)
+        control->DoEnter();
+}
+
+void TWinControl::AddTabOrderList(std::vector<TWinControl*>& list) const
+{
+    for (TWinControl* c : tabList_) {
+        list.push_back(c);
+        c->AddTabOrderList(list);
+    }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const
+{
+    std::vector<TWinControl*> list;
+    AddTabOrderList(list);
+    const int count = static_cast<int>(list.size());
+    if (count == 0)
+        return nullptr;
+    int start = static_cast<int>(std::find(list.begin(), list.end(), current) - list.begin());
+    if (start == count)
+        start = goForward ? count - 1 : 0;
+    int i = start;
+    do {
+        i = goForward ? (i + 1) % count : (i + count - 1) % count;
+        TWinControl* c = list[static_cast<std::size_t>(i)];
+        if (c != current && c->CanFocus() && (!checkTabStop || c->TabStop()))
+            return c;
+    } while (i != start);
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop)
+{
+    if (TWinControl* next = FindNextControl(current, goForward, checkTabStop))
+        next->SetFocus();
+}
+
+void TWinControl::PostKeyDown(int key)
+{
+    if (QWidget* w = Widget())
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, QtKeyOf(key), Qt::NoModifier));
+}
+
+bool TWinControl::DialogChar(char c)
+{
+    // A handler may add or remove controls: offer to the ones there were.
+    const std::vector<TControl*> controls = controls_;
+    for (TControl* control : controls)
+        if (control->DialogChar(c))
+            return true;
+    return false;
+}
+
+void TWinControl::DoEnter() { OnEnter(this); }
+
+void TWinControl::DoExit() { OnExit(this); }
+
+void TWinControl::KeyDown(int& key, TShiftState shift) { OnKeyDown(this, key, shift); }
+
+void TWinControl::KeyUp(int& key, TShiftState shift) { OnKeyUp(this, key, shift); }
+
+void TWinControl::KeyPress(char& key) { OnKeyPress(this, key); }
+
+void TWinControl::WidgetFocusIn()
+{
+    TWinControl* root = Root();
+    if (root != this)
+        root->SetActiveControl(this);
+}
+
+void TWinControl::WidgetKeyDown(int key, TShiftState shift, char typed)
+{
+    TWinControl* root = Root();
+    if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
+        root->SelectNext(root == this ? root->activeControl_ : this, !shift.Contains(ssShift), true);
+        return;
+    }
+    if (key != 0)
+        KeyDown(key, shift);
+    if (typed == '\0')
+        return;
+    if ((shift.Contains(ssAlt) || !WantsChars()) && root->DialogChar(typed))
+        return;
+    KeyPress(typed);
+}
+
+void TWinControl::WidgetKeyUp(int key, TShiftState shift)
+{
+    if (key != 0)
+        KeyUp(key, shift);
 }
 
 } // namespace htmlbtns

@@ -6,8 +6,20 @@
 
 namespace htmlbtns {
 
-// A control that holds other controls. Its children take its font and colour
-// while their ParentFont and ParentColor are set, and are destroyed with it.
+// A control that holds other controls and can take the keyboard focus. Its
+// children take its font and colour while their ParentFont and ParentColor are
+// set, and are destroyed with it.
+//
+// Focus: the topmost parent (the window) keeps one active control. SetFocus
+// makes a control the active one, running DoExit on the one before and DoEnter
+// on it before it returns, and gives it the keyboard focus. The window's Tab
+// key moves the focus to the next control in tab order that is a tab stop and
+// can take the focus; Shift+Tab to the one before.
+//
+// Keys go to the focused control: KeyDown, then for a typed character either
+// the window's accelerators (DialogChar, when the control takes no text or Alt
+// is held) or KeyPress; KeyUp on release. Tab goes to the window first and
+// reaches no KeyDown.
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner);
@@ -22,16 +34,78 @@ public:
     // Stored below this control: its children owned by the root.
     void GetChildren(const std::function<void(TComponent&)>& proc, TComponent& root) override;
 
+    // Whether Tab stops at this control.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool value);
+    // The place among the parent's windowed controls in tab order, from 0; -1
+    // without a parent. A value out of range puts the control last.
+    int TabOrder() const;
+    void SetTabOrder(int value);
+
+    // True when this control and every parent below the window are visible and
+    // enabled, and the topmost parent is a window.
+    bool CanFocus() const;
+    // Whether this is its window's active control.
+    bool Focused() const;
+    // Makes this the active control and gives it the keyboard focus; does
+    // nothing when it cannot take the focus.
+    void SetFocus();
+    // The next control after current in the tab order of this control's
+    // descendants (before it when goForward is false), wrapping around: one
+    // that can take the focus and, when checkTabStop is set, is a tab stop.
+    // Null when there is none other than current.
+    TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
+    // Focuses what FindNextControl finds.
+    void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+    // The window's active control (asked of the window), or null.
+    TWinControl* ActiveControl() const { return activeControl_; }
+
+    // Queues a key press for this control, handled after the current event like
+    // a key the user typed.
+    void PostKeyDown(int key);
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
 protected:
     void FontChanged() override;
     void ColorChanged() override;
+    void EnabledChanged() override;
+    // Offers c to the children in turn.
+    bool DialogChar(char c) override;
+
+    // Focus entry and exit; the base operations fire OnEnter and OnExit.
+    virtual void DoEnter();
+    virtual void DoExit();
+    // The base operations fire OnKeyDown, OnKeyUp and OnKeyPress.
+    virtual void KeyDown(int& key, TShiftState shift);
+    virtual void KeyUp(int& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    // Whether typed characters are the control's own text (an edit box) rather
+    // than accelerators of the window.
+    virtual bool WantsChars() const { return false; }
 
 private:
     friend class TControl;
+    friend class TControlWidget;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    TWinControl* Root();
+    const TWinControl* Root() const;
+    void SetActiveControl(TWinControl* control);
+    void AddTabOrderList(std::vector<TWinControl*>& list) const;
+    bool Contains(const TControl* control) const;
+    void WidgetKeyDown(int key, TShiftState shift, char typed);
+    void WidgetKeyUp(int key, TShiftState shift);
+    void WidgetFocusIn();
 
     std::vector<TControl*> controls_;
+    std::vector<TWinControl*> tabList_;
+    TWinControl* activeControl_ = nullptr;
+    bool tabStop_ = false;
 };
 
 } // namespace htmlbtns

@@ -1,0 +1,206 @@
+#include "HTMLGlyphControl.h"
+
+#include "pictures/HTMLPictureCache.h"
+#include "pictures/PictureContainer.h"
+#include "platform/TextFormat.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/streaming/ClassBuilder.h"
+#include "platform/streaming/FontClass.h"
+
+#include <algorithm>
+
+namespace htmlbtns {
+
+const TClassInfo& TCustomHTMLGlyphControl::StaticClass()
+{
+    using T = TCustomHTMLGlyphControl;
+    static const TClassInfo info = TClassBuilder<T, TCustomControl>("TCustomHTMLGlyphControl")
+        .Enum("Alignment", &T::Alignment, &T::SetAlignment).StoredAlways()
+        .Enum("ButtonType", &T::ButtonType, &T::SetButtonType).StoredAlways()
+        .Enum("ButtonVertAlign", &T::ButtonVertAlign, &T::SetButtonVertAlign, tlTop)
+        .String("Caption", &T::Caption, &T::SetCaption).StoredAlways()
+        .Color("CheckColor", &T::CheckColor, &T::SetCheckColor, clBlack)
+        // Stored whenever it is the control's own: a reader gives the control
+        // its parent, and so the parent's colour, before it reads the colour.
+        .Color("Color", &T::Color, &T::SetColor).StoredIf(&T::IsColorStored)
+        .Bool("Down", &T::Down, &T::SetDown, false)
+        .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis, false)
+        .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
+        .Object("Font", &T::Font, &T::SetFont).StoredIf(&T::IsFontStored)
+        .Reference("Images", &T::Images, &T::SetImages)
+        .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
+        .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
+        .Reference("PictureContainer", &T::PictureContainer, &T::SetPictureContainer)
+        .Bool("ReturnIsTab", &T::ReturnIsTab, &T::SetReturnIsTab).StoredAlways()
+        .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor, clGray)
+        .Int("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset, 1)
+        .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
+        .Bool("TabStop", &T::TabStop, &T::SetTabStop, false)
+        .Color("URLColor", &T::URLColor, &T::SetURLColor, clBlue)
+        .Bool("Visible", &T::Visible, &T::SetVisible, true)
+        .Event("OnAnchorClick", &T::OnAnchorClick)
+        .Event("OnAnchorEnter", &T::OnAnchorEnter)
+        .Event("OnAnchorExit", &T::OnAnchorExit)
+        .Event("OnClick", &T::OnClick)
+        .Event("OnKeyDown", &T::OnKeyDown)
+        .Event("OnKeyPress", &T::OnKeyPress)
+        .Event("OnKeyUp", &T::OnKeyUp)
+        .Event("OnMouseDown", &T::OnMouseDown)
+        .Event("OnMouseMove", &T::OnMouseMove)
+        .Event("OnMouseUp", &T::OnMouseUp)
+        .Build();
+    return info;
+}
+
+TCustomHTMLGlyphControl::TCustomHTMLGlyphControl(TComponent* AOwner)
+    : TCustomControl(AOwner), pictureCache_(std::make_unique<THTMLPictureCache>())
+{
+    SetBounds(Left(), Top(), 98, 20);
+    // Its own colour until it follows a parent's.
+    SetColor(clWindow);
+    SetParentColor(true);
+}
+
+TCustomHTMLGlyphControl::~TCustomHTMLGlyphControl() = default;
+
+void TCustomHTMLGlyphControl::SetAlignment(TLeftRight value)
+{
+    if (value == alignment_)
+        return;
+    alignment_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetButtonType(TButtonType value)
+{
+    buttonType_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetButtonVertAlign(TTextLayout value)
+{
+    if (value == buttonVertAlign_)
+        return;
+    buttonVertAlign_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetCaption(const std::string& value)
+{
+    SetText(value);
+    caption_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetCheckColor(TColor value)
+{
+    checkColor_ = value;
+    Repaint();
+}
+
+void TCustomHTMLGlyphControl::SetDown(bool value)
+{
+    if (value == down_)
+        return;
+    down_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetEllipsis(bool value)
+{
+    if (value == ellipsis_)
+        return;
+    ellipsis_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetImages(TCustomImageList* value)
+{
+    images_ = value;
+    if (value)
+        value->FreeNotification(this);
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetPictureContainer(TPictureContainer* value)
+{
+    pictureContainer_ = value;
+    if (value)
+        value->FreeNotification(this);
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetShadowColor(TColor value)
+{
+    if (value == shadowColor_)
+        return;
+    shadowColor_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetShadowOffset(int value)
+{
+    if (value == shadowOffset_)
+        return;
+    shadowOffset_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::SetURLColor(TColor value)
+{
+    if (value == urlColor_)
+        return;
+    urlColor_ = value;
+    Invalidate();
+}
+
+void TCustomHTMLGlyphControl::Notification(TComponent* component, TOperation operation)
+{
+    if (operation == opRemove) {
+        if (component == images_)
+            images_ = nullptr;
+        if (component == pictureContainer_)
+            pictureContainer_ = nullptr;
+    }
+    TCustomControl::Notification(component, operation);
+}
+
+void TCustomHTMLGlyphControl::EnabledChanged()
+{
+    TCustomControl::EnabledChanged();
+    Invalidate();
+}
+
+TGlyphLayout TCustomHTMLGlyphControl::Layout() const
+{
+    return LayOutGlyph(GlyphMetrics(buttonType_), alignment_, buttonVertAlign_, ClientWidth(), ClientHeight());
+}
+
+MarkupRequest TCustomHTMLGlyphControl::CaptionRequest(const TRect& bounds) const
+{
+    MarkupRequest request;
+    request.Bounds = bounds;
+    request.Images = images_;
+    request.ShadowOffset = shadowOffset_;
+    request.WordWrap = !ellipsis_;
+    request.AnchorColor = urlColor_;
+    request.ShadowColor = shadowColor_;
+    request.PictureCache = pictureCache_.get();
+    request.PictureContainer = pictureContainer_;
+    return request;
+}
+
+std::string TCustomHTMLGlyphControl::AccessibleName()
+{
+    // One measuring pass over room enough that no line wraps gives every run
+    // of text once.
+    constexpr int kRoom = 1 << 20;
+    MarkupRequest request = CaptionRequest({0, 0, kRoom, kRoom});
+    request.MeasureOnly = true;
+    request.WordWrap = true;
+    std::string text = DrawMarkup(Canvas(), Caption(), request).PlainText;
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    return ParsePrefixedText(text).Visible;
+}
+
+} // namespace htmlbtns

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace htmlbtns {
+
+// A link's target may come from outside the program, and is not what the user
+// sees. Only web and mail addresses go to the desktop: the target (Windows-1252
+// bytes) read as one URL whose scheme is http, https or ftp with a host, or
+// mailto with an address, and written out again fully encoded. Anything else
+// (another scheme, no scheme, control characters) gives nothing.
+std::optional<std::string> SafeWebAddress(std::string_view target);
+
+// Hands SafeWebAddress(target) to OpenDocument, as one address; returns false,
+// opening nothing, when the target is not a web or mail address.
+bool OpenWebAddress(std::string_view target);
+
+} // namespace htmlbtns

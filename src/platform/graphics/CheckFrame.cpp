@@ -1,0 +1,68 @@
+#include "CheckFrame.h"
+
+#include "platform/Canvas.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace htmlbtns {
+
+namespace {
+
+// The tick of a flat frame: seven columns, each three pixels high, starting at
+// these rows of a 7 x 7 square.
+constexpr int kTickTops[] = {2, 3, 4, 3, 2, 1, 0};
+
+// Drawn with the canvas's pen and brush, which it gives back as they were, as
+// the style's drawing leaves them.
+void DrawFlatFrame(TCanvas& canvas, const TRect& r, TCheckFrame look)
+{
+    const TBrush brush = canvas.Brush();
+    const TPen pen = canvas.Pen();
+    canvas.Brush().SetColor(look.Inactive ? clBtnFace : clWindow);
+    canvas.Pen().SetColor(clBtnShadow);
+    canvas.Pen().SetWidth(1);
+    canvas.Rectangle(r);
+    canvas.Brush() = brush;
+    canvas.Pen() = pen;
+    if (!look.Checked)
+        return;
+    const TColor tick = look.Inactive ? clBtnShadow : clWindowText;
+    const int left = r.Left + (r.Width() - 7) / 2;
+    const int top = r.Top + (r.Height() - 7) / 2;
+    for (int column = 0; column < 7; ++column)
+        for (int row = 0; row < 3; ++row)
+            canvas.SetPixel(left + column, top + kTickTops[column] + row, tick);
+}
+
+void DrawStyledFrame(QPainter& painter, const TRect& r, TCheckFrame look)
+{
+    QStyleOptionButton option;
+    option.rect = QRect(r.Left, r.Top, r.Width(), r.Height());
+    option.palette = QApplication::palette();
+    option.state = look.Checked ? QStyle::State_On : QStyle::State_Off;
+    if (!look.Inactive)
+        option.state |= QStyle::State_Enabled;
+    else
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+    painter.save();
+    painter.setClipRect(option.rect, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, nullptr);
+    painter.restore();
+}
+
+} // namespace
+
+void DrawCheckFrame(TCanvas& canvas, const TRect& r, TCheckFrame look)
+{
+    // Without a widgets application there is no style to ask.
+    if (look.Flat || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        DrawFlatFrame(canvas, r, look);
+    else
+        DrawStyledFrame(canvas.Painter(), r, look);
+}
+
+} // namespace htmlbtns

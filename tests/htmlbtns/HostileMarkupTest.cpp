@@ -1,0 +1,71 @@
+// Absurd numbers in markup: sizes and angles of any magnitude draw like the
+// largest or the reduced value, and nothing overflows on the way.
+
+#include "htmlbtns/DrawMarkup.h"
+#include "platform/Bitmap.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace htmlbtns {
+namespace {
+
+MarkupResult Measure(const std::string& markup)
+{
+    TBitmap bitmap(10, 10);
+    MarkupRequest request;
+    request.Bounds = {0, 0, 100000, 100000};
+    request.MeasureOnly = true;
+    return DrawMarkup(bitmap.Canvas(), markup, request);
+}
+
+// The caption's line lies in the middle of the image, so that text turned any
+// way stays partly in view.
+QImage Paint(const std::string& markup)
+{
+    TBitmap bitmap(120, 80);
+    MarkupRequest request;
+    request.Bounds = {0, 35, 120, 80};
+    DrawMarkup(bitmap.Canvas(), markup, request);
+    return bitmap.Image().copy();
+}
+
+TEST(HostileMarkup, FontSizesOfAnyMagnitudeDrawAtTheLargestSize)
+{
+    const MarkupResult largest = Measure("<FONT size=\"1000\">W</FONT>");
+    for (const char* size : {"2147483647", "-2147483648", "$7FFFFFFF", "1610612736", "99999999999", "-1000"}) {
+        const std::string markup = std::string("<FONT size=\"") + size + "\">W</FONT>";
+        const MarkupResult r = Measure(markup);
+        EXPECT_EQ(r.MeasuredWidth, largest.MeasuredWidth) << size;
+        EXPECT_EQ(r.MeasuredHeight, largest.MeasuredHeight) << size;
+        EXPECT_EQ(Paint(markup), Paint("<FONT size=\"1000\">W</FONT>")) << size;
+    }
+}
+
+TEST(HostileMarkup, AnglesOfAnyMagnitudeTurnByTheirRemainder)
+{
+    struct Case {
+        const char* Absurd;
+        const char* Reduced;
+    };
+    const Case cases[] = {
+        {"2147483647", "127"},   // 2147483647 = 5965232 * 360 + 127
+        {"-2147483648", "-127"}, // read as -2147483647
+        {"99999999999", "127"},  // numbers saturate at 2147483647
+        {"$FFFFFFFF", "127"},
+        {"720", "0"},
+    };
+    const auto rotated = [](const char* angle) {
+        return Paint(std::string("xxxxxxxxx<R a=\"") + angle + "\">rotated</R>");
+    };
+    ASSERT_NE(rotated("127"), rotated("0"));
+    ASSERT_NE(rotated("-127"), rotated("0"));
+    for (const Case& c : cases)
+        EXPECT_EQ(rotated(c.Absurd), rotated(c.Reduced)) << c.Absurd;
+}
+
+} // namespace
+} // namespace htmlbtns

@@ -1,0 +1,53 @@
+#include "platform/desktop/OpenDocument.h"
+#include "platform/desktop/WebAddress.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace htmlbtns::testing {
+namespace {
+
+TEST(WebAddress, OnlyWebAndMailAddressesPassReEncodedAsOneUrl)
+{
+    const struct {
+        const char* Target;
+        std::optional<std::string> Address;
+    } cases[] = {
+        {"https://example.org/docs", "https://example.org/docs"},
+        {"  http://example.org  ", "http://example.org"},
+        {"HTTP://Example.ORG/A", "http://example.org/A"},
+        {"ftp://ftp.example.org/pub", "ftp://ftp.example.org/pub"},
+        {"mailto:someone@example.org", "mailto:someone@example.org"},
+        {"http://example.org/a b\"c", "http://example.org/a%20b%22c"},
+        {"http://example.org/caf\xE9", "http://example.org/caf%C3%A9"}, // Windows-1252
+        {"http://example.org/$(reboot);x", "http://example.org/$(reboot);x"}, // one URL, no shell to read it
+        {"file:///etc/passwd", std::nullopt},
+        {"smb://server/share", std::nullopt},
+        {"javascript://x%0Aalert(1)", std::nullopt},
+        {"myapp://open?id=1", std::nullopt},
+        {"www.example.org", std::nullopt},
+        {"see http://example.org", std::nullopt},
+        {"http://", std::nullopt},
+        {"mailto:", std::nullopt},
+        {"http://example.org/\nnext", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SafeWebAddress(c.Target), c.Address) << c.Target;
+}
+
+TEST(WebAddress, OpensThroughTheReplaceableOpenerOrNotAtAll)
+{
+    std::vector<std::string> opened;
+    const TDocumentOpener previous = SetDocumentOpener([&](const std::string& t) { opened.push_back(t); });
+    EXPECT_TRUE(OpenWebAddress("https://example.org/a b"));
+    EXPECT_FALSE(OpenWebAddress("file:///home"));
+    SetDocumentOpener(previous);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a%20b"}));
+}
+
+} // namespace
+} // namespace htmlbtns::testing
