@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <string_view>
 
 namespace htmlbtns::bench {
 
@@ -55,6 +56,23 @@ struct Piece {
     bool Break = false;
 };
 
+// The text a run shows: non-breaking spaces as spaces, "&&" as one "&".
+std::string ShownText(std::string_view text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 6) == "&nbsp;") {
+            shown += ' ';
+            i += 5;
+        } else {
+            shown += text[i];
+            if (text.substr(i, 2) == "&&")
+                ++i;
+        }
+    }
+    return shown;
+}
+
 std::vector<Piece> PiecesOf(const std::string& markup, const Style& base)
 {
     const std::string caption = DecodeEntities(markup);
@@ -64,13 +82,8 @@ std::vector<Piece> PiecesOf(const std::string& markup, const Style& base)
     while (i < caption.size()) {
         if (caption[i] != '<') {
             const auto end = std::min(caption.find('<', i), caption.size());
-            std::string text = caption.substr(i, end - i);
-            for (std::size_t p; (p = text.find("&nbsp;")) != std::string::npos;)
-                text.replace(p, 6, " ");
-            for (std::size_t p = 0; (p = text.find("&&", p)) != std::string::npos; ++p)
-                text.erase(p, 1);
             if (!s.Hidden)
-                pieces.push_back({text, s});
+                pieces.push_back({ShownText(std::string_view(caption).substr(i, end - i)), s});
             i = end;
             continue;
         }

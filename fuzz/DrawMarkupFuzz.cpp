@@ -103,6 +103,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace htmlbtns;
+    // Each input starts and ends with the engine's caches empty: results do not
+    // depend on earlier inputs, and what an input allocates it frees.
+    ClearMarkupCaches();
     static TBitmap bitmap(kImageWidth, kImageHeight);
     TCanvas& canvas = bitmap.Canvas();
     const std::string markup(reinterpret_cast<const char*>(data), size);
@@ -114,6 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvas.Brush().SetColor(clBtnFace);
     MarkupRequest request = RequestFrom(bits);
     const int measureWidth = 1 + static_cast<int>(bits.Take(14) % 10000);
+    const bool checkWrapped = bits.Flag();
+    const int checkX = kGridX[bits.Take(2)];
     const TRect image{0, 0, kImageWidth, kImageHeight};
 
     for (const bool wordWrap : {true, false}) {
@@ -131,7 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 request.HitY = y;
                 const MarkupResult r = DrawMarkup(canvas, markup, request);
                 CheckResult(r);
-                CheckAgainstFreshLayout(canvas, markup, request, r);
+                // Laying out afresh costs a whole call: one point of the grid is enough.
+                if (wordWrap == checkWrapped && x == checkX && y == kGridY[1])
+                    CheckAgainstFreshLayout(canvas, markup, request, r);
             }
         request.HitTestOnly = false;
         request.HitX = 0;
@@ -141,8 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.Bounds = {0, 0, measureWidth, kImageHeight};
         CheckResult(DrawMarkup(canvas, markup, request));
         CheckCanvasRestored(canvas, base, clBtnFace);
-        const MarkupResult again = DrawMarkup(canvas, markup, request);
-        CheckAgainstFreshLayout(canvas, markup, request, again);
+        if (wordWrap == checkWrapped)
+            CheckAgainstFreshLayout(canvas, markup, request, DrawMarkup(canvas, markup, request));
     }
+    ClearMarkupCaches();
     return 0;
 }

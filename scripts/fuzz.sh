@@ -12,7 +12,7 @@ seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 scripts/setup-debian.sh clang-14 libclang-rt-14-dev llvm-14
 
-flags="-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link"
+flags="-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link"
 (
     flock 9
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE= \

@@ -23,8 +23,12 @@ namespace {
 // The entity whose name (after its "&") starts text, or nullptr.
 const Entity* EntityAfterAmpersand(std::string_view text)
 {
+    // Every name starts with a letter: most "&"s (accelerators, "&&") need no search.
+    const char first = text.empty() ? '\0' : UpperAscii(text.front());
+    if (first < 'A' || first > 'Z')
+        return nullptr;
     for (const Entity& e : kEntities)
-        if (StartsWithNoCase(text, e.Name.substr(1)))
+        if (e.Name[1] == first + ('a' - 'A') && StartsWithNoCase(text, e.Name.substr(1)))
             return &e;
     return nullptr;
 }

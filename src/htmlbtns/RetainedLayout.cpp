@@ -12,7 +12,7 @@ namespace {
 // Enough for the captions of a window or two.
 constexpr std::size_t kLayoutsKept = 32;
 // Longer captions are laid out afresh each time rather than kept.
-constexpr std::size_t kLongestRetainedCaption = 16 * 1024;
+constexpr std::size_t kLongestRetainedCaption = 64 * 1024;
 
 struct Entry {
     LayoutKey Key;

@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace htmlbtns {
@@ -189,7 +190,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     const bool expandTabs = (format & DT_EXPANDTABS) != 0;
     const bool tabbed = expandTabs && visible.find('\t') != std::string_view::npos;
     const int lineHeight = fc.Height() + ((format & DT_EXTERNALLEADING) ? fc.Leading() : 0);
-    int width = tabbed ? fc.Advance(AnsiToQString(visible), true) : fc.Width(visible);
+    int width = fc.Width(visible, expandTabs);
 
     if (format & DT_CALCRECT) {
         r.Right = r.Left + width;
@@ -233,6 +234,21 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         !font_.Style().Contains(fsStrikeOut) && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u' '; }))
         return lineHeight;
 
+    // Text that lies wholly off the device (a line of words wider than it) is
+    // not drawn at all; turned text is checked once turned, below.
+    const int spare = fc.Metrics().maxWidth();
+    const long long height = fc.Height();
+    const auto offDeviceAt = [&](const std::optional<TRect>& onDevice, int left, long long reach) {
+        return onDevice &&
+            (left > reach || left + static_cast<long long>(width) + spare < onDevice->Left ||
+                glyphTop + 2 * height < onDevice->Top || glyphTop - height > onDevice->Bottom);
+    };
+    if (escapement_ == 0) {
+        const std::optional<TRect> onDevice = VisibleBounds(painter_);
+        if (offDeviceAt(onDevice, x, onDevice ? static_cast<long long>(onDevice->Right) + spare : 0))
+            return lineHeight;
+    }
+
     painter_.save();
     const bool clipped = !(format & DT_NOCLIP) && escapement_ == 0;
     if (clipped)
@@ -249,26 +265,37 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         painter_.translate(-x, -glyphTop);
     }
     const int baseline = glyphTop + fc.Ascent();
-    if (tabbed) {
+    // Nothing past this x, in the text's own turned frame, reaches the device
+    // (with a glyph's width to spare for kerning and overhangs). Text is drawn
+    // and underlined only that far: measuring every prefix of a long run for
+    // its underlines is quadratic, and Qt cannot place glyphs far beyond.
+    const std::optional<TRect> onDevice = VisibleBounds(painter_);
+    long long reachX = onDevice ? static_cast<long long>(onDevice->Right) + spare : LLONG_MAX / 2;
+    if (clipped)
+        reachX = std::min(reachX, static_cast<long long>(r.Right) + spare);
+    const auto reachable = [&](const QString& piece, long long fromX) {
+        return fc.MayOverflow(piece.size()) ? fc.PrefixReaching(piece, reachX - fromX) : piece;
+    };
+    const bool offDevice = offDeviceAt(onDevice, originX, reachX);
+    if (!offDevice && tabbed) {
         int cx = 0;
         for (const QString& piece : s.split(QLatin1Char('\t'))) {
             if (cx > 0)
                 cx = (cx / fc.TabWidth() + 1) * fc.TabWidth();
-            painter_.drawText(QPoint(originX + cx, baseline), piece);
-            cx += fc.Metrics().horizontalAdvance(piece);
+            if (originX + static_cast<long long>(cx) > reachX)
+                break;
+            painter_.drawText(QPoint(originX + cx, baseline), reachable(piece, originX + cx));
+            cx += fc.Advance(piece, false);
         }
-    } else {
+    } else if (!offDevice) {
+        s = reachable(s, originX);
         painter_.drawText(QPoint(originX, baseline), s);
     }
-    // Each underline is placed by measuring the text before it. Clipped text
-    // stops at the first one that starts wholly past the clip (with a glyph's
-    // width to spare for kerning): measuring every prefix of a long run is
-    // quadratic, and none of those underlines would show.
-    const std::optional<TRect> onDevice = VisibleBounds(painter_);
-    const int lastVisibleX = std::min(r.Right, onDevice ? onDevice->Right : r.Right) + fc.Metrics().maxWidth();
     for (int i : parsed.Underlined) {
+        if (offDevice || i >= s.size())
+            break;
         const int ux = originX + fc.Advance(s.left(i), expandTabs);
-        if (clipped && ux > lastVisibleX)
+        if (ux > reachX)
             break;
         const int uw = fc.Metrics().horizontalAdvance(s.at(i));
         const int uy = baseline + fc.Metrics().underlinePos();

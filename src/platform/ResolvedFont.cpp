@@ -34,6 +34,12 @@ constexpr int kTabStopChars = 8;
 constexpr std::size_t kFontsKept = 16;
 // Enough for the words of many captions; past it the widths start afresh.
 constexpr std::size_t kWidthsKept = 2048;
+// Qt's fixed point holds 2^25 pixels; half of it leaves room for kerning.
+constexpr long long kFixedPointReach = 1LL << 24;
+// The widest text the canvas reports; sums of widths stay far from overflow.
+constexpr long long kWidestText = 1LL << 28;
+// Pieces in which overlong text is cut for drawing.
+constexpr qsizetype kDrawPiece = 256;
 
 int PixelSizeOf(const TFont& font)
 {
@@ -114,28 +120,57 @@ void ResolvedFont::ClearCaches() { ThisThreadsFonts().Clear(); }
 
 unsigned ResolvedFont::Generation() { return ThisThreadsFonts().Generation; }
 
-int ResolvedFont::Width(std::string_view ansi) const
+int ResolvedFont::Width(std::string_view ansi, bool expandTabs) const
 {
-    if (const auto it = widths_.find(ansi); it != widths_.end())
+    const bool tabbed = expandTabs && ansi.find('\t') != std::string_view::npos;
+    auto& widths = tabbed ? expandedWidths_ : widths_;
+    if (const auto it = widths.find(ansi); it != widths.end())
         return it->second;
-    if (widths_.size() >= kWidthsKept)
-        widths_.clear();
-    const int width = metrics_.horizontalAdvance(AnsiToQString(ansi));
-    widths_.emplace(ansi, width);
+    if (widths.size() >= kWidthsKept)
+        widths.clear();
+    const int width = Advance(AnsiToQString(ansi), tabbed);
+    widths.emplace(ansi, width);
     return width;
+}
+
+bool ResolvedFont::MayOverflow(qsizetype length) const
+{
+    return static_cast<long long>(length) * std::max(1, metrics_.maxWidth()) >= kFixedPointReach;
+}
+
+int ResolvedFont::PlainAdvance(const QString& s) const
+{
+    if (!MayOverflow(s.size()))
+        return metrics_.horizontalAdvance(s);
+    const qsizetype piece = std::max<qsizetype>(1, kFixedPointReach / std::max(1, metrics_.maxWidth()));
+    long long sum = 0;
+    for (qsizetype from = 0; from < s.size() && sum < kWidestText; from += piece)
+        sum += metrics_.horizontalAdvance(s.mid(from, piece));
+    return static_cast<int>(std::min(sum, kWidestText));
+}
+
+QString ResolvedFont::PrefixReaching(const QString& s, long long reach) const
+{
+    long long sum = 0;
+    for (qsizetype from = 0; from < s.size(); from += kDrawPiece) {
+        sum += metrics_.horizontalAdvance(s.mid(from, kDrawPiece));
+        if (sum >= reach)
+            return s.left(from + kDrawPiece);
+    }
+    return s;
 }
 
 int ResolvedFont::Advance(const QString& s, bool expandTabs) const
 {
     if (!expandTabs || !s.contains(QLatin1Char('\t')))
-        return metrics_.horizontalAdvance(s);
-    int x = 0;
+        return PlainAdvance(s);
+    long long x = 0;
     qsizetype start = 0;
     for (;;) {
         const qsizetype tab = s.indexOf(QLatin1Char('\t'), start);
-        x += metrics_.horizontalAdvance(s.mid(start, (tab < 0 ? s.size() : tab) - start));
-        if (tab < 0)
-            return x;
+        x += PlainAdvance(s.mid(start, (tab < 0 ? s.size() : tab) - start));
+        if (tab < 0 || x >= kWidestText)
+            return static_cast<int>(std::min(x, kWidestText));
         x = (x / TabWidth() + 1) * TabWidth();
         start = tab + 1;
     }

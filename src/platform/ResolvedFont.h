@@ -41,10 +41,19 @@ public:
     int Leading() const { return leading_; }
     int TabWidth() const;
 
-    // The advance of Windows-1252 text, as QFontMetrics::horizontalAdvance gives it.
-    int Width(std::string_view ansi) const;
-    // The advance of s, with tabs advanced to the next tab stop when expanding.
+    // The advance of Windows-1252 text, as QFontMetrics::horizontalAdvance gives
+    // it, with tabs advanced to the next tab stop when expanding.
+    int Width(std::string_view ansi, bool expandTabs = false) const;
+    // The same for text already in Qt's form.
     int Advance(const QString& s, bool expandTabs) const;
+
+    // Qt works out text positions in 26.6 fixed point, which overflows past
+    // 2^25 pixels: text that long is measured in pieces, and drawn only as far
+    // as a reach that covers every device.
+    bool MayOverflow(qsizetype length) const;
+    // The shortest prefix of s, in pieces of a few hundred characters, that is
+    // at least reach pixels wide (all of s when it is narrower).
+    QString PrefixReaching(const QString& s, long long reach) const;
 
 private:
     struct TextHash {
@@ -59,7 +68,10 @@ private:
     int height_ = 0;
     int leading_ = 0;
     mutable int tabWidth_ = 0; // worked out on first use: few captions hold tabs
+    int PlainAdvance(const QString& s) const;
+
     mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths_;
+    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> expandedWidths_;
 };
 
 } // namespace htmlbtns

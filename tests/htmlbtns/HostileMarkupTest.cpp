@@ -67,5 +67,29 @@ TEST(HostileMarkup, AnglesOfAnyMagnitudeTurnByTheirRemainder)
         EXPECT_EQ(rotated(c.Absurd), rotated(c.Reduced)) << c.Absurd;
 }
 
+// A run far wider than Qt's 26.6 fixed point can hold (2^25 pixels) is measured
+// in pieces: its width is the sum of its glyphs, not a wrapped-around number.
+TEST(HostileMarkup, RunsWiderThanQtCanPlaceMeasureAsTheirGlyphs)
+{
+    const MarkupResult one = Measure("<FONT size=\"1000\">W</FONT>");
+    const int count = 60000;
+    const MarkupResult many = Measure("<FONT size=\"1000\">" + std::string(count, 'W') + "</FONT>");
+    const double expected = static_cast<double>(one.MeasuredWidth) * count;
+    EXPECT_GT(many.MeasuredWidth, 0.99 * expected);
+    EXPECT_LT(many.MeasuredWidth, 1.01 * expected);
+}
+
+// Words wider than the line all go on it; those far past the image draw nothing,
+// and leaving them out must not change what shows.
+TEST(HostileMarkup, WordsFarPastTheImageLeaveItAsTheFirstWordDoes)
+{
+    std::string words;
+    for (int i = 0; i < 300; ++i)
+        words += "W ";
+    EXPECT_EQ(Paint("<FONT size=\"150\">" + words), Paint("<FONT size=\"150\">W "));
+    EXPECT_NE(Paint("<FONT size=\"150\">W "), Paint(""));
+    EXPECT_EQ(Paint("<R a=\"30\"><FONT size=\"150\">" + words), Paint("<R a=\"30\"><FONT size=\"150\">W "));
+}
+
 } // namespace
 } // namespace htmlbtns
