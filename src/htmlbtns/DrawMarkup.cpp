@@ -66,12 +66,18 @@ void RewindToLineStart(MarkupContext& ctx, const LineStart& s)
 }
 
 // Entities first, then the hash tag: the caption as the line renderer reads it.
-std::string PrepareCaption(const std::string& markup)
+// Most captions need neither and are read where they are; storage holds the
+// caption when one is needed.
+std::string_view PrepareCaption(const std::string& markup, std::string& storage)
 {
-    std::string decoded = markup.find('&') == std::string::npos ? markup : DecodeEntities(markup);
-    std::string unwrapped;
-    UnwrapHashTag(decoded, unwrapped);
-    return unwrapped;
+    if (markup.find('&') == std::string::npos) {
+        if (markup.find("<#") == std::string::npos)
+            return markup;
+        UnwrapHashTag(markup, storage);
+        return storage;
+    }
+    UnwrapHashTag(DecodeEntities(markup), storage);
+    return storage;
 }
 
 // Where the line's second pass starts, by the paragraph alignment.
@@ -86,8 +92,31 @@ TRect AlignedLineRect(const TRect& measureRect, const MarkupLine& line)
     return r;
 }
 
+// The outputs of a measuring or hit-testing call from a layout that an earlier
+// one kept, and what the call would have left on the canvas.
+void AnswerFromKept(TCanvas& canvas, const RetainedLayout& kept, const MarkupRequest& in, MarkupResult& out)
+{
+    const TColor brushColor = canvas.Brush().Color();
+    canvas.Brush().SetColor(clNone);
+    canvas.Brush().SetColor(brushColor);
+    canvas.SetBackgroundTransparent(true);
+    out.AnchorIndexAtPoint = -1;
+    out.FocusedAnchor.clear();
+    out.AnchorHit = false;
+    kept.Replay(in, out);
+}
+
 void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& in, MarkupResult& out)
 {
+    // A caption measured or hit-tested before answers from what that call kept.
+    if (MayRetainLayout(in, markup)) {
+        if (const RetainedLayout* kept =
+                FindRetainedLayout(markup, canvas.Font(), in, TCanvas::TextCacheGeneration())) {
+            AnswerFromKept(canvas, *kept, in, out);
+            return;
+        }
+    }
+
     CanvasRestorer restorer(canvas);
     const TFont baseFont = canvas.Font();
     TFont measureFont = baseFont;
@@ -104,23 +133,16 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     out.AnchorHit = false;
     canvas.SetBackgroundTransparent(true);
 
-    // A caption measured or hit-tested before answers from what that call kept.
-    LayoutKey key;
     LayoutRecorder recorder;
     const bool retainable = MayRetainLayout(in, markup);
-    if (retainable) {
-        key = {markup, baseFont, in, TCanvas::TextCacheGeneration()};
-        key.Request.HitX = 0;
-        key.Request.HitY = 0;
-        if (const RetainedLayout* kept = FindRetainedLayout(key)) {
-            kept->Replay(in, out);
-            return;
-        }
-    }
 
-    const std::string caption = PrepareCaption(markup);
+    std::string storage;
+    const std::string_view caption = PrepareCaption(markup, storage);
     if (retainable && MayRetainLayoutOf(caption))
         ctx.Recorder = &recorder;
+    // The plain text holds every run once per pass; growing it step by step
+    // would copy a long caption's text over and over.
+    out.PlainText.reserve(caption.size());
     std::string_view rest = caption;
     TRect measureRect = in.Bounds;
     measureRect.Left += 1;
@@ -178,6 +200,9 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
         out.MeasuredHeight = canvas.TextHeight("gh");
 
     if (ctx.Recorder) {
+        LayoutKey key{markup, baseFont, in, TCanvas::TextCacheGeneration()};
+        key.Request.HitX = 0;
+        key.Request.HitY = 0;
         RetainedLayout kept{out.PlainText, out.MeasuredWidth, out.MeasuredHeight, out.AnchorCount,
             recorder.TakeSteps(), recorder.TakeAnchors()};
         RetainLayout(std::move(key), std::move(kept));

@@ -1,6 +1,6 @@
 #include "RetainedLayout.h"
 
-#include "MarkupReading.h"
+#include "MarkupTags.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +18,14 @@ struct Entry {
     LayoutKey Key;
     RetainedLayout Layout;
 };
+
+bool SameRequestBesidesHitPoint(const MarkupRequest& kept, const MarkupRequest& asked)
+{
+    MarkupRequest a = asked;
+    a.HitX = kept.HitX;
+    a.HitY = kept.HitY;
+    return a == kept;
+}
 
 std::vector<std::unique_ptr<Entry>>& ThisThreadsLayouts()
 {
@@ -128,12 +136,65 @@ bool MayRetainLayout(const MarkupRequest& in, const std::string& markup)
     return (in.HitTestOnly || in.MeasureOnly) && markup.size() <= kLongestRetainedCaption;
 }
 
-bool MayRetainLayoutOf(const std::string& caption) { return PosNoCase("<IM", caption) == 0; }
+namespace {
 
-const RetainedLayout* FindRetainedLayout(const LayoutKey& key)
+// Every tag, so that a new one cannot be added without deciding here. Today
+// none depends on the hit point or on pictures; an image tag will (its ALT
+// picture shows under the hit point, and a container's pictures may change
+// between calls).
+bool LayoutDependsOnMoreThanTheKey(MarkupTag tag)
+{
+    switch (tag) {
+    case MarkupTag::Unknown:
+    case MarkupTag::Anchor:
+    case MarkupTag::EndAnchor:
+    case MarkupTag::Bold:
+    case MarkupTag::LineBreak:
+    case MarkupTag::Blink:
+    case MarkupTag::Font:
+    case MarkupTag::Italic:
+    case MarkupTag::Paragraph:
+    case MarkupTag::Rotate:
+    case MarkupTag::StrikeOut:
+    case MarkupTag::Shadow:
+    case MarkupTag::Subscript:
+    case MarkupTag::Superscript:
+    case MarkupTag::Underline:
+    case MarkupTag::Hidden:
+    case MarkupTag::EndBold:
+    case MarkupTag::EndBlink:
+    case MarkupTag::EndFont:
+    case MarkupTag::EndItalic:
+    case MarkupTag::EndParagraph:
+    case MarkupTag::EndRotate:
+    case MarkupTag::EndSubSuperscript:
+    case MarkupTag::EndShadow:
+    case MarkupTag::EndStrikeOut:
+    case MarkupTag::EndUnderline:
+    case MarkupTag::EndHidden: return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MayRetainLayoutOf(std::string_view caption)
+{
+    for (std::size_t at = caption.find('<'); at != std::string_view::npos; at = caption.find('<', at + 1))
+        if (LayoutDependsOnMoreThanTheKey(ClassifyTag(caption.substr(at))))
+            return false;
+    return true;
+}
+
+const RetainedLayout* FindRetainedLayout(
+    const std::string& markup, const TFont& font, const MarkupRequest& request, unsigned textCacheGeneration)
 {
     auto& layouts = ThisThreadsLayouts();
-    const auto found = std::find_if(layouts.begin(), layouts.end(), [&](const auto& e) { return e->Key == key; });
+    const auto found = std::find_if(layouts.begin(), layouts.end(), [&](const auto& e) {
+        const LayoutKey& k = e->Key;
+        return k.Markup == markup && k.TextCacheGeneration == textCacheGeneration && k.Font == font &&
+            SameRequestBesidesHitPoint(k.Request, request);
+    });
     if (found == layouts.end())
         return nullptr;
     std::rotate(layouts.begin(), found, found + 1);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace htmlbtns {
@@ -79,12 +80,15 @@ struct LayoutKey {
 // Whether a call may use retained layouts: measuring and hit-testing calls on
 // captions of moderate size.
 bool MayRetainLayout(const MarkupRequest& in, const std::string& markup);
-// Whether the layout of a caption, entities decoded, may be kept: pictures may
-// depend on the hit point.
-bool MayRetainLayoutOf(const std::string& caption);
+// Whether the layout of a caption, entities decoded, may be kept: it may not
+// when a tag makes the layout depend on the hit point or on anything that can
+// change between calls without changing the key.
+bool MayRetainLayoutOf(std::string_view caption);
 
-// This thread's retained layouts, most recently used first.
-const RetainedLayout* FindRetainedLayout(const LayoutKey& key);
+// This thread's retained layouts, most recently used first. Looking one up
+// takes the key's parts, so that nothing is copied.
+const RetainedLayout* FindRetainedLayout(
+    const std::string& markup, const TFont& font, const MarkupRequest& request, unsigned textCacheGeneration);
 void RetainLayout(LayoutKey key, RetainedLayout layout);
 void ClearRetainedLayouts();
 
