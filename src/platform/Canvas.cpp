@@ -38,15 +38,55 @@ std::optional<TRect> VisibleBounds(const QPainter& painter)
     return TRect{r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2};
 }
 
+// Whether text drawn at x with its cell at glyphTop, and its fill of the given
+// height, leaves no ink outside r. Underlines lie in the cell.
+bool InkInside(const ResolvedFont& fc, std::string_view text, int x, int glyphTop, int width, int fillHeight,
+    const TRect& r)
+{
+    const long long baseline = static_cast<long long>(glyphTop) + fc.Ascent();
+    const ResolvedFont::InkBox ink = fc.InkOf(text, width);
+    const long long top = std::min(baseline + ink.Top, static_cast<long long>(glyphTop));
+    const long long bottom = std::max({baseline + ink.Bottom, static_cast<long long>(glyphTop) + fc.Height(),
+        static_cast<long long>(glyphTop) + fillHeight});
+    return x + ink.Left >= r.Left && x + ink.Right <= r.Right && top >= r.Top && bottom <= r.Bottom;
+}
+
 } // namespace
+
+// What the painter had before the canvas's first text left its font and
+// colour there for the next text; the painter gets them back at the end.
+struct TCanvas::PainterText {
+    QFont Font;
+    QPen Pen;
+};
 
 TCanvas::TCanvas(QPainter& painter) : painter_(painter)
 {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    if (painter_.testRenderHint(QPainter::Antialiasing))
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+    if (!painter_.testRenderHint(QPainter::TextAntialiasing))
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-TCanvas::~TCanvas() = default;
+TCanvas::~TCanvas()
+{
+    if (painterText_) {
+        painter_.setFont(painterText_->Font);
+        painter_.setPen(painterText_->Pen);
+    }
+}
+
+// Setting a font on a painter makes it look the font's glyphs up afresh for the
+// next text: so a font stays on the painter while texts in it follow.
+void TCanvas::UseFont(const ResolvedFont& fc)
+{
+    if (!painterText_)
+        painterText_ = std::make_unique<PainterText>(PainterText{painter_.font(), painter_.pen()});
+    if (fontOnPainter_.get() == &fc && painter_.font() == fc.Font())
+        return;
+    painter_.setFont(fc.Font());
+    fontOnPainter_ = resolved_;
+}
 
 const ResolvedFont& TCanvas::Resolved()
 {
@@ -199,7 +239,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     }
 
     QString s = AnsiToQString(visible);
-    if ((format & DT_END_ELLIPSIS) && width > r.Width()) {
+    const bool ellipsized = (format & DT_END_ELLIPSIS) && width > r.Width();
+    if (ellipsized) {
         const QString dots = QStringLiteral("...");
         const int room = r.Width() - fc.Metrics().horizontalAdvance(dots);
         qsizetype keep = 0;
@@ -249,14 +290,21 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
             return lineHeight;
     }
 
-    painter_.save();
+    UseFont(fc);
+    painter_.setPen(ToQColor(font_.Color()));
+    // Clipping to the rectangle costs more than a word's drawing itself, and
+    // rarely cuts anything: text whose ink (and fill) lies inside is drawn
+    // unclipped, which leaves the same pixels.
     const bool clipped = !(format & DT_NOCLIP) && escapement_ == 0;
-    if (clipped)
-        painter_.setClipRect(ToQRect(r), Qt::IntersectClip);
+    const bool isolated = escapement_ != 0 || ellipsized ||
+        (clipped && !InkInside(fc, visible, x, glyphTop, width, filled ? lineHeight : 0, r));
+    if (isolated) {
+        painter_.save();
+        if (clipped)
+            painter_.setClipRect(ToQRect(r), Qt::IntersectClip);
+    }
     if (filled)
         painter_.fillRect(x, top, width, lineHeight, ToQColor(brush_.Color()));
-    painter_.setFont(fc.Font());
-    painter_.setPen(ToQColor(font_.Color()));
     // Rotated text turns about the top-left corner of its first character.
     int originX = x;
     if (escapement_ != 0) {
@@ -301,7 +349,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         const int uy = baseline + fc.Metrics().underlinePos();
         painter_.fillRect(ux, uy, uw, std::max(1, fc.Metrics().lineWidth()), ToQColor(font_.Color()));
     }
-    painter_.restore();
+    if (isolated)
+        painter_.restore();
     return lineHeight;
 }
 

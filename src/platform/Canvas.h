@@ -92,6 +92,7 @@ public:
 
 private:
     const ResolvedFont& Resolved();
+    void UseFont(const ResolvedFont& fc);
     // A clear pen, or one of colour clNone, draws nothing.
     bool PenVisible() const { return pen_.Style() != psClear && pen_.Color() != clNone; }
 
@@ -105,6 +106,10 @@ private:
     bool hasClip_ = false;
     TRect clip_;
     std::shared_ptr<const ResolvedFont> resolved_;
+    // The font this canvas last set on the painter, and what the painter had.
+    std::shared_ptr<const ResolvedFont> fontOnPainter_;
+    struct PainterText;
+    std::unique_ptr<PainterText> painterText_;
 };
 
 } // namespace htmlbtns

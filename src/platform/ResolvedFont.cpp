@@ -176,4 +176,30 @@ int ResolvedFont::Advance(const QString& s, bool expandTabs) const
     }
 }
 
+const ResolvedFont::CharInk& ResolvedFont::InkOf(unsigned char c) const
+{
+    if (!charInkKnown_.test(c)) {
+        const QChar q = AnsiToQString(std::string_view(reinterpret_cast<const char*>(&c), 1)).at(0);
+        const QRect box = metrics_.boundingRect(q);
+        charInk_[c] = {box.left(), box.top(), box.top() + box.height(),
+            box.left() + box.width() - metrics_.horizontalAdvance(q)};
+        charInkKnown_.set(c);
+    }
+    return charInk_[c];
+}
+
+ResolvedFont::InkBox ResolvedFont::InkOf(std::string_view ansi, int advance) const
+{
+    constexpr int kSpare = 2;
+    int left = 0, top = 0, bottom = 0, past = 0;
+    for (const char c : ansi) {
+        const CharInk& ink = InkOf(static_cast<unsigned char>(c));
+        left = std::min(left, ink.Left);
+        top = std::min(top, ink.Top);
+        bottom = std::max(bottom, ink.Bottom);
+        past = std::max(past, ink.PastAdvance);
+    }
+    return {left - kSpare, top - kSpare, static_cast<long long>(advance) + past + kSpare, bottom + kSpare};
+}
+
 } // namespace htmlbtns

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <array>
+#include <bitset>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +57,15 @@ public:
     // at least reach pixels wide (all of s when it is narrower).
     QString PrefixReaching(const QString& s, long long reach) const;
 
+    // Where drawing Windows-1252 text of this advance can put ink, relative to
+    // its origin on the baseline: each character's glyph box anywhere along the
+    // advance, with two pixels to spare for rounding and smoothing. Text drawn
+    // inside a rectangle that holds this box needs no clipping to it.
+    struct InkBox {
+        long long Left, Top, Right, Bottom;
+    };
+    InkBox InkOf(std::string_view ansi, int advance) const;
+
 private:
     struct TextHash {
         using is_transparent = void;
@@ -69,6 +80,14 @@ private:
     int leading_ = 0;
     mutable int tabWidth_ = 0; // worked out on first use: few captions hold tabs
     int PlainAdvance(const QString& s) const;
+
+    // A character's glyph box against its own advance, measured on first use.
+    struct CharInk {
+        int Left, Top, Bottom, PastAdvance;
+    };
+    const CharInk& InkOf(unsigned char c) const;
+    mutable std::array<CharInk, 256> charInk_{};
+    mutable std::bitset<256> charInkKnown_;
 
     mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths_;
     mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> expandedWidths_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 namespace htmlbtns {
 namespace {
 
@@ -171,6 +173,50 @@ TEST_F(CanvasTest, LongTextIsClippedAndCanEndInAnEllipsis)
     EXPECT_EQ(inkIn(30, 60), 0);
     EXPECT_GT(inkInFirstColumns, 0);
     EXPECT_LT(inkInLastColumns, inkInFirstColumns);
+}
+
+// Text is drawn unclipped when its ink stays inside its rectangle; wherever
+// ink would leave it, it is clipped exactly as a painter clip of the same
+// rectangle clips it.
+TEST(CanvasTextClip, TextLeavesNoInkOutsideItsRectangle)
+{
+    struct Case {
+        const char* What;
+        std::string Text;
+        TFontStyles Style;
+        int Height;
+        TRect Bounds;
+        TTextFormat Format;
+    };
+    const Case cases[] = {
+        {"italic overhang on the left", "fjord", TFontStyles{fsItalic}, -24, {20, 5, 120, 40}, DT_SINGLELINE | DT_BOTTOM},
+        {"right edge inside a word", "Wide words", {}, -20, {5, 5, 40, 35}, DT_SINGLELINE | DT_BOTTOM},
+        {"rectangle lower than the font", "\xC5gjpq", {}, -24, {5, 10, 120, 26}, DT_SINGLELINE | DT_BOTTOM},
+        {"text that fits", "\xC5gjpq", {}, -24, {5, 5, 120, 55}, 0},
+        {"underline below a short rectangle", "under", TFontStyles{fsUnderline}, -14, {5, 5, 100, 16}, DT_SINGLELINE | DT_BOTTOM},
+        {"filled background", "fill", {}, -14, {5, 5, 30, 12}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBitmap drawn(140, 60);
+        TBitmap reference(140, 60);
+        for (TBitmap* b : {&drawn, &reference}) {
+            b->Canvas().Font().SetHeight(c.Height);
+            b->Canvas().Font().SetStyle(c.Style);
+            b->Canvas().Brush().SetColor(std::string_view(c.What) == "filled background" ? clYellow : clNone);
+        }
+        TRect r = c.Bounds;
+        drawn.Canvas().DrawTextEx(c.Text, r, c.Format);
+        reference.Canvas().Painter().setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()));
+        reference.Canvas().DrawTextEx(c.Text, r, c.Format | DT_NOCLIP);
+
+        EXPECT_GT(testing::CountPixels(drawn, {0, 0, 140, 60}, testing::IsInk), 0);
+        int differing = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 140; ++x)
+                differing += drawn.Pixel(x, y) != reference.Pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(CanvasTest, RotatedTextRunsUpwards)
