@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     RegisterRichTextBenchmarks();
     RegisterFloorBenchmarks();
     RegisterGrowthBenchmarks();
+    RegisterPictureBenchmarks();
 
     if (raw) {
         benchmark::RunSpecifiedBenchmarks();

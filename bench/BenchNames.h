@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace htmlbtns::bench {
 
@@ -20,6 +21,10 @@ inline constexpr const char* QtHitBeside = "qt.hit.beside";
 inline constexpr const char* FloorPaint = "floor.paint";
 inline constexpr const char* GrowthMeasure = "growth.measure";
 inline constexpr const char* GrowthPaint = "growth.paint";
+inline constexpr const char* OurPictureDecode = "ours.picture.decode";
+inline constexpr const char* OurPictureDraw = "ours.picture.draw";
+inline constexpr const char* QtPictureDecode = "qt.picture.decode";
+inline constexpr const char* QtPictureDraw = "qt.picture.draw";
 } // namespace figure
 
 inline std::string BenchName(const std::string& figure, const std::string& caption)
@@ -32,5 +37,9 @@ void RegisterOurBenchmarks();
 void RegisterRichTextBenchmarks();
 void RegisterFloorBenchmarks();
 void RegisterGrowthBenchmarks();
+void RegisterPictureBenchmarks();
+
+// The pictures' captions, in the order they are registered.
+const std::vector<std::string>& PictureCaseNames();
 
 } // namespace htmlbtns::bench

@@ -163,6 +163,13 @@ std::vector<Row> Rows(const Micros& m)
             }
         }
     }
+    // Pictures have no target; their Qt figure is the image reader on the same bytes.
+    for (const std::string& name : PictureCaseNames()) {
+        rows.push_back({"picture decode vs Qt's image reader: " + name, Find(m, OurPictureDecode, name),
+            Find(m, QtPictureDecode, name), {}, {}, ""});
+        rows.push_back({"picture draw vs QPainter::drawImage: " + name, Find(m, OurPictureDraw, name),
+            Find(m, QtPictureDraw, name), {}, {}, ""});
+    }
     return rows;
 }
 
@@ -170,8 +177,8 @@ std::vector<Row> Rows(const Micros& m)
 
 void PrintResultTable(const Micros& micros, std::ostream& out)
 {
-    out << "| figure | ours (µs) | Qt rich text (µs) | ours / Qt | floor (µs) | ours / floor | growth step | "
-           "target |\n"
+    out << "| figure | ours (µs) | Qt rich text, unless named (µs) | ours / Qt | floor (µs) | ours / floor | "
+           "growth step | target |\n"
         << "|---|---:|---:|---:|---:|---:|---:|---|\n";
     for (const Row& r : Rows(micros)) {
         if (!r.Ours)

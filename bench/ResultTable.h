@@ -21,7 +21,8 @@ private:
 };
 
 // The one table: each figure as ours / Qt rich text and ours / floor, the
-// growth steps, and whether the targets are met.
+// growth steps, the pictures as ours / Qt's image reader, and whether the
+// targets are met.
 void PrintResultTable(const std::map<std::string, double>& micros, std::ostream& out);
 
 } // namespace htmlbtns::bench
