@@ -38,16 +38,17 @@ std::optional<TRect> VisibleBounds(const QPainter& painter)
     return TRect{r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2};
 }
 
-// Whether text drawn at x with its cell at glyphTop, and its fill of the given
-// height, leaves no ink outside r. Underlines lie in the cell.
+// Whether text drawn at x with its cell at glyphTop, its fill of the given
+// height and its underlines leave no ink outside r.
 bool InkInside(const ResolvedFont& fc, std::string_view text, int x, int glyphTop, int width, int fillHeight,
     const TRect& r)
 {
-    const long long baseline = static_cast<long long>(glyphTop) + fc.Ascent();
+    const long long cellTop = glyphTop;
+    const long long baseline = cellTop + fc.Ascent();
+    const long long underline = baseline + fc.Metrics().underlinePos() + std::max(1, fc.Metrics().lineWidth()) + 1;
     const ResolvedFont::InkBox ink = fc.InkOf(text, width);
-    const long long top = std::min(baseline + ink.Top, static_cast<long long>(glyphTop));
-    const long long bottom = std::max({baseline + ink.Bottom, static_cast<long long>(glyphTop) + fc.Height(),
-        static_cast<long long>(glyphTop) + fillHeight});
+    const long long top = std::min(baseline + ink.Top, cellTop);
+    const long long bottom = std::max({baseline + ink.Bottom, cellTop + fc.Height(), cellTop + fillHeight, underline});
     return x + ink.Left >= r.Left && x + ink.Right <= r.Right && top >= r.Top && bottom <= r.Bottom;
 }
 
@@ -335,6 +336,13 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
             painter_.drawText(QPoint(originX + cx, baseline), reachable(piece, originX + cx));
             cx += fc.Advance(piece, false);
         }
+    } else if (!offDevice && !ellipsized && escapement_ == 0 && !font_.Style().Contains(fsUnderline) &&
+        !font_.Style().Contains(fsStrikeOut) && !fc.Shape(visible).Glyphs.isEmpty()) {
+        // The glyphs shaped when the text was measured (lines the text's font
+        // would underline or strike out are left to drawText).
+        const ResolvedFont::ShapedText& shaped = fc.Shape(visible);
+        for (const QGlyphRun& glyphs : shaped.Glyphs)
+            painter_.drawGlyphRun(QPointF(originX, baseline - shaped.Ascent), glyphs);
     } else if (!offDevice) {
         s = reachable(s, originX);
         painter_.drawText(QPoint(originX, baseline), s);

@@ -3,6 +3,7 @@
 #include "QtText.h"
 
 #include <QCoreApplication>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -69,6 +70,10 @@ struct FontList {
     const QCoreApplication* Application = nullptr;
     std::vector<std::shared_ptr<const ResolvedFont>> Fonts;
     unsigned Generation = 0;
+    // One layout shapes every text of the thread: a new one costs as much again
+    // as shaping a word. It holds the font of the text it shaped last.
+    std::unique_ptr<QTextLayout> Layout;
+    std::uint64_t LayoutFont = 0;
 
     void Clear()
     {
@@ -82,15 +87,22 @@ FontList& ThisThreadsFonts()
     thread_local FontList* list = new FontList;
     if (list->Application != QCoreApplication::instance()) {
         list->Clear();
+        list->Layout.reset();
         list->Application = QCoreApplication::instance();
     }
     return *list;
 }
 
+std::uint64_t NextFontNumber()
+{
+    thread_local std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 ResolvedFont::ResolvedFont(const TFont& shape)
-    : shape_(shape), font_(MakeFont(shape)), metrics_(font_), ascent_(metrics_.ascent()), height_(metrics_.height()),
+    : shape_(shape), number_(NextFontNumber()), font_(MakeFont(shape)), metrics_(font_), ascent_(metrics_.ascent()), height_(metrics_.height()),
       leading_(std::max(0, metrics_.leading()))
 {
 }
@@ -122,15 +134,54 @@ unsigned ResolvedFont::Generation() { return ThisThreadsFonts().Generation; }
 
 int ResolvedFont::Width(std::string_view ansi, bool expandTabs) const
 {
-    const bool tabbed = expandTabs && ansi.find('\t') != std::string_view::npos;
-    auto& widths = tabbed ? expandedWidths_ : widths_;
-    if (const auto it = widths.find(ansi); it != widths.end())
+    if (!expandTabs || ansi.find('\t') == std::string_view::npos)
+        return Shape(ansi).Width;
+    if (const auto it = expandedWidths_.find(ansi); it != expandedWidths_.end())
         return it->second;
-    if (widths.size() >= kWidthsKept)
-        widths.clear();
-    const int width = Advance(AnsiToQString(ansi), tabbed);
-    widths.emplace(ansi, width);
+    if (expandedWidths_.size() >= kWidthsKept)
+        expandedWidths_.clear();
+    const int width = Advance(AnsiToQString(ansi), true);
+    expandedWidths_.emplace(ansi, width);
     return width;
+}
+
+const ResolvedFont::ShapedText& ResolvedFont::Shape(std::string_view ansi) const
+{
+    if (const auto it = shaped_.find(ansi); it != shaped_.end())
+        return it->second;
+    if (shaped_.size() >= kWidthsKept)
+        shaped_.clear();
+    return shaped_.emplace(ansi, ShapeAfresh(ansi)).first->second;
+}
+
+// One line of a text layout shapes text as QPainter::drawText does, and its
+// advance is the sum that QFontMetrics::horizontalAdvance rounds. Text with
+// control characters (which a layout may take for line breaks), and text too
+// long for Qt's fixed point, is only measured.
+ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi) const
+{
+    const QString s = AnsiToQString(ansi);
+    const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
+    if (s.isEmpty() || !printable || MayOverflow(s.size()))
+        return {PlainAdvance(s), {}, 0};
+    FontList& list = ThisThreadsFonts();
+    if (!list.Layout) {
+        list.Layout = std::make_unique<QTextLayout>();
+        QTextOption oneLine;
+        oneLine.setWrapMode(QTextOption::NoWrap);
+        list.Layout->setTextOption(oneLine);
+        list.Layout->setCacheEnabled(true);
+    }
+    QTextLayout& layout = *list.Layout;
+    if (list.LayoutFont != number_) {
+        layout.setFont(font_);
+        list.LayoutFont = number_;
+    }
+    layout.setText(s);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {qRound(line.horizontalAdvance()), line.glyphRuns(), line.ascent()};
 }
 
 bool ResolvedFont::MayOverflow(qsizetype length) const
@@ -190,7 +241,6 @@ const ResolvedFont::CharInk& ResolvedFont::InkOf(unsigned char c) const
 
 ResolvedFont::InkBox ResolvedFont::InkOf(std::string_view ansi, int advance) const
 {
-    constexpr int kSpare = 2;
     int left = 0, top = 0, bottom = 0, past = 0;
     for (const char c : ansi) {
         const CharInk& ink = InkOf(static_cast<unsigned char>(c));
@@ -199,7 +249,8 @@ ResolvedFont::InkBox ResolvedFont::InkOf(std::string_view ansi, int advance) con
         bottom = std::max(bottom, ink.Bottom);
         past = std::max(past, ink.PastAdvance);
     }
-    return {left - kSpare, top - kSpare, static_cast<long long>(advance) + past + kSpare, bottom + kSpare};
+    // Glyphs after the first stand at fractional positions: a pixel more on the right.
+    return {left, top, static_cast<long long>(advance) + past + 1, bottom};
 }
 
 } // namespace htmlbtns

@@ -6,10 +6,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +49,18 @@ public:
     // The advance of Windows-1252 text, as QFontMetrics::horizontalAdvance gives
     // it, with tabs advanced to the next tab stop when expanding.
     int Width(std::string_view ansi, bool expandTabs = false) const;
+
+    // Text shaped once, for measuring and drawing: its advance and, for text
+    // of printable characters, its glyphs placed as QPainter::drawText places
+    // them, on a baseline Ascent below their origin. Shaping a word costs more
+    // than drawing shaped glyphs; measuring and drawing each shaped it again.
+    struct ShapedText {
+        int Width = 0;
+        QList<QGlyphRun> Glyphs;
+        qreal Ascent = 0;
+    };
+    // Valid until the next text is shaped in this font.
+    const ShapedText& Shape(std::string_view ansi) const;
     // The same for text already in Qt's form.
     int Advance(const QString& s, bool expandTabs) const;
 
@@ -58,9 +73,9 @@ public:
     QString PrefixReaching(const QString& s, long long reach) const;
 
     // Where drawing Windows-1252 text of this advance can put ink, relative to
-    // its origin on the baseline: each character's glyph box anywhere along the
-    // advance, with two pixels to spare for rounding and smoothing. Text drawn
-    // inside a rectangle that holds this box needs no clipping to it.
+    // its origin on the baseline: each character's glyph box (which holds every
+    // pixel of the glyph's smoothed image) anywhere along the advance. Text
+    // drawn inside a rectangle that holds this box needs no clipping to it.
     struct InkBox {
         long long Left, Top, Right, Bottom;
     };
@@ -73,6 +88,7 @@ private:
     };
 
     TFont shape_;
+    std::uint64_t number_; // tells fonts apart, also one made where another was
     QFont font_;
     QFontMetrics metrics_;
     int ascent_ = 0;
@@ -89,7 +105,8 @@ private:
     mutable std::array<CharInk, 256> charInk_{};
     mutable std::bitset<256> charInkKnown_;
 
-    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths_;
+    ShapedText ShapeAfresh(std::string_view ansi) const;
+    mutable std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>> shaped_;
     mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> expandedWidths_;
 };
 
