@@ -85,6 +85,13 @@ void THTMLPicture::Replace(std::vector<std::uint8_t> bytes)
     empty_ = false;
 }
 
+void THTMLPicture::ForgetDecoded()
+{
+    decoded_.reset();
+    decodedFrom_.clear();
+    decodedFromKnown_ = false;
+}
+
 void THTMLPicture::DecodeData()
 {
     std::vector<std::uint8_t> selected;
@@ -103,8 +110,15 @@ void THTMLPicture::DecodeData()
     } catch (const std::bad_alloc&) {
         throw Exception(kAllocateError);
     }
-    decoded_.reset();
-    decoded_ = TDecodedImage::Decode(selected);
+    // Decoding costs as much as the image is large, whatever the file's size:
+    // frames that show the same bytes (every frame of a picture that is no
+    // animation) share one decoding, and one failure.
+    if (!decodedFromKnown_ || selected != decodedFrom_) {
+        ForgetDecoded();
+        decoded_ = TDecodedImage::Decode(selected);
+        decodedFrom_ = std::move(selected);
+        decodedFromKnown_ = true;
+    }
     if (!decoded_)
         throw Exception(kInvalidFormatError);
 }
@@ -175,13 +189,16 @@ void THTMLPicture::LoadFromResource(const std::string& resourceName)
 void THTMLPicture::Assign(const TPersistent* Source)
 {
     empty_ = true;
-    decoded_.reset();
+    ForgetDecoded();
     frameCount_ = -1;
-    SetFrame(1);
+    // The frame goes back to the first, as the event tells; the bytes it would
+    // show are being replaced, so they are not decoded (bytes that do not
+    // decode would otherwise raise here and stop the assignment).
+    frame_ = 1;
+    if (!imageData_.empty())
+        OnFrameChange(this);
     if (!Source) {
-        // Without bytes there is no picture: drop the one the frame reset decoded.
         imageData_.clear();
-        decoded_.reset();
         return;
     }
     if (const auto* other = dynamic_cast<const THTMLPicture*>(Source)) {

@@ -93,11 +93,16 @@ protected:
 private:
     void Replace(std::vector<std::uint8_t> bytes);
     void DecodeData();
+    void ForgetDecoded();
 
     std::vector<std::uint8_t> imageData_;
     bool empty_ = true;
     bool stretch_ = false;
     std::shared_ptr<const TDecodedImage> decoded_;
+    // The bytes the last decoding was given, while decoded_ is its result (null
+    // when it failed): a frame that selects the same bytes is not decoded again.
+    std::vector<std::uint8_t> decodedFrom_;
+    bool decodedFromKnown_ = false;
     std::string downloadURL_;
     std::string source_;
     bool asyncDownload_ = true;

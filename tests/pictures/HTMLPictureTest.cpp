@@ -104,6 +104,74 @@ TEST(HTMLPicture, FrameSelectionDropsEarlierFramesAndReportsTheOffset)
     EXPECT_THROW(picture.SetFrame(4), Exception);
 }
 
+// Frames that show the same bytes share one decoding: going back and forth
+// between selections, and to new bytes, must never show a stale image or hide
+// a failure.
+TEST(HTMLPicture, SwitchingFramesAndFilesShowsWhatEachSelects)
+{
+    THTMLPicture picture;
+    LoadBytes(picture, FixtureBytes("three-frames.gif"));
+    TBitmap bitmap(30, 20);
+    const auto shows = [&](TColor colour, int x, int y) {
+        bitmap.Canvas().Brush().SetColor(clWhite);
+        bitmap.Canvas().FillRect({0, 0, 30, 20});
+        bitmap.Canvas().Draw(0, 0, picture);
+        return bitmap.Pixel(x, y) == colour;
+    };
+    for (int round = 0; round < 2; ++round) {
+        picture.SetFrame(3);
+        EXPECT_TRUE(shows(clBlue, 16, 7));
+        EXPECT_THROW(picture.SetFrame(4), Exception);
+        EXPECT_EQ(picture.Width(), 0);
+        EXPECT_THROW(picture.SetFrame(5), Exception); // the same header: the same failure
+        EXPECT_EQ(picture.Width(), 0);
+        picture.SetFrame(0);
+        EXPECT_TRUE(shows(clRed, 2, 2));
+        EXPECT_EQ(picture.FrameLeft(), 0);
+        picture.SetFrame(2);
+        EXPECT_TRUE(shows(clLime, 8, 9));
+        EXPECT_EQ(picture.FrameLeft(), 5);
+        picture.SetFrame(1);
+        EXPECT_TRUE(shows(clRed, 2, 2));
+    }
+
+    // New bytes at the same frame are decoded afresh, and so are bytes after the
+    // picture was emptied or after a failure.
+    LoadBytes(picture, FixtureBytes("one-frame-20x20.gif"));
+    EXPECT_EQ(picture.Width(), 20);
+    picture.Assign(nullptr);
+    EXPECT_EQ(picture.Width(), 0);
+    THTMLPicture source;
+    LoadBytes(source, FixtureBytes("three-frames.gif"));
+    picture.Assign(&source);
+    EXPECT_EQ(picture.Width(), 30);
+    EXPECT_THROW(LoadBytes(picture, FixtureBytes("not-an-image.bin")), Exception);
+    EXPECT_EQ(picture.Width(), 0);
+    LoadBytes(picture, FixtureBytes("three-frames.gif"));
+    EXPECT_TRUE(shows(clRed, 2, 2));
+}
+
+// A 40-byte GIF whose logical screen, 65284 x 192, is what the decoder fills
+// for each frame: a quarter second each time, so frames showing the same bytes
+// are decoded once. The results are those of decoding every time.
+TEST(HTMLPicture, TinyGifWithAWideScreenShowsItsFramesAsBefore)
+{
+    const std::vector<std::uint8_t> bytes = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x04, 0xff, 0xc0, 0x00, 0x80, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0x21, 0xf9, 0x04, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44};
+    THTMLPicture picture;
+    LoadBytes(picture, bytes);
+    EXPECT_EQ(picture.FrameCount(), 1);
+    for (const int frame : {1, 0, 1}) {
+        picture.SetFrame(frame);
+        EXPECT_EQ(picture.Width(), 65284);
+        EXPECT_EQ(picture.Height(), 192);
+    }
+    EXPECT_THROW(picture.SetFrame(2), Exception); // no frame left
+    picture.SetFrame(1);
+    EXPECT_EQ(picture.Width(), 65284);
+}
+
 TEST(HTMLPicture, FrameWriteWithoutBytesOnlyStoresTheValue)
 {
     THTMLPicture picture;
@@ -213,6 +281,25 @@ TEST(HTMLPicture, AssignCopiesBytesFromPicturesOnly)
     LoadBytes(kept, FixtureBytes("one-frame-20x20.gif"));
     EXPECT_NO_THROW(kept.Assign(&other));
     EXPECT_TRUE(kept.Empty());
+}
+
+// Bytes that do not decode are replaced or cleared like any others.
+TEST(HTMLPicture, AssignReplacesBytesThatDoNotDecode)
+{
+    THTMLPicture good;
+    LoadBytes(good, FixtureBytes("one-frame-20x20.gif"));
+    for (const bool clear : {true, false}) {
+        THTMLPicture picture;
+        EXPECT_THROW(LoadBytes(picture, FixtureBytes("not-an-image.bin")), Exception);
+        int frameChanges = 0;
+        picture.OnFrameChange = [&](TObject*) { ++frameChanges; };
+        EXPECT_NO_THROW(picture.Assign(clear ? nullptr : &good));
+        EXPECT_EQ(frameChanges, 1);
+        EXPECT_EQ(picture.Frame(), 1);
+        EXPECT_EQ(picture.Empty(), clear);
+        EXPECT_EQ(picture.ImageData(), clear ? std::vector<std::uint8_t>{} : good.ImageData());
+        EXPECT_EQ(picture.Width(), clear ? 0 : 20);
+    }
 }
 
 TEST(HTMLPicture, StretchDoesNotChangeDrawing)

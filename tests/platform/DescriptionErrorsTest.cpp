@@ -165,6 +165,31 @@ TEST(DescriptionErrors, UnknownBinaryTagAndTrailingBytes)
     }
 }
 
+// The text form only holds identifiers; the binary form holds any bytes.
+TEST(DescriptionErrors, BinaryNamesThatAreNoIdentifiersAreReadErrors)
+{
+    TSampleRoot source;
+    source.SetName("Root");
+    (new TSample(&source))->SetName("First");
+    const TObjectNode tree = DescribeComponent(source);
+    for (const bool ofRoot : {false, true})
+        for (const std::string bad : {"\x13" "ample", "9lives", "two words"}) {
+            TObjectNode faulty = tree;
+            (ofRoot ? faulty.Name : faulty.Children[0].Name) = bad;
+            TSampleRoot root;
+            try {
+                ReadDescription(root, WriteBinaryForm(faulty));
+                ADD_FAILURE() << "no error for " << bad;
+            } catch (const EReadError& e) {
+                const std::string message = e.what();
+                EXPECT_NE(message.find("\"" + bad + "\" is not a valid component name"), std::string::npos) << message;
+                EXPECT_NE(message.find("byte "), std::string::npos) << message;
+            }
+            EXPECT_EQ(root.ComponentCount(), 0);
+            EXPECT_TRUE(root.Name().empty());
+        }
+}
+
 TEST(DescriptionErrors, DeepNestingIsRefused)
 {
     std::string text;

@@ -45,6 +45,9 @@ public:
     // Raises EComponentError for a name that is not an identifier or that another
     // component of the same owner has.
     void SetName(const std::string& name);
+    // What SetName accepts: empty, or a letter or '_' followed by letters,
+    // digits and '_'.
+    static bool IsValidName(std::string_view name);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 
@@ -85,7 +88,6 @@ protected:
 
 private:
     friend class TReader;
-    static bool IsValidName(std::string_view name);
     void AddFreeNotify(TComponent* component);
     void DropFreeNotify(TComponent* component);
 

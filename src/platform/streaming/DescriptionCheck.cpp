@@ -51,6 +51,7 @@ public:
     {
         if (!FindInLineage(rootClass_, tree.ClassName))
             Fail("the description is of a " + tree.ClassName + ", not of a " + rootClass_.Name, tree.Where);
+        CheckName(tree);
         names_[Lower(tree.Name.empty() ? root_.Name() : tree.Name)] = &rootClass_;
         for (int i = 0; i < root_.ComponentCount(); ++i)
             existing_[Lower(root_.Components(i)->Name())] = true;
@@ -95,8 +96,17 @@ private:
             Child(child);
     }
 
+    // The binary form can hold any bytes as a name: refuse here what SetName
+    // would refuse later, without a place to point at.
+    static void CheckName(const TObjectNode& node)
+    {
+        if (!TComponent::IsValidName(node.Name))
+            Fail("\"" + node.Name + "\" is not a valid component name", node.Where);
+    }
+
     void Child(const TObjectNode& child)
     {
+        CheckName(child);
         const std::string title = child.Name.empty() ? "a " + child.ClassName : child.Name;
         const TClassInfo* cls = FindDescribedClass(rootClass_, child.ClassName);
         if (!cls)
