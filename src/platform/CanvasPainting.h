@@ -1,0 +1,39 @@
+#pragma once
+
+// What the canvas's drawing files share; for the platform layer only.
+
+#include "Colors.h"
+#include "Geometry.h"
+
+#include <QColor>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRect>
+#include <QTransform>
+
+#include <optional>
+
+namespace htmlbtns {
+
+inline QColor ToQColor(TColor c)
+{
+    const TColor rgb = ColorToRGB(c);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+// The part of the painter's own coordinates that can reach its device (with a
+// pixel to spare), when it can be told.
+inline std::optional<TRect> VisibleBounds(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    bool invertible = false;
+    const QTransform toPainter = painter.combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return std::nullopt;
+    const QRect r = toPainter.mapRect(QRectF(0, 0, device->width(), device->height())).toAlignedRect();
+    return TRect{r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2};
+}
+
+} // namespace htmlbtns

@@ -1,0 +1,204 @@
+// The canvas's text: measuring, the DrawTextEx rules, and drawing shaped text
+// with as little painter state as the text needs.
+
+#include "Canvas.h"
+
+#include "CanvasPainting.h"
+#include "QtText.h"
+#include "ResolvedFont.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+namespace htmlbtns {
+
+namespace {
+
+// Whether text drawn at x with its cell at glyphTop, its fill of the given
+// height and its underlines leave no ink outside r.
+bool InkInside(const ResolvedFont& fc, std::string_view text, int x, int glyphTop, int width, int fillHeight,
+    const TRect& r)
+{
+    const long long cellTop = glyphTop;
+    const long long baseline = cellTop + fc.Ascent();
+    const long long underline = baseline + fc.Metrics().underlinePos() + std::max(1, fc.Metrics().lineWidth()) + 1;
+    const ResolvedFont::InkBox ink = fc.InkOf(text, width);
+    const long long top = std::min(baseline + ink.Top, cellTop);
+    const long long bottom = std::max({baseline + ink.Bottom, cellTop + fc.Height(), cellTop + fillHeight, underline});
+    return x + ink.Left >= r.Left && x + ink.Right <= r.Right && top >= r.Top && bottom <= r.Bottom;
+}
+
+} // namespace
+
+int TCanvas::TextWidth(std::string_view text) { return Resolved().Width(text); }
+
+int TCanvas::TextHeight(std::string_view) { return Resolved().Height(); }
+
+int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
+{
+    const ResolvedFont& fc = Resolved();
+    TPrefixedText parsed;
+    std::string_view visible = text;
+    if (!(format & DT_NOPREFIX) && text.find('&') != std::string_view::npos) {
+        parsed = ParsePrefixedText(text);
+        visible = parsed.Visible;
+    }
+    const bool expandTabs = (format & DT_EXPANDTABS) != 0;
+    const bool tabbed = expandTabs && visible.find('\t') != std::string_view::npos;
+    const int lineHeight = fc.Height() + ((format & DT_EXTERNALLEADING) ? fc.Leading() : 0);
+    int width = fc.Width(visible, expandTabs);
+
+    if (format & DT_CALCRECT) {
+        r.Right = r.Left + width;
+        r.Bottom = r.Top + lineHeight;
+        return lineHeight;
+    }
+
+    QString s = AnsiToQString(visible);
+    const bool ellipsized = (format & DT_END_ELLIPSIS) && width > r.Width();
+    if (ellipsized) {
+        const QString dots = QStringLiteral("...");
+        const int room = r.Width() - fc.Metrics().horizontalAdvance(dots);
+        qsizetype keep = 0;
+        for (int x = 0; keep < s.size(); ++keep) {
+            x += fc.Metrics().horizontalAdvance(s.at(keep));
+            if (x > room)
+                break;
+        }
+        s = s.left(keep) + dots;
+        std::erase_if(parsed.Underlined, [keep](int i) { return i >= keep; });
+        width = fc.Advance(s, expandTabs);
+    }
+
+    int x = r.Left;
+    if (format & DT_RIGHT)
+        x = r.Right - width;
+    else if (format & DT_CENTER)
+        x = r.Left + (r.Width() - width) / 2;
+    int top = r.Top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_BOTTOM)
+            top = r.Bottom - lineHeight;
+        else if (format & DT_VCENTER)
+            top = r.Top + (r.Height() - lineHeight) / 2;
+    }
+    const int glyphTop = top + (lineHeight - fc.Height());
+
+    // Spaces alone leave no ink unless they are underlined, struck out or filled;
+    // captions have a run of them after every tag that a space follows.
+    const bool filled = !transparentText_ && brush_.Style() == bsSolid;
+    if (!filled && parsed.Underlined.empty() && !font_.Style().Contains(fsUnderline) &&
+        !font_.Style().Contains(fsStrikeOut) && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u' '; }))
+        return lineHeight;
+
+    // Text that lies wholly off the device (a line of words wider than it) is
+    // not drawn at all; turned text is checked once turned, below.
+    const int spare = fc.Metrics().maxWidth();
+    const long long height = fc.Height();
+    const auto offDeviceAt = [&](const std::optional<TRect>& onDevice, int left, long long reach) {
+        return onDevice &&
+            (left > reach || left + static_cast<long long>(width) + spare < onDevice->Left ||
+                glyphTop + 2 * height < onDevice->Top || glyphTop - height > onDevice->Bottom);
+    };
+    if (escapement_ == 0) {
+        const std::optional<TRect> onDevice = VisibleBounds(painter_);
+        if (offDeviceAt(onDevice, x, onDevice ? static_cast<long long>(onDevice->Right) + spare : 0))
+            return lineHeight;
+    }
+
+    UseFont(fc);
+    painter_.setPen(ToQColor(font_.Color()));
+    // Clipping to the rectangle costs more than a word's drawing itself, and
+    // rarely cuts anything: text whose ink (and fill) lies inside is drawn
+    // unclipped, which leaves the same pixels.
+    const bool clipped = !(format & DT_NOCLIP) && escapement_ == 0;
+    const bool isolated = escapement_ != 0 || ellipsized ||
+        (clipped && !InkInside(fc, visible, x, glyphTop, width, filled ? lineHeight : 0, r));
+    if (isolated) {
+        painter_.save();
+        if (clipped)
+            painter_.setClipRect(ToQRect(r), Qt::IntersectClip);
+    }
+    if (filled)
+        painter_.fillRect(x, top, width, lineHeight, ToQColor(brush_.Color()));
+    // Rotated text turns about the top-left corner of its first character.
+    int originX = x;
+    if (escapement_ != 0) {
+        painter_.translate(x, glyphTop);
+        painter_.rotate(-escapement_ / 10.0);
+        painter_.translate(-x, -glyphTop);
+    }
+    const int baseline = glyphTop + fc.Ascent();
+    // Nothing past this x, in the text's own turned frame, reaches the device
+    // (with a glyph's width to spare for kerning and overhangs). Text is drawn
+    // and underlined only that far: measuring every prefix of a long run for
+    // its underlines is quadratic, and Qt cannot place glyphs far beyond.
+    const std::optional<TRect> onDevice = VisibleBounds(painter_);
+    long long reachX = onDevice ? static_cast<long long>(onDevice->Right) + spare : LLONG_MAX / 2;
+    if (clipped)
+        reachX = std::min(reachX, static_cast<long long>(r.Right) + spare);
+    const auto reachable = [&](const QString& piece, long long fromX) {
+        return fc.MayOverflow(piece.size()) ? fc.PrefixReaching(piece, reachX - fromX) : piece;
+    };
+    const bool offDevice = offDeviceAt(onDevice, originX, reachX);
+    if (!offDevice && tabbed) {
+        int cx = 0;
+        for (const QString& piece : s.split(QLatin1Char('\t'))) {
+            if (cx > 0)
+                cx = (cx / fc.TabWidth() + 1) * fc.TabWidth();
+            if (originX + static_cast<long long>(cx) > reachX)
+                break;
+            painter_.drawText(QPoint(originX + cx, baseline), reachable(piece, originX + cx));
+            cx += fc.Advance(piece, false);
+        }
+    } else if (!offDevice && !ellipsized && escapement_ == 0 && !font_.Style().Contains(fsUnderline) &&
+        !font_.Style().Contains(fsStrikeOut) && !fc.Shape(visible).Glyphs.isEmpty()) {
+        // The glyphs shaped when the text was measured (lines the text's font
+        // would underline or strike out are left to drawText).
+        const ResolvedFont::ShapedText& shaped = fc.Shape(visible);
+        for (const QGlyphRun& glyphs : shaped.Glyphs)
+            painter_.drawGlyphRun(QPointF(originX, baseline - shaped.Ascent), glyphs);
+    } else if (!offDevice) {
+        s = reachable(s, originX);
+        painter_.drawText(QPoint(originX, baseline), s);
+    }
+    for (int i : parsed.Underlined) {
+        if (offDevice || i >= s.size())
+            break;
+        const int ux = originX + fc.Advance(s.left(i), expandTabs);
+        if (ux > reachX)
+            break;
+        const int uw = fc.Metrics().horizontalAdvance(s.at(i));
+        const int uy = baseline + fc.Metrics().underlinePos();
+        painter_.fillRect(ux, uy, uw, std::max(1, fc.Metrics().lineWidth()), ToQColor(font_.Color()));
+    }
+    if (isolated)
+        painter_.restore();
+    return lineHeight;
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text)
+{
+    const ResolvedFont& fc = Resolved();
+    const QString s = AnsiToQString(text);
+    const int width = fc.Width(text);
+    if (!transparentText_ && brush_.Style() == bsSolid)
+        painter_.fillRect(x, y, width, fc.Height(), ToQColor(brush_.Color()));
+    painter_.save();
+    painter_.setFont(fc.Font());
+    painter_.setPen(ToQColor(font_.Color()));
+    if (escapement_ != 0) {
+        painter_.translate(x, y);
+        painter_.rotate(-escapement_ / 10.0);
+        painter_.translate(-x, -y);
+    }
+    painter_.drawText(QPoint(x, y + fc.Ascent()), s);
+    painter_.restore();
+    penPos_ = {x + width, y};
+}
+
+} // namespace htmlbtns
