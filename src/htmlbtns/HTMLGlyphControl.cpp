@@ -63,13 +63,7 @@ TCustomHTMLGlyphControl::TCustomHTMLGlyphControl(TComponent* AOwner)
 
 TCustomHTMLGlyphControl::~TCustomHTMLGlyphControl() = default;
 
-void TCustomHTMLGlyphControl::SetAlignment(TLeftRight value)
-{
-    if (value == alignment_)
-        return;
-    alignment_ = value;
-    Invalidate();
-}
+void TCustomHTMLGlyphControl::SetAlignment(TLeftRight value) { ChangeAndInvalidate(alignment_, value); }
 
 void TCustomHTMLGlyphControl::SetButtonType(TButtonType value)
 {
@@ -77,13 +71,7 @@ void TCustomHTMLGlyphControl::SetButtonType(TButtonType value)
     Invalidate();
 }
 
-void TCustomHTMLGlyphControl::SetButtonVertAlign(TTextLayout value)
-{
-    if (value == buttonVertAlign_)
-        return;
-    buttonVertAlign_ = value;
-    Invalidate();
-}
+void TCustomHTMLGlyphControl::SetButtonVertAlign(TTextLayout value) { ChangeAndInvalidate(buttonVertAlign_, value); }
 
 void TCustomHTMLGlyphControl::SetCaption(const std::string& value)
 {
@@ -98,21 +86,9 @@ void TCustomHTMLGlyphControl::SetCheckColor(TColor value)
     Repaint();
 }
 
-void TCustomHTMLGlyphControl::SetDown(bool value)
-{
-    if (value == down_)
-        return;
-    down_ = value;
-    Invalidate();
-}
+void TCustomHTMLGlyphControl::SetDown(bool value) { ChangeAndInvalidate(down_, value); }
 
-void TCustomHTMLGlyphControl::SetEllipsis(bool value)
-{
-    if (value == ellipsis_)
-        return;
-    ellipsis_ = value;
-    Invalidate();
-}
+void TCustomHTMLGlyphControl::SetEllipsis(bool value) { ChangeAndInvalidate(ellipsis_, value); }
 
 void TCustomHTMLGlyphControl::SetImages(TCustomImageList* value)
 {
@@ -130,29 +106,11 @@ void TCustomHTMLGlyphControl::SetPictureContainer(TPictureContainer* value)
     Invalidate();
 }
 
-void TCustomHTMLGlyphControl::SetShadowColor(TColor value)
-{
-    if (value == shadowColor_)
-        return;
-    shadowColor_ = value;
-    Invalidate();
-}
+void TCustomHTMLGlyphControl::SetShadowColor(TColor value) { ChangeAndInvalidate(shadowColor_, value); }
 
-void TCustomHTMLGlyphControl::SetShadowOffset(int value)
-{
-    if (value == shadowOffset_)
-        return;
-    shadowOffset_ = value;
-    Invalidate();
-}
+void TCustomHTMLGlyphControl::SetShadowOffset(int value) { ChangeAndInvalidate(shadowOffset_, value); }
 
-void TCustomHTMLGlyphControl::SetURLColor(TColor value)
-{
-    if (value == urlColor_)
-        return;
-    urlColor_ = value;
-    Invalidate();
-}
+void TCustomHTMLGlyphControl::SetURLColor(TColor value) { ChangeAndInvalidate(urlColor_, value); }
 
 void TCustomHTMLGlyphControl::Notification(TComponent* component, TOperation operation)
 {

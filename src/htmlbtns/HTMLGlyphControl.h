@@ -124,6 +124,15 @@ protected:
     MarkupRequest CaptionRequest(const TRect& bounds) const;
 
 private:
+    // Stores a property's new value and repaints, when it differs.
+    template <typename T>
+    void ChangeAndInvalidate(T& field, T value)
+    {
+        if (value == field)
+            return;
+        field = value;
+        Invalidate();
+    }
     // A web or mail target goes to the desktop; any other, or one the desktop
     // is not given, to OnAnchorClick.
     void OpenAnchor(const std::string& target);

@@ -81,6 +81,7 @@ int THTMLPicture::FrameCount()
 void THTMLPicture::Replace(std::vector<std::uint8_t> bytes)
 {
     imageData_ = std::move(bytes);
+    ForgetDecoded();
     frameCount_ = -1;
     empty_ = false;
 }
@@ -90,34 +91,39 @@ void THTMLPicture::ForgetDecoded()
     decoded_.reset();
     decodedFrom_.clear();
     decodedFromKnown_ = false;
+    decodedWhole_ = false;
 }
 
+// Decoding costs as much as the image is large, whatever the file's size:
+// frames that show the same bytes share one decoding, and one failure. A file
+// that is no animation shows all of itself in every frame, until it is replaced.
 void THTMLPicture::DecodeData()
 {
-    std::vector<std::uint8_t> selected;
     frameLeft_ = frameTop_ = screenWidth_ = screenHeight_ = 0;
-    try {
-        if (IsGIF(imageData_) && FrameCount() > 0) {
-            screenWidth_ = ReadU16(imageData_, 6);
-            screenHeight_ = ReadU16(imageData_, 8);
+    if (!IsGIF(imageData_) || FrameCount() <= 0) {
+        if (!decodedWhole_) {
+            ForgetDecoded();
+            decoded_ = TDecodedImage::Decode(imageData_);
+            decodedFromKnown_ = decodedWhole_ = true;
+        }
+    } else {
+        std::vector<std::uint8_t> selected;
+        screenWidth_ = ReadU16(imageData_, 6);
+        screenHeight_ = ReadU16(imageData_, 8);
+        try {
             TGifFrame f = SelectGifFrame(imageData_, frame_);
             frameLeft_ = f.Left;
             frameTop_ = f.Top;
             selected = std::move(f.Bytes);
-        } else {
-            selected = imageData_;
+        } catch (const std::bad_alloc&) {
+            throw Exception(kAllocateError);
         }
-    } catch (const std::bad_alloc&) {
-        throw Exception(kAllocateError);
-    }
-    // Decoding costs as much as the image is large, whatever the file's size:
-    // frames that show the same bytes (every frame of a picture that is no
-    // animation) share one decoding, and one failure.
-    if (!decodedFromKnown_ || selected != decodedFrom_) {
-        ForgetDecoded();
-        decoded_ = TDecodedImage::Decode(selected);
-        decodedFrom_ = std::move(selected);
-        decodedFromKnown_ = true;
+        if (!decodedFromKnown_ || decodedWhole_ || selected != decodedFrom_) {
+            ForgetDecoded();
+            decoded_ = TDecodedImage::Decode(selected);
+            decodedFrom_ = std::move(selected);
+            decodedFromKnown_ = true;
+        }
     }
     if (!decoded_)
         throw Exception(kInvalidFormatError);

@@ -99,10 +99,12 @@ private:
     bool empty_ = true;
     bool stretch_ = false;
     std::shared_ptr<const TDecodedImage> decoded_;
-    // The bytes the last decoding was given, while decoded_ is its result (null
-    // when it failed): a frame that selects the same bytes is not decoded again.
+    // What the last decoding was given, while decoded_ is its result (null when
+    // it failed): the whole file, or a GIF frame's bytes. A frame that selects
+    // the same is not decoded again.
     std::vector<std::uint8_t> decodedFrom_;
     bool decodedFromKnown_ = false;
+    bool decodedWhole_ = false;
     std::string downloadURL_;
     std::string source_;
     bool asyncDownload_ = true;

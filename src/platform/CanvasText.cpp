@@ -50,7 +50,9 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     const bool expandTabs = (format & DT_EXPANDTABS) != 0;
     const bool tabbed = expandTabs && visible.find('\t') != std::string_view::npos;
     const int lineHeight = fc.Height() + ((format & DT_EXTERNALLEADING) ? fc.Leading() : 0);
-    int width = fc.Width(visible, expandTabs);
+    // Text without tabs to expand is shaped once, for its width and its glyphs.
+    const ResolvedFont::ShapedText* shaped = tabbed ? nullptr : &fc.Shape(visible);
+    int width = shaped ? shaped->Width : fc.Width(visible, expandTabs);
 
     if (format & DT_CALCRECT) {
         r.Right = r.Left + width;
@@ -58,9 +60,11 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         return lineHeight;
     }
 
-    QString s = AnsiToQString(visible);
+    // Qt's form of the text, for what is not drawn from shaped glyphs.
+    QString s;
     const bool ellipsized = (format & DT_END_ELLIPSIS) && width > r.Width();
     if (ellipsized) {
+        s = AnsiToQString(visible);
         const QString dots = QStringLiteral("...");
         const int room = r.Width() - fc.Metrics().horizontalAdvance(dots);
         qsizetype keep = 0;
@@ -91,8 +95,9 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     // Spaces alone leave no ink unless they are underlined, struck out or filled;
     // captions have a run of them after every tag that a space follows.
     const bool filled = !transparentText_ && brush_.Style() == bsSolid;
-    if (!filled && parsed.Underlined.empty() && !font_.Style().Contains(fsUnderline) &&
-        !font_.Style().Contains(fsStrikeOut) && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u' '; }))
+    const bool lined = font_.Style().Contains(fsUnderline) || font_.Style().Contains(fsStrikeOut);
+    if (!filled && !ellipsized && parsed.Underlined.empty() && !lined &&
+        std::all_of(visible.cbegin(), visible.cend(), [](char c) { return c == ' '; }))
         return lineHeight;
 
     // Text that lies wholly off the device (a line of words wider than it) is
@@ -104,11 +109,10 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
             (left > reach || left + static_cast<long long>(width) + spare < onDevice->Left ||
                 glyphTop + 2 * height < onDevice->Top || glyphTop - height > onDevice->Bottom);
     };
-    if (escapement_ == 0) {
-        const std::optional<TRect> onDevice = VisibleBounds(painter_);
-        if (offDeviceAt(onDevice, x, onDevice ? static_cast<long long>(onDevice->Right) + spare : 0))
-            return lineHeight;
-    }
+    std::optional<TRect> onDevice = VisibleBounds(painter_);
+    if (escapement_ == 0 &&
+        offDeviceAt(onDevice, x, onDevice ? static_cast<long long>(onDevice->Right) + spare : 0))
+        return lineHeight;
 
     UseFont(fc);
     painter_.setPen(ToQColor(font_.Color()));
@@ -137,7 +141,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     // (with a glyph's width to spare for kerning and overhangs). Text is drawn
     // and underlined only that far: measuring every prefix of a long run for
     // its underlines is quadratic, and Qt cannot place glyphs far beyond.
-    const std::optional<TRect> onDevice = VisibleBounds(painter_);
+    if (escapement_ != 0)
+        onDevice = VisibleBounds(painter_);
     long long reachX = onDevice ? static_cast<long long>(onDevice->Right) + spare : LLONG_MAX / 2;
     if (clipped)
         reachX = std::min(reachX, static_cast<long long>(r.Right) + spare);
@@ -145,6 +150,9 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         return fc.MayOverflow(piece.size()) ? fc.PrefixReaching(piece, reachX - fromX) : piece;
     };
     const bool offDevice = offDeviceAt(onDevice, originX, reachX);
+    const bool fromGlyphs = shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 && !lined;
+    if (!ellipsized && (!fromGlyphs || !parsed.Underlined.empty()))
+        s = AnsiToQString(visible);
     if (!offDevice && tabbed) {
         int cx = 0;
         for (const QString& piece : s.split(QLatin1Char('\t'))) {
@@ -155,13 +163,11 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
             painter_.drawText(QPoint(originX + cx, baseline), reachable(piece, originX + cx));
             cx += fc.Advance(piece, false);
         }
-    } else if (!offDevice && !ellipsized && escapement_ == 0 && !font_.Style().Contains(fsUnderline) &&
-        !font_.Style().Contains(fsStrikeOut) && !fc.Shape(visible).Glyphs.isEmpty()) {
+    } else if (!offDevice && fromGlyphs) {
         // The glyphs shaped when the text was measured (lines the text's font
         // would underline or strike out are left to drawText).
-        const ResolvedFont::ShapedText& shaped = fc.Shape(visible);
-        for (const QGlyphRun& glyphs : shaped.Glyphs)
-            painter_.drawGlyphRun(QPointF(originX, baseline - shaped.Ascent), glyphs);
+        for (const QGlyphRun& glyphs : shaped->Glyphs)
+            painter_.drawGlyphRun(QPointF(originX, baseline - shaped->Ascent), glyphs);
     } else if (!offDevice) {
         s = reachable(s, originX);
         painter_.drawText(QPoint(originX, baseline), s);
