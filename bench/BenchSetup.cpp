@@ -1,6 +1,6 @@
 #include "BenchSetup.h"
 
-#include "htmlbtns/DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 #include "platform/Canvas.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,6 +1,6 @@
 #include "FloorRuns.h"
 
-#include "htmlbtns/Entities.h"
+#include "markup/Entities.h"
 
 #include <QFontMetrics>
 

@@ -7,7 +7,7 @@
 #include "BenchNames.h"
 #include "BenchSetup.h"
 
-#include "htmlbtns/DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 #include "platform/Canvas.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 
 #include "FuzzApplication.h"
 
-#include "htmlbtns/DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 #include "platform/Bitmap.h"
 
 #include <cstddef>

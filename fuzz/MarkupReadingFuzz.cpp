@@ -3,9 +3,9 @@
 
 #include "FuzzApplication.h"
 
-#include "htmlbtns/Entities.h"
-#include "htmlbtns/MarkupReading.h"
-#include "htmlbtns/MarkupTags.h"
+#include "markup/Entities.h"
+#include "markup/MarkupReading.h"
+#include "markup/MarkupTags.h"
 
 #include <algorithm>
 #include <cstddef>

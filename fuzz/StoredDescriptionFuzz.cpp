@@ -4,7 +4,7 @@
 // written in both forms, and each is read back into a fresh window: writing
 // that one again must give the same bytes.
 
-#include "htmlbtns/HTMLCheckBox.h"
+#include "controls/HTMLCheckBox.h"
 #include "pictures/PictureContainer.h"
 #include "platform/components/Collection.h"
 #include "platform/components/Component.h"

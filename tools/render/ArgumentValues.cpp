@@ -1,6 +1,6 @@
 #include "ArgumentValues.h"
 
-#include "htmlbtns/MarkupReading.h"
+#include "markup/MarkupReading.h"
 
 #include <charconv>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "htmlbtns/DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 #include "platform/Colors.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "htmlbtns/DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 #include "platform/Bitmap.h"
 
 #include <string>

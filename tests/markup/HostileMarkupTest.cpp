@@ -1,7 +1,7 @@
 // Absurd numbers in markup: sizes and angles of any magnitude draw like the
 // largest or the reduced value, and nothing overflows on the way.
 
-#include "htmlbtns/DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 #include "platform/Bitmap.h"
 
 #include <QImage>

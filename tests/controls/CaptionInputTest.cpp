@@ -1,5 +1,5 @@
-#include "htmlbtns/CaptionInput.h"
-#include "htmlbtns/GlyphLayout.h"
+#include "controls/CaptionInput.h"
+#include "controls/GlyphLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "htmlbtns/HTMLCheckBox.h"
+#include "controls/HTMLCheckBox.h"
 #include "platform/Colors.h"
 #include "platform/Geometry.h"
 

@@ -1,7 +1,7 @@
-#include "htmlbtns/CheckBoxPictures.h"
+#include "controls/CheckBoxPictures.h"
 
-#include "htmlbtns/CheckBoxGlyph.h"
-#include "htmlbtns/HTMLCheckBox.h"
+#include "controls/CheckBoxGlyph.h"
+#include "controls/HTMLCheckBox.h"
 #include "platform/Bitmap.h"
 #include "platform/RealInput.h"
 #include "platform/controls/Form.h"

@@ -1,6 +1,6 @@
 #include "PixelProbes.h"
 
-#include "htmlbtns/DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A measuring or hit-testing call answers from the layout that an earlier such
 // call kept; it must answer exactly as laying the caption out again would.
 
-#include "htmlbtns/DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "htmlbtns/CheckBoxPictures.h"
+#include "controls/CheckBoxPictures.h"
 
-#include "htmlbtns/HTMLCheckBox.h"
+#include "controls/HTMLCheckBox.h"
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
 #include "platform/controls/Form.h"

@@ -1,5 +1,5 @@
-#include "htmlbtns/Entities.h"
-#include "htmlbtns/MarkupReading.h"
+#include "markup/Entities.h"
+#include "markup/MarkupReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "htmlbtns/MarkupReading.h"
+#include "markup/MarkupReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ButtonType.h"
-#include "DrawMarkup.h"
+#include "markup/DrawMarkup.h"
 #include "GlyphLayout.h"
 
 #include "platform/controls/CustomControl.h"
