@@ -28,9 +28,11 @@ const TClassInfo& THTMLRadioButton::StaticClass()
     using T = THTMLRadioButton;
     // A stored group outside 0..255 is taken as the nearest one.
     const auto setGroupIndex = [](T& t, int value) { t.SetGroupIndex(static_cast<std::uint8_t>(std::clamp(value, 0, 255))); };
+    // The group is stored before Checked: reading Checked unchecks the
+    // siblings of the group the button already has.
     static const TClassInfo info = TClassBuilder<T, TCustomHTMLGlyphControl>("THTMLRadioButton")
-        .Bool("Checked", &T::Checked, &T::SetChecked, false)
         .Int("GroupIndex", &T::GroupIndex, setGroupIndex, 0)
+        .Bool("Checked", &T::Checked, &T::SetChecked, false)
         .Color("URLColor", &T::URLColor, &T::SetURLColor, clBlue)
         .Build();
     return info;
