@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "pictures/PictureContainer.h"
 #include "platform/controls/Label.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/streaming/ClassBuilder.h"
@@ -14,6 +15,7 @@ const TClassInfo& TForm1::StaticClass()
     static const TClassInfo info = TClassBuilder<TForm1, TForm>("TForm1")
         .Field("Label4", &TForm1::Label4)
         .Method("Label4Click", &TForm1::Label4Click)
+        .Field("PictureContainer1", &TForm1::PictureContainer1)
         .Build();
     return info;
 }

@@ -107,10 +107,10 @@ TEST(DemoWindow, LinkOpensItsOwnTextWithTheDesktop)
 TEST(DemoWindow, OnlyTheFieldsOfBuiltSectionsAreSet)
 {
     TForm1 form(nullptr);
-    EXPECT_EQ(form.ComponentCount(), 1);
+    EXPECT_EQ(form.ComponentCount(), 2);
     EXPECT_EQ(form.Components(0), form.Label4);
+    EXPECT_EQ(form.Components(1)->Name(), "PictureContainer1");
     EXPECT_EQ(form.Label1, nullptr);
-    EXPECT_EQ(form.PictureContainer1, nullptr);
 }
 
 TEST(DemoWindow, DescriptionIsAmongTheResources)
