@@ -160,7 +160,11 @@ def run(args, scratch):
         wait_for("the X server", lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0)
         demo = subprocess.Popen([args.demo], env=env)
         window = wait_for("the window", find_window, 60)
-        xdotool("mousemove", "--window", window, 10, 10)  # focus follows the pointer without a window manager
+        # No window manager runs: the keyboard focus is given to the window itself.
+        xdotool("mousemove", "--window", window, 10, 10)
+        xdotool("windowfocus", "--sync", window)
+        if xdotool("getwindowfocus") != window:
+            fail("the window did not take the keyboard focus")
         time.sleep(0.5)
 
         # Esc on its own must leave the window open.
