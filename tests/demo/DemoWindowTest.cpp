@@ -107,10 +107,10 @@ TEST(DemoWindow, LinkOpensItsOwnTextWithTheDesktop)
 TEST(DemoWindow, OnlyTheFieldsOfBuiltSectionsAreSet)
 {
     TForm1 form(nullptr);
-    EXPECT_EQ(form.ComponentCount(), 1);
+    ASSERT_EQ(form.ComponentCount(), 13);
     EXPECT_EQ(form.Components(0), form.Label4);
+    EXPECT_EQ(form.Components(12)->Name(), "PictureContainer1");
     EXPECT_EQ(form.Label1, nullptr);
-    EXPECT_EQ(form.PictureContainer1, nullptr);
 }
 
 TEST(DemoWindow, DescriptionIsAmongTheResources)
