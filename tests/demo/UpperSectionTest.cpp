@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,7 @@ TEST(DemoUpperSection, TabOrderIsTheWindows)
                          "HTMLCheckBox4", "HTMLCheckBox5", "HTMLRadioButton3", "HTMLRadioButton2",
                          "HTMLRadioButton1", "HTMLRadioButton5", "CheckBox1"}));
     for (const SectionControl& c : kSection)
-        EXPECT_EQ(Find(form, c.Name).TabOrder() == c.TabOrder, c.TabOrder < 10) << c.Name;
+        EXPECT_EQ(Find(form, c.Name).TabOrder(), c.TabOrder) << c.Name;
 }
 
 TEST(DemoUpperSection, CheckBox1MovesTheTenGlyphsRightAndBack)
