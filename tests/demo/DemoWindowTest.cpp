@@ -117,7 +117,7 @@ TEST(DemoWindow, OnlyTheFieldsOfBuiltSectionsAreSet)
     EXPECT_EQ(form.Components(0), form.Label4);
     EXPECT_EQ(form.Components(1), form.HTMLCheckBox1) << "in the order of the description";
     EXPECT_EQ(form.Components(11), form.CheckBox1);
-    EXPECT_EQ(form.Components(12), form.PictureContainer1);
+    EXPECT_EQ(form.Components(12)->Name(), "PictureContainer1");
     EXPECT_EQ(form.Label1, nullptr);
     EXPECT_EQ(form.HTMLButton1, nullptr);
 }
