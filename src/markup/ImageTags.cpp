@@ -97,7 +97,10 @@ void DrawPicture(LineLayout& l, THTMLPicture& pic, const ImageTag& img)
         l.Canvas.Brush().SetColor(l.Ctx.BackgroundColor);
         l.Canvas.Rectangle(left, top, left + pic.DisplayWidth(), top + pic.DisplayHeight());
     }
-    l.Canvas.Draw(left + pic.FrameLeft(), top + pic.FrameTop(), pic);
+    // The decoder gives a frame either alone, to be placed at its offset, or
+    // already placed on the animation's screen.
+    const bool placed = pic.Width() == pic.DisplayWidth() && pic.Height() == pic.DisplayHeight();
+    l.Canvas.Draw(left + (placed ? 0 : pic.FrameLeft()), top + (placed ? 0 : pic.FrameTop()), pic);
 }
 
 // A container picture, a cached "://" picture.
@@ -197,8 +200,7 @@ void PlaceImage(LineLayout& l)
         return;
     }
     l.Line.LineWidth += img.ImgW;
-    if (l.Measuring)
-        HitTestImage(l, img);
+    HitTestImage(l, img);
     l.TextRect.Left += img.ImgW;
     l.Line.LineHeight = std::max(l.Line.LineHeight, img.ImgH);
     AlignText(l, t);

@@ -11,6 +11,7 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 
 #include <map>
 #include <utility>
@@ -27,6 +28,13 @@ bool IconThemeReady()
     static const bool ready = [] {
         if (QIcon::hasThemeIcon(kSystemIconNames[0]))
             return true;
+        // Without a desktop the platform may name no folder to look in.
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& dir :
+            QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory))
+            if (!paths.contains(dir))
+                paths << dir;
+        QIcon::setThemeSearchPaths(paths);
         QIcon::setThemeName(kFallbackIconTheme);
         return QIcon::hasThemeIcon(kSystemIconNames[0]);
     }();
