@@ -49,7 +49,12 @@ int TCustomImageList::Add(const TBitmap& image) { return AddImage(images_->List,
 int TCustomImageList::AddFromFile(const std::string& path)
 {
     QImageReader reader(QString::fromStdString(path));
-    return AddImage(images_->List, reader.read(), width_, height_);
+    const QImage image = reader.read();
+    if (images_->List.empty() && !image.isNull()) {
+        width_ = image.width();
+        height_ = image.height();
+    }
+    return AddImage(images_->List, image, width_, height_);
 }
 
 void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index) const

@@ -31,7 +31,8 @@ public:
     // Copies an image of Width x Height to the end; returns its index, or -1
     // (nothing added) for an image of another size.
     int Add(const TBitmap& image);
-    // Adds an image file's picture; -1 when it does not load or has another size.
+    // Adds an image file's picture; -1 when it does not load or has another
+    // size. Into an empty list, a file's picture sets the list's size.
     int AddFromFile(const std::string& path);
     void Clear();
     // Image index at its own size with its top-left at (x, y), or stretched
