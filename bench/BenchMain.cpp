@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     RegisterFloorBenchmarks();
     RegisterGrowthBenchmarks();
     RegisterPictureBenchmarks();
+    RegisterCaptionPictureBenchmarks();
 
     if (raw) {
         benchmark::RunSpecifiedBenchmarks();

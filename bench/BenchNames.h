@@ -25,6 +25,7 @@ inline constexpr const char* OurPictureDecode = "ours.picture.decode";
 inline constexpr const char* OurPictureDraw = "ours.picture.draw";
 inline constexpr const char* QtPictureDecode = "qt.picture.decode";
 inline constexpr const char* QtPictureDraw = "qt.picture.draw";
+inline constexpr const char* OurHostilePaint = "ours.hostile.paint";
 } // namespace figure
 
 inline std::string BenchName(const std::string& figure, const std::string& caption)
@@ -38,6 +39,13 @@ void RegisterRichTextBenchmarks();
 void RegisterFloorBenchmarks();
 void RegisterGrowthBenchmarks();
 void RegisterPictureBenchmarks();
+void RegisterCaptionPictureBenchmarks();
+
+// The caption with a picture, which ours draws from a picture container and Qt
+// from a resource of the document.
+// Captions of pictures and lists written to be slow, painted from empty caches.
+const std::vector<std::string>& HostilePictureCaseNames();
+inline constexpr const char* kPictureCaptionName = "a 32x32 picture, middle-aligned, and text";
 
 // The pictures' captions, in the order they are registered.
 const std::vector<std::string>& PictureCaseNames();

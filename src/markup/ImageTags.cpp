@@ -116,13 +116,14 @@ void NamedPicture(LineLayout& l, ImageTag& img)
     img.ImgH = requested ? img.ReqH : pic->DisplayHeight();
 }
 
-// An anchored image under the hit point is a hit, and its ALT shows.
+// An anchored image under the hit point is a hit, and its ALT shows. The
+// measuring passes count the line's width in LineWidth; the drawing pass,
+// which counts no text there, has the image's place in TextRect.
 void HitTestImage(LineLayout& l, const ImageTag& img)
 {
     MarkupContext& ctx = l.Ctx;
-    const int x = ctx.In.HitX - l.LineRect.Left;
-    const int lineWidth = l.Line.LineWidth - img.ImgW; // where the image starts
-    if (!ctx.InAnchor || x <= lineWidth || x >= lineWidth + img.ImgW)
+    const int left = l.Measuring ? l.LineRect.Left + l.Line.LineWidth : l.TextRect.Left;
+    if (!ctx.InAnchor || ctx.In.HitX <= left || ctx.In.HitX >= left + img.ImgW)
         return;
     if (ctx.In.HitY <= l.TextRect.Top || ctx.In.HitY >= l.TextRect.Top + img.ImgH)
         return;
@@ -199,8 +200,8 @@ void PlaceImage(LineLayout& l)
         l.LineFull = true;
         return;
     }
-    l.Line.LineWidth += img.ImgW;
     HitTestImage(l, img);
+    l.Line.LineWidth += img.ImgW;
     l.TextRect.Left += img.ImgW;
     l.Line.LineHeight = std::max(l.Line.LineHeight, img.ImgH);
     AlignText(l, t);

@@ -176,6 +176,20 @@ TEST_F(ImageTagTest, AnAnchoredImageIsAHitAndShowsItsAltUnderThePoint)
     EXPECT_TRUE(Paint(markup, paint).AnchorHit);
     EXPECT_EQ(Ink(IsGreen), (TRect{1, 0, 33, 32}));
     EXPECT_EQ(Count({0, 0, 300, 100}, IsRed), 0);
+
+    // After text, the picture is found where it is drawn, in every pass.
+    const int before = canvas.TextWidth("text ");
+    // Text may have coloured fringes: only the pictures' own colours count.
+    const auto isLime = [](TColor c) { return c == clLime; };
+    const std::string afterText = "text <A href=\"go\"><IMG src=\"CPU\" alt=\"GREEN\"></A>";
+    for (const int x : {before + 2, before + 30}) {
+        paint.HitX = x;
+        EXPECT_TRUE(Paint(afterText, paint).AnchorHit) << x;
+        EXPECT_EQ(Ink(isLime), (TRect{1 + before, 0, 33 + before, 32})) << x;
+    }
+    paint.HitX = 3; // over the text: the picture itself
+    EXPECT_FALSE(Paint(afterText, paint).AnchorHit);
+    EXPECT_EQ(Ink([](TColor c) { return c == clRed; }), (TRect{1 + before, 0, 33 + before, 32}));
 }
 
 TEST_F(ImageTagTest, ScaledImagesDrawStretchedToTheScaledSize)
