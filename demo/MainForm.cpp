@@ -1,5 +1,8 @@
 #include "MainForm.h"
 
+#include "controls/HTMLCheckBox.h"
+#include "controls/HTMLRadioButton.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/streaming/ClassBuilder.h"
@@ -11,9 +14,22 @@ TForm1* Form1 = nullptr;
 
 const TClassInfo& TForm1::StaticClass()
 {
-    static const TClassInfo info = TClassBuilder<TForm1, TForm>("TForm1")
-        .Field("Label4", &TForm1::Label4)
-        .Method("Label4Click", &TForm1::Label4Click)
+    using T = TForm1;
+    static const TClassInfo info = TClassBuilder<T, TForm>("TForm1")
+        .Field("HTMLCheckBox1", &T::HTMLCheckBox1)
+        .Field("HTMLRadioButton4", &T::HTMLRadioButton4)
+        .Field("HTMLCheckBox2", &T::HTMLCheckBox2)
+        .Field("HTMLCheckBox3", &T::HTMLCheckBox3)
+        .Field("HTMLCheckBox4", &T::HTMLCheckBox4)
+        .Field("HTMLCheckBox5", &T::HTMLCheckBox5)
+        .Field("HTMLRadioButton3", &T::HTMLRadioButton3)
+        .Field("HTMLRadioButton2", &T::HTMLRadioButton2)
+        .Field("HTMLRadioButton1", &T::HTMLRadioButton1)
+        .Field("HTMLRadioButton5", &T::HTMLRadioButton5)
+        .Field("CheckBox1", &T::CheckBox1)
+        .Field("Label4", &T::Label4)
+        .Method("Label4Click", &T::Label4Click)
+        .Method("CheckBox1Click", &T::CheckBox1Click)
         .Build();
     return info;
 }
@@ -21,5 +37,15 @@ const TClassInfo& TForm1::StaticClass()
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) { ReadDescriptionResource(*this, kMainFormResource); }
 
 void TForm1::Label4Click(TObject*) { OpenDocument(Label4->Caption()); }
+
+void TForm1::CheckBox1Click(TObject*)
+{
+    const TLeftRight side = CheckBox1->Checked() ? taRightJustify : taLeftJustify;
+    TCustomHTMLGlyphControl* const controls[] = {HTMLRadioButton1, HTMLRadioButton2, HTMLRadioButton3,
+        HTMLRadioButton4, HTMLRadioButton5, HTMLCheckBox1, HTMLCheckBox2, HTMLCheckBox3, HTMLCheckBox4,
+        HTMLCheckBox5};
+    for (TCustomHTMLGlyphControl* control : controls)
+        control->SetAlignment(side);
+}
 
 } // namespace htmlbtns

@@ -47,6 +47,10 @@ public:
 
     // Opens the link label's address with the desktop's web browser.
     void Label4Click(TObject* Sender);
+    // The right-alignment switch: puts the glyphs of the ten HTML check boxes
+    // and radio buttons right of their captions while CheckBox1 is checked,
+    // left of them otherwise.
+    void CheckBox1Click(TObject* Sender);
 };
 
 // Where the program's window description is compiled in.

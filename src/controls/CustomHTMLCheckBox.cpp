@@ -29,6 +29,8 @@ const TClassInfo& TCustomHTMLCheckBox::StaticClass()
     using T = TCustomHTMLCheckBox;
     static const TClassInfo info = TClassBuilder<T, TCustomHTMLGlyphControl>("TCustomHTMLCheckBox")
         .Enum("State", &T::State, &T::SetState, cbUnchecked)
+        // The radio button does not publish it.
+        .Bool("Visible", &T::Visible, &T::SetVisible, true)
         .Build();
     return info;
 }

@@ -1,6 +1,5 @@
-#include "controls/PaintWatch.h"
-
 #include "controls/CheckBoxPictures.h"
+
 #include "controls/HTMLButton.h"
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
@@ -56,7 +55,7 @@ TEST(ButtonSetter, RepaintsLaterAtOnceOrNot)
     auto* button = new THTMLButton(&form);
     button->SetParent(&form);
     form.Show();
-    PaintCounter paints(button->Widget());
+    PaintWatch paints(button->Widget());
     const auto repaints = [&](const std::function<void()>& step) { return paints.Repaints(step); };
 
     EXPECT_EQ(repaints([&] { button->SetCaption(button->Caption()); }), "later") << "even unchanged";

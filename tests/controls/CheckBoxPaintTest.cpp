@@ -87,40 +87,9 @@ constexpr const char* kOrlixTable = R"(
 15 KKKKKKKKKKKK. KKKKKKKKKKKK. GGGGGGGGGGGG. GGGGGGGGGGGG.
 )";
 constexpr const char* kOrlixNames[] = {"CHK01", "CHK02", "CHK03", "CHK04"};
-constexpr TColor kMagenta = RGB(0xFF, 0, 0xFF);
 
 // Each bitmap as 20 rows of 20 letters.
-std::map<std::string, std::vector<std::string>> OrlixDrawings()
-{
-    std::map<std::string, std::vector<std::string>> drawings;
-    for (const char* name : kOrlixNames)
-        drawings[name] = std::vector<std::string>(20, std::string(20, '.'));
-    std::istringstream lines(kOrlixTable);
-    int row = 0;
-    while (lines >> row)
-        for (const char* name : kOrlixNames) {
-            std::string columns;
-            lines >> columns;
-            drawings[name][static_cast<std::size_t>(row)].replace(4, columns.size(), columns);
-        }
-    return drawings;
-}
-
-TColor LetterColor(char letter, TColor transparent)
-{
-    switch (letter) {
-    case 'K':
-        return clBlack;
-    case 'W':
-        return clWhite;
-    case 'S':
-        return RGB(0xC0, 0xC0, 0xC0);
-    case 'G':
-        return clGray;
-    default:
-        return transparent;
-    }
-}
+std::map<std::string, Drawing> OrlixDrawings() { return GlyphDrawings(kOrlixTable, kOrlixNames, 20, 4); }
 
 TEST(OrlixBitmaps, AreProgramResourcesWithExactlyTheirPixels)
 {
@@ -130,13 +99,7 @@ TEST(OrlixBitmaps, AreProgramResourcesWithExactlyTheirPixels)
         ASSERT_EQ(bitmap.Width(), 20);
         ASSERT_EQ(bitmap.Height(), 20);
         EXPECT_EQ(bitmap.TransparentColor(), kMagenta);
-        int wrong = 0;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x) {
-                const char letter = drawing[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-                if (bitmap.Pixel(x, y) != LetterColor(letter, kMagenta) && wrong++ < 5)
-                    ADD_FAILURE() << name << " pixel " << x << "," << y << " should be " << letter;
-            }
+        ExpectDrawing(drawing, kMagenta, [&](int x, int y) { return bitmap.Pixel(x, y); }, name);
     }
     TTransparentBitmap missing;
     EXPECT_FALSE(missing.LoadFromResourceName("CHK99"));
@@ -161,14 +124,8 @@ TEST_F(CheckBoxLooks, OrlixGlyphShowsTheBitmapOfItsStateWithMagentaLeftOut)
         box->SetState(c.State);
         box->SetEnabled(c.Enabled);
         const QImage image = Rendered(*box);
-        const auto& drawing = drawings.at(c.Bitmap);
-        int wrong = 0;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x) {
-                const char letter = drawing[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-                if (PixelAt(image, x, 8 + y) != LetterColor(letter, Background()) && wrong++ < 5)
-                    ADD_FAILURE() << c.Bitmap << " pixel " << x << "," << y << " should be " << letter;
-            }
+        ExpectDrawing(drawings.at(c.Bitmap), Background(), [&](int x, int y) { return PixelAt(image, x, 8 + y); },
+            c.Bitmap);
     }
 }
 

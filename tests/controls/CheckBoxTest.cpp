@@ -13,7 +13,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCoreApplication>
-#include <QPaintEvent>
 
 #include <functional>
 #include <memory>
@@ -54,24 +53,6 @@ TEST(CheckBox, StartsWithItsDefaults)
     EXPECT_EQ(box.Text(), "<B>Mine</B>");
 }
 
-// Counts the paints of a widget and remembers the area of the last one.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    int Paints = 0;
-    QRect LastArea;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++Paints;
-            LastArea = static_cast<QPaintEvent*>(event)->region().boundingRect();
-        }
-        return false;
-    }
-};
-
 class CheckBoxState : public ::testing::Test {
 protected:
     CheckBoxState()
@@ -84,17 +65,7 @@ protected:
         form.Show();
         QCoreApplication::processEvents();
     }
-    // How a step repaints the box: "at once" before it returns, "later" from an
-    // invalidation, or "no".
-    std::string Repaints(const std::function<void()>& step)
-    {
-        QCoreApplication::processEvents();
-        const int before = watch->Paints;
-        step();
-        const int atOnce = watch->Paints;
-        QCoreApplication::processEvents();
-        return atOnce > before ? "at once" : watch->Paints > before ? "later" : "no";
-    }
+    std::string Repaints(const std::function<void()>& step) { return watch->Repaints(step); }
 
     TForm form{nullptr};
     THTMLCheckBox* box = nullptr;

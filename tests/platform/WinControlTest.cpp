@@ -31,6 +31,7 @@ public:
     int Paints = 0;
     char Accelerator = '\0';
     bool LogMoves = false;
+    bool Arrows = false;
 
 protected:
     void Paint(TCanvas& canvas) override { canvas.SetPixel(Paints++, 0, clRed); }
@@ -57,6 +58,7 @@ protected:
         TCustomControl::KeyDown(key, shift);
     }
     void KeyPress(char& key) override { Note(std::string("char ") + key); }
+    bool WantsArrows() const override { return Arrows; }
     bool DialogChar(char c) override
     {
         Note(std::string("accelerator ") + c);
@@ -192,6 +194,31 @@ TEST_F(WindowedControls, TabFollowsTheTabOrderOfTabStopsThatCanTakeTheFocus)
     EXPECT_EQ(log, (Log{"A exit", "B enter", "B exit", "C enter", shift, "C exit", "A enter"}));
     EXPECT_TRUE(a->Focused());
     EXPECT_EQ(QApplication::focusWidget(), a->Widget());
+}
+
+TEST_F(WindowedControls, ArrowKeysMoveAmongEveryControlThatCanTakeTheFocus)
+{
+    c->SetTabOrder(0); // C, A, B; none of them a tab stop
+    Show();
+    a->SetFocus();
+    log.clear();
+    const RealInput keys(*a);
+    keys.Key(Qt::Key_Right);
+    keys.Key(Qt::Key_Down); // wraps round to C
+    keys.Key(Qt::Key_Up);   // and back
+    keys.Key(Qt::Key_Left);
+    EXPECT_EQ(log, (Log{"A exit", "B enter", "B exit", "C enter", "C exit", "B enter", "B exit", "A enter"}));
+
+    log.clear();
+    b->SetEnabled(false);
+    keys.Key(Qt::Key_Right); // past the disabled B
+    EXPECT_EQ(log, (Log{"A exit", "C enter"}));
+
+    log.clear();
+    c->Arrows = true;
+    keys.Key(Qt::Key_Right);
+    EXPECT_EQ(log, (Log{"C key " + std::to_string(VK_RIGHT)})) << "a control that wants the arrows keeps them";
+    EXPECT_TRUE(c->Focused());
 }
 
 TEST_F(WindowedControls, SetFocusEntersBeforeItReturnsOnlyWhatCanTakeTheFocus)

@@ -268,11 +268,35 @@ void TWinControl::WidgetFocusIn()
         root->SetActiveControl(this);
 }
 
+namespace {
+
+// The arrow keys of focus navigation: whether each moves forward in tab order.
+struct ArrowKey {
+    int Key;
+    bool Forward;
+};
+constexpr ArrowKey kArrowKeys[] = {{VK_LEFT, false}, {VK_UP, false}, {VK_RIGHT, true}, {VK_DOWN, true}};
+
+const ArrowKey* FindArrowKey(int key)
+{
+    for (const ArrowKey& arrow : kArrowKeys)
+        if (arrow.Key == key)
+            return &arrow;
+    return nullptr;
+}
+
+} // namespace
+
 void TWinControl::WidgetKeyDown(int key, TShiftState shift, char typed)
 {
     TWinControl* root = Root();
+    TWinControl* current = root == this ? root->activeControl_ : this;
     if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
-        root->SelectNext(root == this ? root->activeControl_ : this, !shift.Contains(ssShift), true);
+        root->SelectNext(current, !shift.Contains(ssShift), true);
+        return;
+    }
+    if (const ArrowKey* arrow = FindArrowKey(key); arrow && !WantsArrows() && !shift.Contains(ssAlt)) {
+        root->SelectNext(current, arrow->Forward, false);
         return;
     }
     if (key != 0)

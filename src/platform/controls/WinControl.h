@@ -14,12 +14,14 @@ namespace htmlbtns {
 // makes a control the active one, running DoExit on the one before and DoEnter
 // on it before it returns, and gives it the keyboard focus. The window's Tab
 // key moves the focus to the next control in tab order that is a tab stop and
-// can take the focus; Shift+Tab to the one before.
+// can take the focus; Shift+Tab to the one before. The arrow keys move it as a
+// dialog does, among every control that can take the focus, tab stop or not:
+// Right and Down to the next in tab order, Left and Up to the one before.
 //
 // Keys go to the focused control: KeyDown, then for a typed character either
 // the window's accelerators (DialogChar, when the control takes no text or Alt
-// is held) or KeyPress; KeyUp on release. Tab goes to the window first and
-// reaches no KeyDown.
+// is held) or KeyPress; KeyUp on release. Tab, and the arrow keys unless the
+// control wants them, go to the window first and reach no KeyDown.
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner);
@@ -94,6 +96,9 @@ protected:
     // Whether typed characters are the control's own text (an edit box) rather
     // than accelerators of the window.
     virtual bool WantsChars() const { return false; }
+    // Whether the arrow keys are the control's own (to move within it) rather
+    // than the window's focus navigation.
+    virtual bool WantsArrows() const { return false; }
 
 private:
     friend class TControl;

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <iterator>
+
 namespace htmlbtns {
 
 namespace {
@@ -37,7 +39,37 @@ void DrawFlatFrame(TCanvas& canvas, const TRect& r, TCheckFrame look)
             canvas.SetPixel(left + column, top + kTickTops[column] + row, tick);
 }
 
-void DrawStyledFrame(QPainter& painter, const TRect& r, TCheckFrame look)
+// The flat radio frame, 13 x 13: its outline ("#"), its inside (".") and the dot
+// ("o") that a checked frame shows on the inside.
+constexpr const char* kFlatRadio[] = {
+    "    #####    ",
+    "  ##.....##  ",
+    " #.........# ",
+    " #.........# ",
+    "#....ooo....#",
+    "#...ooooo...#",
+    "#...ooooo...#",
+    "#...ooooo...#",
+    "#....ooo....#",
+    " #.........# ",
+    " #.........# ",
+    "  ##.....##  ",
+    "    #####    ",
+};
+
+void DrawFlatRadio(TCanvas& canvas, const TRect& r, TCheckFrame look)
+{
+    const TColor inside = look.Inactive ? clBtnFace : clWindow;
+    const TColor dot = !look.Checked ? inside : look.Inactive ? clBtnShadow : clWindowText;
+    for (int y = 0; y < static_cast<int>(std::size(kFlatRadio)); ++y)
+        for (int x = 0; kFlatRadio[y][x] != '\0'; ++x) {
+            const char c = kFlatRadio[y][x];
+            if (c != ' ')
+                canvas.SetPixel(r.Left + x, r.Top + y, c == '#' ? clBtnShadow : c == 'o' ? dot : inside);
+        }
+}
+
+void DrawStyledFrame(QPainter& painter, const TRect& r, TCheckFrame look, QStyle::PrimitiveElement element)
 {
     QStyleOptionButton option;
     option.rect = QRect(r.Left, r.Top, r.Width(), r.Height());
@@ -50,19 +82,29 @@ void DrawStyledFrame(QPainter& painter, const TRect& r, TCheckFrame look)
     painter.save();
     painter.setClipRect(option.rect, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, nullptr);
+    QApplication::style()->drawPrimitive(element, &option, &painter, nullptr);
     painter.restore();
 }
+
+// Without a widgets application there is no style to ask.
+bool HasStyle() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 } // namespace
 
 void DrawCheckFrame(TCanvas& canvas, const TRect& r, TCheckFrame look)
 {
-    // Without a widgets application there is no style to ask.
-    if (look.Flat || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (look.Flat || !HasStyle())
         DrawFlatFrame(canvas, r, look);
     else
-        DrawStyledFrame(canvas.Painter(), r, look);
+        DrawStyledFrame(canvas.Painter(), r, look, QStyle::PE_IndicatorCheckBox);
+}
+
+void DrawRadioFrame(TCanvas& canvas, const TRect& r, TCheckFrame look)
+{
+    if (look.Flat || !HasStyle())
+        DrawFlatRadio(canvas, r, look);
+    else
+        DrawStyledFrame(canvas.Painter(), r, look, QStyle::PE_IndicatorRadioButton);
 }
 
 } // namespace htmlbtns

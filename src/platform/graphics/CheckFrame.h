@@ -6,8 +6,9 @@ namespace htmlbtns {
 
 class TCanvas;
 
-// How the standard check box frame looks: ticked or not, inactive (grey, as for
-// a disabled control), and flat (a thin outline in place of the style's frame).
+// How the standard check box or radio button frame looks: ticked (dotted) or
+// not, inactive (grey, as for a disabled control), and flat (a thin outline in
+// place of the style's frame).
 struct TCheckFrame {
     bool Checked = false;
     bool Inactive = false;
@@ -18,5 +19,9 @@ struct TCheckFrame {
 // application's style draws it, except the flat look, which the style does not
 // have.
 void DrawCheckFrame(TCanvas& canvas, const TRect& r, TCheckFrame look);
+
+// Draws the desktop's standard radio button frame, a circle, into r (13 x 13
+// pixels), as DrawCheckFrame draws the check box's.
+void DrawRadioFrame(TCanvas& canvas, const TRect& r, TCheckFrame look);
 
 } // namespace htmlbtns
