@@ -1,6 +1,8 @@
 #include "controls/CheckBoxPictures.h"
 
+#include "controls/GroupButton.h"
 #include "controls/HTMLButton.h"
+#include "controls/HTMLRadioGroup.h"
 #include "pictures/PictureContainer.h"
 #include "platform/RealInput.h"
 #include "platform/controls/Form.h"
@@ -23,7 +25,7 @@ class ButtonScreenshots : public ::testing::Test {
 protected:
     ButtonScreenshots()
     {
-        form.SetBounds(0, 0, 420, 160);
+        form.SetBounds(0, 0, 420, 330);
         auto* item = pictures->Items().Add();
         item->SetName("GIF");
         TMemoryStream stream(FixtureBytes("one-frame-20x20.gif"));
@@ -40,6 +42,15 @@ protected:
         disabledFlat = AddButton(215, 110, "Disabled <U>flat</U>");
         disabledFlat->SetFlat(true);
         disabledFlat->SetEnabled(false);
+        group = new THTMLRadioGroup(&form);
+        group->SetParent(&form);
+        group->SetBounds(10, 160, 400, 160);
+        group->SetCaption("Radio group");
+        group->SetColumns(2);
+        group->SetPictureContainer(pictures);
+        group->Items().SetText("<B>Bold</B> item\n<FONT color=\"clBlue\">Blue</FONT> item\nPicture <IMG src=\"GIF\">\n"
+                               "<I>Italic</I>\nx<SUB>2</SUB> and y<SUP>2</SUP>");
+        group->SetItemIndex(1);
     }
     THTMLButton* AddButton(int left, int top, const std::string& caption)
     {
@@ -64,6 +75,7 @@ protected:
     THTMLButton* flat = nullptr;
     THTMLButton* disabled = nullptr;
     THTMLButton* disabledFlat = nullptr;
+    THTMLRadioGroup* group = nullptr;
 };
 
 TEST_F(ButtonScreenshots, NormalHoverAndPressed)
@@ -82,6 +94,14 @@ TEST_F(ButtonScreenshots, NormalHoverAndPressed)
         Save(Window(), "buttons-pressed-" + face);
         mouse.Release({100, 20});
     }
+
+    const RealInput item(*group->Buttons(3));
+    item.Move({10, 10});
+    item.Press({10, 10});
+    Save(Window(), "group-pressed");
+    item.Release({10, 10});
+    EXPECT_EQ(group->ItemIndex(), 3);
+    Save(Window(), "group-after-click");
 }
 
 } // namespace

@@ -1,14 +1,11 @@
 #include "ButtonFace.h"
 
 #include "platform/Canvas.h"
-#include "platform/QtText.h"
-#include "platform/ResolvedFont.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 
 namespace htmlbtns {
 
@@ -52,6 +49,22 @@ void DrawPlainFace(TCanvas& canvas, const TRect& r)
     canvas.Pen() = pen;
 }
 
+// A groove: a shadow outline with a light one a pixel right and down, in the
+// palette's colours; the canvas's pen and brush come back as they were.
+void DrawEtchedFrame(TCanvas& canvas, const TRect& r)
+{
+    const TBrush brush = canvas.Brush();
+    const TPen pen = canvas.Pen();
+    canvas.Brush().SetStyle(bsClear);
+    canvas.Pen().SetWidth(1);
+    canvas.Pen().SetColor(clBtnHighlight);
+    canvas.Rectangle(r.Left + 1, r.Top + 1, r.Right, r.Bottom);
+    canvas.Pen().SetColor(clBtnShadow);
+    canvas.Rectangle(r.Left, r.Top, r.Right - 1, r.Bottom - 1);
+    canvas.Brush() = brush;
+    canvas.Pen() = pen;
+}
+
 } // namespace
 
 void DrawButtonFace(TCanvas& canvas, const TRect& r, bool inactive)
@@ -72,35 +85,27 @@ void DrawButtonFace(TCanvas& canvas, const TRect& r, bool inactive)
     painter.restore();
 }
 
+// A groove in the palette's colours, as the style's own group box frame needs
+// a widget to place itself. The frame runs through the middle of the caption's line, which the caption
+// interrupts 8 pixels from the left, as on a classic dialog: the controls
+// inside start just below the caption.
 void DrawGroupBoxFrame(TCanvas& canvas, const TRect& r, const std::string& caption, bool enabled)
 {
-    QPainter& painter = canvas.Painter();
-    const QFont& font = ResolvedFont::For(canvas.Font())->Font();
-    if (!HasStyle()) {
-        const TBrush brush = canvas.Brush();
-        canvas.Brush().SetStyle(bsClear);
-        canvas.Pen().SetColor(clBtnShadow);
-        canvas.Rectangle(r.Left, r.Top + 6, r.Right, r.Bottom);
-        canvas.Brush() = brush;
-        TRect text{r.Left + 8, r.Top, r.Right, r.Bottom};
-        canvas.DrawText(caption, text);
+    const int textHeight = canvas.TextHeight("0");
+    DrawEtchedFrame(canvas, {r.Left, r.Top + textHeight / 2, r.Right, r.Bottom});
+    if (caption.empty())
         return;
-    }
-    QStyleOptionGroupBox option;
-    Prepare(option, r, enabled);
-    option.subControls = QStyle::SC_GroupBoxFrame;
-    option.text = AnsiToQString(caption);
-    if (!option.text.isEmpty())
-        option.subControls |= QStyle::SC_GroupBoxLabel;
-    option.textAlignment = Qt::AlignLeft;
-    option.textColor = option.palette.color(QPalette::WindowText);
-    option.lineWidth = 1;
-    option.features = QStyleOptionFrame::None;
-    option.fontMetrics = QFontMetrics(font);
-    painter.save();
-    painter.setFont(font);
-    QApplication::style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, nullptr);
-    painter.restore();
+    TRect text{r.Left + 8, r.Top, r.Left + 8, r.Top + textHeight};
+    canvas.DrawTextEx(caption, text, DT_CALCRECT);
+    // The caption stands on the control's colour, with a margin of 2 pixels
+    // either side, over the frame's line.
+    canvas.FillRect({text.Left - 2, r.Top, text.Right + 2, r.Top + textHeight});
+    const TColor color = canvas.Font().Color();
+    if (!enabled)
+        canvas.Font().SetColor(clGrayText);
+    canvas.SetBackgroundTransparent(true);
+    canvas.DrawText(caption, text);
+    canvas.Font().SetColor(color);
 }
 
 } // namespace htmlbtns

@@ -12,8 +12,9 @@ class TCanvas;
 // style draws it; inactive draws it as for a disabled button.
 void DrawButtonFace(TCanvas& canvas, const TRect& r, bool inactive);
 
-// Draws the frame of a group box around r with its plain-text caption at the
-// top edge, in the canvas's font, as the application's style draws it.
+// Draws a group box in r: an etched frame in the palette's colours, its top line
+// through the middle of the plain-text caption, which stands on the brush's
+// colour in the canvas's font at the top left.
 void DrawGroupBoxFrame(TCanvas& canvas, const TRect& r, const std::string& caption, bool enabled);
 
 } // namespace htmlbtns
