@@ -5,16 +5,21 @@
 #include "BenchNames.h"
 #include "ResultTable.h"
 
-#include "platform/OffscreenApplication.h"
-
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    htmlbtns::OffscreenApplication application("htmlbtns-bench");
+    // Widgets need an application object (the whole-window figures create
+    // them); it runs off-screen and reads none of the program's options.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     const bool raw = argc > 1 && std::strcmp(argv[argc - 1], "--raw") == 0;
     if (raw)
         --argc;
@@ -27,6 +32,7 @@ int main(int argc, char** argv)
     RegisterFloorBenchmarks();
     RegisterGrowthBenchmarks();
     RegisterPictureBenchmarks();
+    RegisterWindowBenchmarks();
 
     if (raw) {
         benchmark::RunSpecifiedBenchmarks();
@@ -37,6 +43,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&collector);
     std::cerr << '\n';
     PrintResultTable(collector.Micros(), std::cout);
+    PrintWindowTable(collector.Micros(), collector.Counters(), OurWindowComponentCount(), std::cout);
     benchmark::Shutdown();
     return 0;
 }

@@ -25,7 +25,16 @@ inline constexpr const char* OurPictureDecode = "ours.picture.decode";
 inline constexpr const char* OurPictureDraw = "ours.picture.draw";
 inline constexpr const char* QtPictureDecode = "qt.picture.decode";
 inline constexpr const char* QtPictureDraw = "qt.picture.draw";
+inline constexpr const char* OurWindowCreatePaint = "ours.window.create-paint";
+inline constexpr const char* QtWindowCreatePaint = "qt.window.create-paint";
+inline constexpr const char* OurWindowMemory = "ours.window.memory";
+inline constexpr const char* QtWindowMemory = "qt.window.memory";
 } // namespace figure
+
+// Figures that a benchmark reports as a counter beside its time.
+namespace counter {
+inline constexpr const char* KilobytesPerWindow = "kB/window";
+} // namespace counter
 
 inline std::string BenchName(const std::string& figure, const std::string& caption)
 {
@@ -38,6 +47,10 @@ void RegisterRichTextBenchmarks();
 void RegisterFloorBenchmarks();
 void RegisterGrowthBenchmarks();
 void RegisterPictureBenchmarks();
+void RegisterWindowBenchmarks();
+
+// How many components the demonstration window holds today.
+int OurWindowComponentCount();
 
 // The pictures' captions, in the order they are registered.
 const std::vector<std::string>& PictureCaseNames();

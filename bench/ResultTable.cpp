@@ -18,6 +18,8 @@ void ResultCollector::ReportRuns(const std::vector<Run>& runs)
             continue;
         const double toMicros = 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         micros_[run.benchmark_name()] = run.GetAdjustedCPUTime() * toMicros;
+        for (const auto& [name, value] : run.counters)
+            counters_[run.benchmark_name()][name] = value;
     }
     std::cerr << '.' << std::flush;
 }
@@ -188,6 +190,33 @@ void PrintResultTable(const Micros& micros, std::ostream& out)
             << Number(Ratio(r.Ours, r.Floor), true) << " | " << Number(r.Step, true) << " | " << r.Target
             << " |\n";
     }
+}
+
+void PrintWindowTable(const Micros& micros, const std::map<std::string, Micros>& counters, int components,
+    std::ostream& out)
+{
+    using namespace figure;
+    const auto kilobytes = [&](const char* figureName, const char* window) -> Value {
+        const auto it = counters.find(BenchName(figureName, window));
+        if (it == counters.end())
+            return std::nullopt;
+        const auto c = it->second.find(counter::KilobytesPerWindow);
+        return c == it->second.end() ? std::nullopt : Value(c->second);
+    };
+    const Row rows[] = {
+        {"create from the description and paint once (µs)", Find(micros, OurWindowCreatePaint, "TForm1"),
+            Find(micros, QtWindowCreatePaint, "QWidget"), {}, {}, ""},
+        {"heap kept per window, 20 windows created and painted (kB)", kilobytes(OurWindowMemory, "TForm1"),
+            kilobytes(QtWindowMemory, "QWidget"), {}, {}, ""},
+    };
+    if (!rows[0].Ours && !rows[1].Ours)
+        return;
+    out << "\n| the whole window | ours: TForm1, " << components
+        << " components | Qt widgets: 20 controls, 18 rich-text and 4 plain labels | ours / Qt |\n"
+        << "|---|---:|---:|---:|\n";
+    for (const Row& r : rows)
+        out << "| " << r.Figure << " | " << Number(r.Ours, false) << " | " << Number(r.Qt, false) << " | "
+            << Number(Ratio(r.Ours, r.Qt), true) << " |\n";
 }
 
 } // namespace htmlbtns::bench

@@ -2,6 +2,7 @@
 
 #include "controls/HTMLCheckBox.h"
 #include "controls/HTMLRadioButton.h"
+#include "pictures/PictureContainer.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
 #include "platform/desktop/OpenDocument.h"
@@ -27,6 +28,7 @@ const TClassInfo& TForm1::StaticClass()
         .Field("HTMLRadioButton1", &T::HTMLRadioButton1)
         .Field("HTMLRadioButton5", &T::HTMLRadioButton5)
         .Field("CheckBox1", &T::CheckBox1)
+        .Field("PictureContainer1", &T::PictureContainer1)
         .Field("Label4", &T::Label4)
         .Method("Label4Click", &T::Label4Click)
         .Method("CheckBox1Click", &T::CheckBox1Click)

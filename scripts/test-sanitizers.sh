@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the unit tests with AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-asan/ and runs them with CTest. Any report fails the run.
+# Builds the unit tests and the demonstration program with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/, runs the tests with CTest and
+# sends the program a short run of random input. Any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
@@ -17,3 +18,5 @@ export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2
+# The program under random clicks and keys; a report ends it with a failing status.
+DEMO=build-asan/demo/htmlbtns-demo scripts/random-input.sh 300 1

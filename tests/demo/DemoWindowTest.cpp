@@ -1,6 +1,8 @@
 #include "platform/MouseClicks.h"
 
+#include "controls/HTMLCheckBox.h"
 #include "demo/MainForm.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/Canvas.h"
 #include "platform/controls/Label.h"
 #include "platform/desktop/OpenDocument.h"
@@ -16,6 +18,9 @@
 
 namespace htmlbtns::testing {
 namespace {
+
+// The check box, the radio buttons and the check boxes stand above this line.
+constexpr int kUpperSectionBottom = 160;
 
 TEST(DemoWindow, IsAFixedWindowWithItsCaptionAndClientSize)
 {
@@ -77,7 +82,8 @@ TEST(DemoWindow, ShowsTheLinkInBlueOnTheWindowColour)
     const TRect link = form.Label4->BoundsRect();
     const TColor face = ColorToRGB(clBtnFace);
     int blue = 0, elsewhere = 0;
-    for (int y = 0; y < image.height(); ++y)
+    // Below the upper section, the link is all there is so far.
+    for (int y = kUpperSectionBottom; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             const bool isFace = RGB(qRed(p), qGreen(p), qBlue(p)) == face;
@@ -107,10 +113,13 @@ TEST(DemoWindow, LinkOpensItsOwnTextWithTheDesktop)
 TEST(DemoWindow, OnlyTheFieldsOfBuiltSectionsAreSet)
 {
     TForm1 form(nullptr);
-    EXPECT_EQ(form.ComponentCount(), 1);
+    ASSERT_EQ(form.ComponentCount(), 13);
     EXPECT_EQ(form.Components(0), form.Label4);
+    EXPECT_EQ(form.Components(1), form.HTMLCheckBox1) << "in the order of the description";
+    EXPECT_EQ(form.Components(11), form.CheckBox1);
+    EXPECT_EQ(form.Components(12)->Name(), "PictureContainer1");
     EXPECT_EQ(form.Label1, nullptr);
-    EXPECT_EQ(form.PictureContainer1, nullptr);
+    EXPECT_EQ(form.HTMLButton1, nullptr);
 }
 
 TEST(DemoWindow, DescriptionIsAmongTheResources)

@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace htmlbtns {
 
 struct TDecodedImage::Impl {
@@ -30,6 +32,40 @@ void TDecodedImage::Draw(TCanvas& canvas, const TRect& r) const
 namespace {
 
 int ReadU16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at)
+{
+    return static_cast<std::uint32_t>(ReadU16(b, at)) | static_cast<std::uint32_t>(ReadU16(b, at + 2)) << 16;
+}
+
+// Qt's icon reader takes a 24-bit icon image as opaque and skips its AND mask,
+// so the corners that the mask leaves transparent would draw black. Applies
+// the mask of directory entry `index` when it is such an image of image's size.
+void ApplyMaskOf24BitIcon(QImage& image, std::span<const std::uint8_t> bytes, int index)
+{
+    const std::size_t entry = 6 + 16 * static_cast<std::size_t>(index);
+    const std::size_t size = ReadU32(bytes, entry + 8), offset = ReadU32(bytes, entry + 12);
+    if (offset > bytes.size() || size > bytes.size() - offset || size < 40)
+        return;
+    const auto dib = bytes.subspan(offset, size);
+    const int width = image.width(), height = image.height();
+    // A BITMAPINFOHEADER of 24 bits, uncompressed, whose height counts the mask's rows too.
+    if (ReadU32(dib, 0) != 40 || ReadU16(dib, 14) != 24 || ReadU32(dib, 16) != 0
+        || static_cast<int>(ReadU32(dib, 4)) != width || static_cast<int>(ReadU32(dib, 8)) != 2 * height)
+        return;
+    const std::size_t colourRow = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    const std::size_t maskRow = (static_cast<std::size_t>(width) + 31) / 32 * 4;
+    const std::size_t maskStart = 40 + colourRow * height;
+    if (maskStart > dib.size() || maskRow * height > dib.size() - maskStart)
+        return;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = dib.data() + maskStart + maskRow * (height - 1 - y); // bottom-up
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (row[x / 8] & (0x80 >> (x % 8)))
+                pixels[x] = 0;
+    }
+}
 
 } // namespace
 
@@ -75,13 +111,15 @@ std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(std::span<const std::
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (reader.format() == "ico" || reader.format() == "cur") {
-        if (const int index = ChooseIconImage(bytes); index > 0)
-            reader.jumpToImage(index);
-    }
+    const bool icon = reader.format() == "ico" || reader.format() == "cur";
+    const int iconIndex = icon ? std::max(ChooseIconImage(bytes), 0) : 0;
+    if (iconIndex > 0)
+        reader.jumpToImage(iconIndex);
     auto impl = std::make_unique<Impl>();
     if (!reader.read(&impl->Image) || impl->Image.isNull())
         return nullptr;
+    if (icon && ChooseIconImage(bytes) >= 0)
+        ApplyMaskOf24BitIcon(impl->Image, bytes, iconIndex);
     return std::make_shared<const TDecodedImage>(std::move(impl));
 }
 
