@@ -6,6 +6,7 @@
 #include "pictures/PictureContainer.h"
 #include "platform/RealInput.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/VirtualKeys.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/streaming/ClassInfo.h"
 #include "platform/streaming/BinaryForm.h"
@@ -256,6 +257,36 @@ TEST_F(RadioGroup, MouseClicksOnItemsAndOnTheFrame)
     EXPECT_EQ(clicks, 2) << "checked by the press's focus, then the release";
     EXPECT_EQ(group->ItemIndex(), 2);
     EXPECT_EQ(Checks(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(RadioGroup, ItemButtonsHandTheirKeysToTheGroupsKeyEvents)
+{
+    SetLines(2);
+    ASSERT_TRUE(ShowActive(form.Widget()));
+    group->Buttons(0)->SetFocus();
+    std::vector<int> downs;
+    std::string typed;
+    group->OnKeyDown = [&](TObject* sender, int& key, TShiftState) {
+        EXPECT_EQ(sender, group);
+        downs.push_back(key);
+    };
+    group->OnKeyPress = [&](TObject*, char& key) { typed += key; };
+    const RealInput keys(*group->Buttons(0));
+    keys.Type('x');
+    keys.Key(Qt::Key_F1);
+    EXPECT_EQ(downs, (std::vector<int>{'X', VK_F1}));
+    EXPECT_EQ(typed, "x");
+}
+
+TEST_F(RadioGroup, CaptionInterruptsTheFrameLineAtItsMiddle)
+{
+    const QImage image = Rendered(*group);
+    const int middle = TextHeight() / 2;
+    EXPECT_EQ(PixelAt(image, 2, middle), ColorToRGB(clBtnShadow)) << "the line left of the caption";
+    EXPECT_EQ(PixelAt(image, 300, middle), ColorToRGB(clBtnShadow)) << "and right of it";
+    EXPECT_NE(InkBox(image, {8, 0, 60, TextHeight()}, ColorToRGB(clBtnFace)), (TRect{60, TextHeight(), 8, 0}))
+        << "the caption's text";
+    EXPECT_EQ(PixelAt(image, 7, middle), ColorToRGB(clBtnFace)) << "the line stops before the caption";
 }
 
 class RadioGroupDescription : public ::testing::TestWithParam<TDescriptionForm> {
