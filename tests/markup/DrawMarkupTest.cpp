@@ -368,7 +368,9 @@ TEST_F(DrawMarkupTest, PublishedRoutineKeepsUnsetOutputsAsPassed)
     EXPECT_EQ(anchorRect, (TRect{1, 2, 3, 4}));
     EXPECT_EQ(plainText, "Flat textFlat text"); // each pass appends its runs
     EXPECT_EQ(focusedAnchor, "");
-    EXPECT_EQ(measuredWidth, Width("Flat", fsBold) + Width(" text"));
+    // Each measured piece is rounded from fractional advances, so the engine's
+    // pieces may add up a pixel away from these two.
+    EXPECT_NEAR(measuredWidth, Width("Flat", fsBold) + Width(" text"), 1);
     EXPECT_EQ(measuredHeight, LineHeight());
     EXPECT_EQ(anchorCount, 0);
     EXPECT_EQ(anchorIndexAtPoint, -1);
