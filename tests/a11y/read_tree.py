@@ -68,7 +68,7 @@ def describe(node):
     states = sorted(pyatspi.stateToString(s) for s in node.getState().getStates())
     try:
         action = node.queryAction()
-        actions = [action.getName(i) for i in range(action.nActions)]
+        actions = [action.getName(i).lower() for i in range(action.nActions)]
     except NotImplementedError:
         actions = []
     return role, name, states, actions
@@ -116,7 +116,7 @@ def states_of(node):
 def do_action(node, wanted):
     action = node.queryAction()
     for i in range(action.nActions):
-        if action.getName(i) == wanted:
+        if action.getName(i).lower() == wanted:
             return action.doAction(i)
     failures.append("%r has no %s action" % (node.name, wanted))
     return False
@@ -135,7 +135,7 @@ def check_tree(rows):
     link = by_name(rows, "link", LINK)
     check(link is not None, "no link named %r" % LINK)
     if link is not None:
-        check("press" in describe(link)[3] or "click" in describe(link)[3], "the link has no press action")
+        check("press" in describe(link)[3], "the link has no press action")
     check(by_name(rows, "check box", "CheckBox1") is not None or roles.count("check box") >= CHECK_BOXES + 1,
           "the plain check box is missing")
     check(roles.count("check box") >= CHECK_BOXES + 1,
@@ -166,14 +166,14 @@ def check_actions(app):
                          lambda: ("checked" in states_of(box)) != before, 5)
         check(after, "toggle did not change %r" % box.name)
     for radio in radios:
-        do_action(radio, "press")
+        do_action(radio, "toggle")
         wait_for("%r to be checked" % radio.name, lambda: "checked" in states_of(radio), 5)
-        # Only one of its group is checked: a sibling of the same parent.
+        # It alone of its group (the radio buttons of its parent) is checked.
         parent = radio.parent
         siblings = [parent.getChildAtIndex(i) for i in range(parent.childCount)]
-        checked = [s for s in siblings
+        checked = [s.name for s in siblings
                    if s is not None and s.getRoleName() == "radio button" and "checked" in states_of(s)]
-        check(len(checked) >= 1, "pressing %r checked nothing" % radio.name)
+        check(checked == [radio.name], "after toggling %r the checked radio buttons are %r" % (radio.name, checked))
 
 
 def check_link(app, opened):

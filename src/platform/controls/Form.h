@@ -60,6 +60,9 @@ public:
     void SetTextHeight(int value) { textHeight_ = value; }
 
     bool StoresClientSize() const override { return true; }
+
+    TAccessibleRole AccessibleRole() const override { return arWindow; }
+    std::string AccessibleName() override { return caption_; }
     // Whether the user can change the window's size.
     bool Resizable() const;
 
