@@ -48,9 +48,11 @@ const TRoleTraits& Traits(TAccessibleRole role) { return kRoles[static_cast<size
 class TControlAccessible : public QAccessibleWidget {
 public:
     TControlAccessible(TControlWidget* widget, TAccessibleRole role)
-        : QAccessibleWidget(widget, Traits(role).QtRole), widget_(widget), traits_(Traits(role))
+        : QAccessibleWidget(widget, Traits(role).QtRole), widget_(widget), lastRole_(role)
     {
     }
+
+    QAccessible::Role role() const override { return Current().QtRole; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -70,7 +72,7 @@ public:
         // from a click or an arrow key.
         if (const auto* win = dynamic_cast<const TWinControl*>(control); win && win->CanFocus())
             s.focusable = true;
-        if (traits_.Checkable) {
+        if (Current().Checkable) {
             s.checkable = true;
             const TCheckBoxState check = control->AccessibleCheckState();
             s.checked = check == cbChecked;
@@ -83,26 +85,35 @@ public:
     {
         QStringList names = QAccessibleWidget::actionNames();
         if (HasAction())
-            names.prepend(traits_.Action());
+            names.prepend(Current().Action());
         return names;
     }
 
     void doAction(const QString& name) override
     {
-        if (HasAction() && name == traits_.Action())
+        if (HasAction() && name == Current().Action())
             widget_->Control()->AccessiblePress();
         else
             QAccessibleWidget::doAction(name);
     }
 
 private:
+    // Asked each time: a label becomes a link when it is given a click handler.
+    // A control already destroyed keeps the role it had.
+    const TRoleTraits& Current() const
+    {
+        if (const TControl* control = widget_->Control())
+            lastRole_ = control->AccessibleRole();
+        return Traits(lastRole_);
+    }
+
     bool HasAction() const
     {
-        return widget_->Control() && widget_->isEnabled() && !traits_.Action().isEmpty();
+        return widget_->Control() && widget_->isEnabled() && !Current().Action().isEmpty();
     }
 
     TControlWidget* widget_;
-    const TRoleTraits& traits_;
+    mutable TAccessibleRole lastRole_;
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object)
