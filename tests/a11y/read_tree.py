@@ -154,8 +154,37 @@ def check_tree(rows):
     check(sum("focused" in d[2] for _, _, d in rows) == 1, "not exactly one object is focused")
 
 
+class EventLog:
+    """The events the application announces: (type, source name, detail)."""
+
+    TYPES = ("object:state-changed:checked", "object:state-changed:focused")
+
+    def __init__(self):
+        import pyatspi
+        self.events = []
+        for t in self.TYPES:
+            pyatspi.Registry.registerEventListener(self.note, t)
+
+    def note(self, event):
+        self.events.append((event.type, event.source.name if event.source else "", event.detail1))
+
+    def wait(self, wanted, seconds=5):
+        """Dispatches events until one equals wanted; true when it came."""
+        from gi.repository import GLib
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while GLib.MainContext.default().iteration(False):
+                pass
+            if wanted in self.events:
+                return True
+            time.sleep(0.05)
+        return False
+
+
 def check_actions(app):
-    """The actions change what the keyboard would, and the tree says so."""
+    """The actions change what the keyboard would, the tree says so, and the
+    application announces it."""
+    events = EventLog()
     rows = walk(app)
     boxes = [node for _, node, (r, _, _, _) in rows if r == "check box"]
     radios = [node for _, node, (r, _, _, _) in rows if r == "radio button"]
@@ -165,6 +194,8 @@ def check_actions(app):
         after = wait_for("%r to change its checked state" % box.name,
                          lambda: ("checked" in states_of(box)) != before, 5)
         check(after, "toggle did not change %r" % box.name)
+        check(events.wait(("object:state-changed:checked", box.name, int(not before))),
+              "toggling %r announced no change of its checked state" % box.name)
     for radio in radios:
         do_action(radio, "toggle")
         wait_for("%r to be checked" % radio.name, lambda: "checked" in states_of(radio), 5)
@@ -174,6 +205,13 @@ def check_actions(app):
         checked = [s.name for s in siblings
                    if s is not None and s.getRoleName() == "radio button" and "checked" in states_of(s)]
         check(checked == [radio.name], "after toggling %r the checked radio buttons are %r" % (radio.name, checked))
+        check(events.wait(("object:state-changed:checked", radio.name, 1)),
+              "toggling %r announced no change of its checked state" % radio.name)
+    # The focus moves to the checked radio button, and the reader is told.
+    if radios:
+        do_action(radios[-1], "setfocus")
+        check(events.wait(("object:state-changed:focused", radios[-1].name, 1)),
+              "the focus move to %r was not announced" % radios[-1].name)
 
 
 def check_link(app, opened):
