@@ -1,8 +1,10 @@
 // What a screen reader gets from each kind of control through Qt's accessibility:
 // role, name, and an action that does what the keyboard does. (The events that
 // announce changes reach a real client only: tests/a11y/read_tree.py.)
+#include "controls/HTMLButton.h"
 #include "controls/HTMLCheckBox.h"
 #include "controls/HTMLRadioButton.h"
+#include "controls/HTMLRadioGroup.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
@@ -69,6 +71,20 @@ const TActionCase kCases[] = {
             return Placed(button, form);
         },
         QAccessible::RadioButton, "Italic choice", QAccessibleActionInterface::toggleAction()},
+    {"HTML push button",
+        [](TForm& form) {
+            auto* button = new THTMLButton(&form);
+            button->SetCaption("<B>&OK</B> &amp; go");
+            return Placed(button, form);
+        },
+        QAccessible::PushButton, "OK & go", QAccessibleActionInterface::pressAction()},
+    {"radio group",
+        [](TForm& form) {
+            auto* group = new THTMLRadioGroup(&form);
+            group->SetCaption("&Size");
+            return Placed(group, form);
+        },
+        QAccessible::Grouping, "Size", ""},
 };
 
 TEST(Accessibility, EachControlHasItsRoleNameAndAction)
@@ -125,6 +141,27 @@ TEST(Accessibility, ActionsChangeTheState)
     // Toggling the checked radio button leaves it checked, as the space key does.
     secondAccessible->actionInterface()->doAction(toggle);
     EXPECT_TRUE(second->Checked());
+}
+
+TEST(Accessibility, ARadioGroupHoldsItsItemsAsRadioButtons)
+{
+    TForm form(nullptr);
+    auto* group = new THTMLRadioGroup(&form);
+    group->SetParent(&form);
+    group->SetCaption("Size");
+    group->Items().SetText("<B>Small</B>\nMedium");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(group->Widget());
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_EQ(accessible->childCount(), 2);
+    const QString names[] = {"Small", "Medium"};
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* item = accessible->child(i);
+        EXPECT_EQ(item->role(), QAccessible::RadioButton);
+        EXPECT_EQ(item->text(QAccessible::Name), names[i]);
+    }
+    accessible->child(1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(group->ItemIndex(), 1);
+    EXPECT_TRUE(accessible->child(1)->state().checked);
 }
 
 TEST(Accessibility, TheWindowIsAFrameNamedByItsTitle)
