@@ -62,6 +62,16 @@ void THTMLButton::SetCaption(const std::string& value)
     Invalidate();
 }
 
+std::string THTMLButton::AccessibleName()
+{
+    return CaptionLook().PlainText(Canvas(), caption_);
+}
+
+TMarkupCaption THTMLButton::CaptionLook() const
+{
+    return {images_, pictureCache_.get(), pictureContainer_, shadowOffset_, shadowColor_, clBlue, ellipsis_};
+}
+
 void THTMLButton::SetColor(TColor value) { ChangeAndInvalidate(color_, value); }
 
 void THTMLButton::SetEllipsis(bool value) { ChangeAndInvalidate(ellipsis_, value); }

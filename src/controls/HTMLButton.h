@@ -91,6 +91,9 @@ public:
     bool Hovered() const { return hovered_; }
     THTMLPictureCache& PictureCache() { return *pictureCache_; }
 
+    // The caption as plain text.
+    std::string AccessibleName() override;
+
 protected:
     void DrawItem(TCanvas& canvas, const TOwnerDrawState& state) override;
     void Notification(TComponent* component, TOperation operation) override;
@@ -112,6 +115,8 @@ private:
     void DrawFlatFace(TCanvas& canvas, TRect r, bool pressed) const;
     void DrawRaisedFace(TCanvas& canvas, TRect r, const TOwnerDrawState& state) const;
     void DrawButtonCaption(TCanvas& canvas, bool pressed) const;
+    // The settings the caption is drawn and read with.
+    TMarkupCaption CaptionLook() const;
 
     TButtonStyle style_ = bsAutoDetect;
     TButtonLayout layout_ = blGlyphLeft;

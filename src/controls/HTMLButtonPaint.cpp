@@ -83,8 +83,7 @@ void THTMLButton::DrawRaisedFace(TCanvas& canvas, TRect r, const TOwnerDrawState
 void THTMLButton::DrawButtonCaption(TCanvas& canvas, bool pressed) const
 {
     canvas.SetFont(Font());
-    const TMarkupCaption look{images_, pictureCache_.get(), pictureContainer_, shadowOffset_, shadowColor_, clBlue,
-        ellipsis_};
+    const TMarkupCaption look = CaptionLook();
     TRect r = ClientRect().Inflate(-kCaptionInset, -kCaptionInset);
     MarkupRequest measure = look.Request(r);
     measure.MeasureOnly = true;

@@ -143,17 +143,6 @@ MarkupRequest TCustomHTMLGlyphControl::CaptionRequest(const TRect& bounds) const
     return CaptionLook().Request(bounds);
 }
 
-std::string TCustomHTMLGlyphControl::AccessibleName()
-{
-    // One measuring pass over room enough that no line wraps gives every run
-    // of text once.
-    constexpr int kRoom = 1 << 20;
-    MarkupRequest request = CaptionRequest({0, 0, kRoom, kRoom});
-    request.MeasureOnly = true;
-    request.WordWrap = true;
-    std::string text = DrawMarkup(Canvas(), Caption(), request).PlainText;
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    return ParsePrefixedText(text).Visible;
-}
+std::string TCustomHTMLGlyphControl::AccessibleName() { return CaptionLook().PlainText(Canvas(), Caption()); }
 
 } // namespace htmlbtns

@@ -99,6 +99,8 @@ public:
     // The caption as plain text: tags and accelerator marks removed, entities
     // decoded, line breaks as spaces.
     std::string AccessibleName() override;
+    // Toggles a check box, selects a radio button, as the space key does.
+    void AccessiblePress() override { Activate(); }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

@@ -1,5 +1,9 @@
 #include "MarkupCaption.h"
 
+#include "platform/TextFormat.h"
+
+#include <algorithm>
+
 namespace htmlbtns {
 
 MarkupRequest TMarkupCaption::Request(const TRect& bounds) const
@@ -30,6 +34,19 @@ MarkupResult TMarkupCaption::Draw(TCanvas& canvas, const std::string& markup, co
     request.Bounds = bounds;
     request.AnchorColor = clGray;
     return DrawMarkup(canvas, markup, request);
+}
+
+std::string TMarkupCaption::PlainText(TCanvas& canvas, const std::string& markup) const
+{
+    // One measuring pass over room enough that no line wraps gives every run
+    // of text once.
+    constexpr int kRoom = 1 << 20;
+    MarkupRequest request = Request({0, 0, kRoom, kRoom});
+    request.MeasureOnly = true;
+    request.WordWrap = true;
+    std::string text = DrawMarkup(canvas, markup, request).PlainText;
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    return ParsePrefixedText(text).Visible;
 }
 
 } // namespace htmlbtns

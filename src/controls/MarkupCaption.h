@@ -27,6 +27,10 @@ struct TMarkupCaption {
     // same two colours, while colours that the markup sets itself still apply.
     // Returns the measure of the last pass.
     MarkupResult Draw(TCanvas& canvas, const std::string& markup, const TRect& bounds, bool enabled) const;
+
+    // The caption as plain text, as a screen reader says it: tags and
+    // accelerator marks removed, entities decoded, line breaks as spaces.
+    std::string PlainText(TCanvas& canvas, const std::string& markup) const;
 };
 
 } // namespace htmlbtns

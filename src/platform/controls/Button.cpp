@@ -52,6 +52,8 @@ void TButton::SetDefault(bool value)
         SetButtonStyle(value);
 }
 
+std::string TButton::AccessibleName() { return ParsePrefixedText(Text()).Visible; }
+
 void TButton::Click()
 {
     if (TForm* form = ParentForm(this))

@@ -48,6 +48,9 @@ public:
     // Told whether Enter now clicks this button; the base does nothing.
     virtual void SetButtonStyle(bool isDefault);
 
+    TAccessibleRole AccessibleRole() const override { return arPushButton; }
+    std::string AccessibleName() override;
+
 protected:
     // Draws the whole button in the given state; runs for every paint.
     virtual void DrawItem(TCanvas& canvas, const TOwnerDrawState& state) = 0;

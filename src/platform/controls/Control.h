@@ -23,7 +23,16 @@ class TControlWidget;
 class TWinControl;
 
 // What a control tells assistive technology it is.
-enum class TAccessibleRole { arDefault, arCheckBox, arRadioButton };
+enum class TAccessibleRole {
+    arDefault,
+    arWindow,
+    arStaticText,
+    arLink,
+    arCheckBox,
+    arRadioButton,
+    arPushButton,
+    arGrouping
+};
 using enum TAccessibleRole;
 
 // A visible control: a rectangle of its parent's client area with a font, a
@@ -119,6 +128,9 @@ public:
     virtual TAccessibleRole AccessibleRole() const { return arDefault; }
     virtual std::string AccessibleName() { return text_; }
     virtual TCheckBoxState AccessibleCheckState() const { return cbUnchecked; }
+    // A screen reader's press or toggle action: does what the user's click or
+    // space key does, with the same events. Clicks unless overridden.
+    virtual void AccessiblePress() { Click(); }
 
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;

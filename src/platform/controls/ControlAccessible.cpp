@@ -2,35 +2,57 @@
 
 #include "Control.h"
 #include "ControlWidget.h"
+#include "WinControl.h"
 
 #include "platform/QtText.h"
 
 #include <QAccessibleWidget>
 
+#include <array>
+
 namespace htmlbtns {
 
 namespace {
 
-QAccessible::Role QtRole(TAccessibleRole role)
+// What each role is to Qt: its role, whether it has a check state, and the
+// action a screen reader runs on it (none for a window, text or a group).
+struct TRoleTraits {
+    QAccessible::Role QtRole;
+    bool Checkable;
+    const QString& (*Action)();
+};
+
+const QString& NoAction()
 {
-    switch (role) {
-    case arCheckBox:
-        return QAccessible::CheckBox;
-    case arRadioButton:
-        return QAccessible::RadioButton;
-    default:
-        return QAccessible::Client;
-    }
+    static const QString none;
+    return none;
 }
 
-// A control that names its role: its name and check state come from the control
-// each time they are asked.
+// Check boxes and radio buttons toggle, as Qt's own buttons do; the others press.
+constexpr std::array<TRoleTraits, 8> kRoles{{
+    {QAccessible::Client, false, NoAction},                                    // arDefault
+    {QAccessible::Window, false, NoAction},                                    // arWindow
+    {QAccessible::StaticText, false, NoAction},                                // arStaticText
+    {QAccessible::Link, false, QAccessibleActionInterface::pressAction},       // arLink
+    {QAccessible::CheckBox, true, QAccessibleActionInterface::toggleAction},   // arCheckBox
+    {QAccessible::RadioButton, true, QAccessibleActionInterface::toggleAction}, // arRadioButton
+    {QAccessible::PushButton, false, QAccessibleActionInterface::pressAction}, // arPushButton
+    {QAccessible::Grouping, false, NoAction},                                  // arGrouping
+}};
+static_assert(kRoles.size() == static_cast<size_t>(arGrouping) + 1, "one entry per TAccessibleRole");
+
+const TRoleTraits& Traits(TAccessibleRole role) { return kRoles[static_cast<size_t>(role)]; }
+
+// A control that names its role: its name, states and action come from the
+// control each time they are asked.
 class TControlAccessible : public QAccessibleWidget {
 public:
     TControlAccessible(TControlWidget* widget, TAccessibleRole role)
-        : QAccessibleWidget(widget, QtRole(role)), widget_(widget)
+        : QAccessibleWidget(widget, Traits(role).QtRole), widget_(widget), lastRole_(role)
     {
     }
+
+    QAccessible::Role role() const override { return Current().QtRole; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -46,15 +68,52 @@ public:
         const TControl* control = widget_->Control();
         if (!control)
             return s;
-        s.checkable = true;
-        const TCheckBoxState check = control->AccessibleCheckState();
-        s.checked = check == cbChecked;
-        s.checkStateMixed = check == cbGrayed;
+        // A radio button that is not its group's tab stop still takes the focus
+        // from a click or an arrow key.
+        if (const auto* win = dynamic_cast<const TWinControl*>(control); win && win->CanFocus())
+            s.focusable = true;
+        if (Current().Checkable) {
+            s.checkable = true;
+            const TCheckBoxState check = control->AccessibleCheckState();
+            s.checked = check == cbChecked;
+            s.checkStateMixed = check == cbGrayed;
+        }
         return s;
     }
 
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (HasAction())
+            names.prepend(Current().Action());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (HasAction() && name == Current().Action())
+            widget_->Control()->AccessiblePress();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
 private:
+    // Asked each time: a label becomes a link when it is given a click handler.
+    // A control already destroyed keeps the role it had.
+    const TRoleTraits& Current() const
+    {
+        if (const TControl* control = widget_->Control())
+            lastRole_ = control->AccessibleRole();
+        return Traits(lastRole_);
+    }
+
+    bool HasAction() const
+    {
+        return widget_->Control() && widget_->isEnabled() && !Current().Action().isEmpty();
+    }
+
     TControlWidget* widget_;
+    mutable TAccessibleRole lastRole_;
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object)

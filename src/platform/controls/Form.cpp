@@ -44,6 +44,7 @@ void TForm::SetCaption(const std::string& value)
     caption_ = value;
     if (Widget())
         Widget()->setWindowTitle(QString::fromStdString(AnsiToUtf8(value)));
+    AccessibleNameChanged();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value)

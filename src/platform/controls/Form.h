@@ -65,6 +65,9 @@ public:
     void SetModalResult(int value) { modalResult_ = value; }
 
     bool StoresClientSize() const override { return true; }
+
+    TAccessibleRole AccessibleRole() const override { return arWindow; }
+    std::string AccessibleName() override { return caption_; }
     // Whether the user can change the window's size.
     bool Resizable() const;
 

@@ -1,6 +1,7 @@
 #include "GroupBox.h"
 
 #include "platform/Canvas.h"
+#include "platform/TextFormat.h"
 #include "platform/graphics/ButtonFace.h"
 #include "platform/streaming/ClassBuilder.h"
 
@@ -13,6 +14,8 @@ const TClassInfo& TCustomGroupBox::StaticClass()
 }
 
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) { SetBounds(Left(), Top(), 185, 105); }
+
+std::string TCustomGroupBox::AccessibleName() { return ParsePrefixedText(Text()).Visible; }
 
 void TCustomGroupBox::SetCaption(const std::string& value)
 {

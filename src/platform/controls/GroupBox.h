@@ -18,6 +18,9 @@ public:
     const std::string& Caption() const { return Text(); }
     void SetCaption(const std::string& value);
 
+    TAccessibleRole AccessibleRole() const override { return arGrouping; }
+    std::string AccessibleName() override;
+
 protected:
     void Paint(TCanvas& canvas) override;
 };

@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "platform/Canvas.h"
+#include "platform/TextFormat.h"
 #include "platform/streaming/ClassBuilder.h"
 #include "platform/streaming/FontClass.h"
 
@@ -44,7 +45,10 @@ void TLabel::SetCaption(const std::string& value)
     caption_ = value;
     AdjustBounds();
     Invalidate();
+    AccessibleNameChanged();
 }
+
+std::string TLabel::AccessibleName() { return showAccelChar_ ? ParsePrefixedText(caption_).Visible : caption_; }
 
 void TLabel::SetAlignment(TAlignment value)
 {

@@ -27,6 +27,11 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
 
+    // A label that answers clicks is a link, named by its caption (the address
+    // of the demo's link label); any other is static text.
+    TAccessibleRole AccessibleRole() const override { return OnClick ? arLink : arStaticText; }
+    std::string AccessibleName() override;
+
 protected:
     void Paint(TCanvas& canvas) override;
     void FontChanged() override;
