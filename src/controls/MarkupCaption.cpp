@@ -46,7 +46,12 @@ std::string TMarkupCaption::PlainText(TCanvas& canvas, const std::string& markup
     request.WordWrap = true;
     std::string text = DrawMarkup(canvas, markup, request).PlainText;
     std::replace(text.begin(), text.end(), '\r', ' ');
-    return ParsePrefixedText(text).Visible;
+    // A picture before the text leaves the space after it at the start.
+    std::string visible = ParsePrefixedText(text).Visible;
+    const auto first = visible.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return visible.substr(first, visible.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace htmlbtns

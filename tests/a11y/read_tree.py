@@ -197,6 +197,7 @@ def check_actions(app):
         check(events.wait(("object:state-changed:checked", box.name, int(not before))),
               "toggling %r announced no change of its checked state" % box.name)
     for radio in radios:
+        was_checked = "checked" in states_of(radio)
         do_action(radio, "toggle")
         wait_for("%r to be checked" % radio.name, lambda: "checked" in states_of(radio), 5)
         # It alone of its group (the radio buttons of its parent) is checked.
@@ -205,7 +206,8 @@ def check_actions(app):
         checked = [s.name for s in siblings
                    if s is not None and s.getRoleName() == "radio button" and "checked" in states_of(s)]
         check(checked == [radio.name], "after toggling %r the checked radio buttons are %r" % (radio.name, checked))
-        check(events.wait(("object:state-changed:checked", radio.name, 1)),
+        # A checked one stays checked, as with the space key: nothing to announce.
+        check(was_checked or events.wait(("object:state-changed:checked", radio.name, 1)),
               "toggling %r announced no change of its checked state" % radio.name)
     # The focus moves to the checked radio button, and the reader is told.
     if radios:

@@ -146,6 +146,8 @@ TEST(DemoLowerSection, ControlsStandWhereTheDescriptionPutsThem)
         EXPECT_EQ(item.ButtonType(), btOrlix) << i;
         EXPECT_EQ(item.Checked(), i == 0) << i;
     }
+    // A screen reader hears the item's text, not the space after its picture.
+    EXPECT_EQ(group.Buttons(0)->AccessibleName(), "Upgrade CPU");
 }
 
 // Each button shows its own 20 x 20 picture and each item its icon, from the
@@ -173,8 +175,9 @@ TEST(DemoLowerSection, ButtonsAndItemsShowTheirPictures)
             area.translate(form.HTMLRadioGroup1->Left(), form.HTMLRadioGroup1->Top());
         EXPECT_TRUE(ShowsPicture(shot, *picture, area));
         // The buttons share their caption and differ in the picture alone.
-        if (c.Control == form.HTMLButton1)
+        if (c.Control == form.HTMLButton1) {
             EXPECT_FALSE(ShowsPicture(shot, *pictures.PictureByName("CONN"), area));
+        }
     }
 }
 
