@@ -6,6 +6,7 @@
 #include "platform/Ansi.h"
 #include "platform/desktop/WebAddress.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,6 +50,15 @@ QSize MarkupCaption::Measure(int width) const
     request.MeasureOnly = true;
     const MarkupResult r = DrawMarkup(m.canvas, Utf8(caption_), request);
     return {r.MeasuredWidth + 1, r.MeasuredHeight};
+}
+
+int MarkupCaption::WidestWord() const
+{
+    const QFontMetrics metrics(owner_.font());
+    int widest = 0;
+    for (const QString& word : plainText_.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest + 2;
 }
 
 void MarkupCaption::Paint(QPainter& painter, const QRect& area) const

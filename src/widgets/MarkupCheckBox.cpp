@@ -77,7 +77,7 @@ QSize MarkupCheckBox::minimumSizeHint() const
 {
     // As narrow as the widest word; a caption that ends in an ellipsis, the glyph alone.
     const TGlyphMetrics& metrics = CheckBoxGlyphMetrics(ToButtonType(glyphStyle_));
-    QSize size = GlyphButtonSize(metrics, caption_, metrics.Space + 2);
+    QSize size = GlyphButtonSize(metrics, caption_, metrics.Space + caption_.WidestWord());
     if (caption_.Ellipsis)
         size.setWidth(metrics.Space);
     return size;

@@ -142,3 +142,29 @@ TEST(MarkupCheckBox, DrawsItsGlyphInEveryStyleAtTwiceThePixelRatio)
 
 } // namespace
 } // namespace htmlbtns
+
+#include <htmlbtns/widgets/MarkupLabel.h>
+
+namespace htmlbtns {
+namespace {
+
+TEST(MarkupLabel, WrapsInItsLayoutWidthAndClicksAnchors)
+{
+    MarkupLabel label(QStringLiteral("Read <A href=\"more\">more</A> about the caption markup here"));
+    label.setOpenWebAddresses(false);
+    EXPECT_EQ(label.accessibleName(), QStringLiteral("Read more about the caption markup here"));
+    const QSize natural = label.sizeHint();
+    EXPECT_GT(label.heightForWidth(natural.width() / 3), natural.height());
+    label.resize(natural);
+    label.show();
+    QSignalSpy anchors(&label, &MarkupLabel::anchorClicked);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, natural.height() / 2));
+    EXPECT_EQ(anchors.count(), 0) << "\"Read\" is no anchor";
+    const int more = QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("Read m"));
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(more, natural.height() / 2));
+    ASSERT_EQ(anchors.count(), 1);
+    EXPECT_EQ(anchors.at(0).at(0).toString(), QStringLiteral("more"));
+}
+
+} // namespace
+} // namespace htmlbtns

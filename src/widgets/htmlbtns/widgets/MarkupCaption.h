@@ -50,6 +50,9 @@ public:
 
     // The caption's extent when laid out in width pixels (0: as wide as it wants).
     QSize Measure(int width) const;
+    // About the widest word of the plain text: the least width that wraps the
+    // caption without cutting a word (words are measured in the base font).
+    int WidestWord() const;
     void Paint(QPainter& painter, const QRect& area) const;
     QString AnchorAt(const QRect& area, const QPoint& point) const;
 
