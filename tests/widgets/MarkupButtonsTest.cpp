@@ -168,3 +168,34 @@ TEST(MarkupLabel, WrapsInItsLayoutWidthAndClicksAnchors)
 
 } // namespace
 } // namespace htmlbtns
+
+#include <htmlbtns/widgets/MarkupPushButton.h>
+
+#include <QDialog>
+#include <QVBoxLayout>
+
+namespace htmlbtns {
+namespace {
+
+TEST(MarkupPushButton, ClicksAsTheDefaultButtonWithATwoLineCaption)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* button = new MarkupPushButton(QStringLiteral("<b>&amp;Save</b><BR>to disk"));
+    button->setDefault(true);
+    layout->addWidget(button);
+    dialog.show();
+    const QSize oneLine = MarkupPushButton(QStringLiteral("<b>Save</b>")).sizeHint();
+    EXPECT_GT(button->sizeHint().height(), oneLine.height());
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 2) << "Return clicks the default button";
+    QImage image = button->grab().toImage();
+    image.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-pushbutton.png"));
+    EXPECT_GT(CountPixels(image, [](QColor c) { return c.lightness() < 80; }), 30);
+}
+
+} // namespace
+} // namespace htmlbtns
