@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     RegisterGrowthBenchmarks();
     RegisterPictureBenchmarks();
     RegisterWindowBenchmarks();
+    RegisterCaptionPictureBenchmarks();
 
     if (raw) {
         benchmark::RunSpecifiedBenchmarks();

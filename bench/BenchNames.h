@@ -29,6 +29,8 @@ inline constexpr const char* OurWindowCreatePaint = "ours.window.create-paint";
 inline constexpr const char* QtWindowCreatePaint = "qt.window.create-paint";
 inline constexpr const char* OurWindowMemory = "ours.window.memory";
 inline constexpr const char* QtWindowMemory = "qt.window.memory";
+
+inline constexpr const char* OurHostilePaint = "ours.hostile.paint";
 } // namespace figure
 
 // Figures that a benchmark reports as a counter beside its time.
@@ -48,9 +50,16 @@ void RegisterFloorBenchmarks();
 void RegisterGrowthBenchmarks();
 void RegisterPictureBenchmarks();
 void RegisterWindowBenchmarks();
+void RegisterCaptionPictureBenchmarks();
 
 // How many components the demonstration window holds today.
 int OurWindowComponentCount();
+
+// The caption with a picture, which ours draws from a picture container and Qt
+// from a resource of the document.
+inline constexpr const char* kPictureCaptionName = "a 32x32 picture, middle-aligned, and text";
+// Captions of pictures and lists written to be slow, painted from empty caches.
+const std::vector<std::string>& HostilePictureCaseNames();
 
 // The pictures' captions, in the order they are registered.
 const std::vector<std::string>& PictureCaseNames();

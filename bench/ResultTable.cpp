@@ -165,6 +165,12 @@ std::vector<Row> Rows(const Micros& m)
             }
         }
     }
+    rows.push_back({std::string("first paint, caches empty: ") + kPictureCaptionName,
+        Find(m, OurPaint, kPictureCaptionName), Find(m, QtPaint, kPictureCaptionName), {}, {}, ""});
+    rows.push_back({std::string("repaint: ") + kPictureCaptionName, Find(m, OurRepaint, kPictureCaptionName),
+        Find(m, QtRepaint, kPictureCaptionName), {}, {}, ""});
+    for (const std::string& name : HostilePictureCaseNames())
+        rows.push_back({"paint, caches empty: " + name, Find(m, OurHostilePaint, name), {}, {}, {}, ""});
     // Pictures have no target; their Qt figure is the image reader on the same bytes.
     for (const std::string& name : PictureCaseNames()) {
         rows.push_back({"picture decode vs Qt's image reader: " + name, Find(m, OurPictureDecode, name),

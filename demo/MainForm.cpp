@@ -1,7 +1,9 @@
 #include "MainForm.h"
 
+#include "controls/HTMLButton.h"
 #include "controls/HTMLCheckBox.h"
 #include "controls/HTMLRadioButton.h"
+#include "controls/HTMLRadioGroup.h"
 #include "pictures/PictureContainer.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
@@ -27,7 +29,14 @@ const TClassInfo& TForm1::StaticClass()
         .Field("HTMLRadioButton2", &T::HTMLRadioButton2)
         .Field("HTMLRadioButton1", &T::HTMLRadioButton1)
         .Field("HTMLRadioButton5", &T::HTMLRadioButton5)
+        .Field("HTMLButton1", &T::HTMLButton1)
+        .Field("HTMLButton2", &T::HTMLButton2)
+        .Field("Label1", &T::Label1)
+        .Field("Label2", &T::Label2)
         .Field("CheckBox1", &T::CheckBox1)
+        .Field("HTMLButton3", &T::HTMLButton3)
+        .Field("Label3", &T::Label3)
+        .Field("HTMLRadioGroup1", &T::HTMLRadioGroup1)
         .Field("PictureContainer1", &T::PictureContainer1)
         .Field("Label4", &T::Label4)
         .Method("Label4Click", &T::Label4Click)

@@ -1,16 +1,26 @@
 // Paints, hit-tests and measures any markup the three ways the controls call
 // DrawMarkup, with word wrap on and off. Every seed stays a plain caption: the
-// options a control would pass come from a hash of the input.
+// options a control would pass come from a hash of the input. Captions may name
+// pictures: a container holds a still picture, an icon and an animated GIF
+// (STILL, ICON, ANIM), the program's resources hold ICON and BROKEN for
+// "RES://", and an image list holds three 16 x 16 images for "IDX:".
 
 #include "FuzzApplication.h"
 
 #include "markup/DrawMarkup.h"
+#include "pictures/HTMLPictureCache.h"
+#include "pictures/PictureContainer.h"
 #include "platform/Bitmap.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/graphics/Stream.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace htmlbtns {
 namespace {
@@ -46,6 +56,44 @@ private:
     std::uint64_t word_;
 };
 
+std::vector<std::uint8_t> FixtureBytes(const char* name)
+{
+    std::ifstream file(std::string(HTMLBTNS_FIXTURES_DIR) + "/pictures/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TPictureContainer& Pictures()
+{
+    static TPictureContainer* container = [] {
+        auto* c = new TPictureContainer(nullptr);
+        for (const auto& [name, file] : {std::pair{"STILL", "one-frame-20x20.gif"},
+                 std::pair{"ICON", "several-sizes.ico"}, std::pair{"ANIM", "three-frames.gif"}}) {
+            TPictureItem* item = c->Items().Add();
+            item->SetName(name);
+            TMemoryStream stream(FixtureBytes(file));
+            item->Picture().LoadFromStream(&stream);
+        }
+        c->Items().Items(2)->Picture().SetFrame(2); // a frame at an offset
+        return c;
+    }();
+    return *container;
+}
+
+TImageList& Images()
+{
+    static TImageList* images = [] {
+        auto* list = new TImageList(nullptr);
+        for (const TColor color : {clRed, clLime, clBlue}) {
+            TBitmap b(16, 16);
+            b.Canvas().Brush().SetColor(color);
+            b.Canvas().FillRect({2, 2, 14, 14});
+            list->Add(b);
+        }
+        return list;
+    }();
+    return *images;
+}
+
 MarkupRequest RequestFrom(OptionBits& bits)
 {
     MarkupRequest r;
@@ -57,6 +105,10 @@ MarkupRequest RequestFrom(OptionBits& bits)
     r.HoverOnly = bits.Flag();
     r.HoverBrushColor = bits.Flag() ? clYellow : clNone;
     r.HoverFontColor = bits.Flag() ? clRed : clNone;
+    r.ScaleImages = bits.Flag();
+    r.ImageScale = 0.25 * (1 + bits.Take(3));
+    r.PictureContainer = &Pictures();
+    r.Images = &Images();
     return r;
 }
 
@@ -116,6 +168,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvas.SetFont(base);
     canvas.Brush().SetColor(clBtnFace);
     MarkupRequest request = RequestFrom(bits);
+    // A control's cache lives as long as the control: here, one input.
+    THTMLPictureCache cache;
+    request.PictureCache = &cache;
     const int measureWidth = 1 + static_cast<int>(bits.Take(14) % 10000);
     const bool checkWrapped = bits.Flag();
     const int checkX = kGridX[bits.Take(2)];

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
-          fonts-dejavu-core fonts-dejavu-extra "$@")
+          fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -133,18 +133,14 @@ TGlyphLayout TCustomHTMLGlyphControl::Layout() const
     return LayOutGlyph(GlyphMetrics(buttonType_), alignment_, buttonVertAlign_, ClientWidth(), ClientHeight());
 }
 
+TMarkupCaption TCustomHTMLGlyphControl::CaptionLook() const
+{
+    return {images_, pictureCache_.get(), pictureContainer_, shadowOffset_, shadowColor_, urlColor_, ellipsis_};
+}
+
 MarkupRequest TCustomHTMLGlyphControl::CaptionRequest(const TRect& bounds) const
 {
-    MarkupRequest request;
-    request.Bounds = bounds;
-    request.Images = images_;
-    request.ShadowOffset = shadowOffset_;
-    request.WordWrap = !ellipsis_;
-    request.AnchorColor = urlColor_;
-    request.ShadowColor = shadowColor_;
-    request.PictureCache = pictureCache_.get();
-    request.PictureContainer = pictureContainer_;
-    return request;
+    return CaptionLook().Request(bounds);
 }
 
 std::string TCustomHTMLGlyphControl::AccessibleName()

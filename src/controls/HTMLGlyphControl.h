@@ -3,6 +3,7 @@
 #include "ButtonType.h"
 #include "markup/DrawMarkup.h"
 #include "GlyphLayout.h"
+#include "MarkupCaption.h"
 
 #include "platform/controls/CustomControl.h"
 
@@ -136,6 +137,8 @@ private:
     // A web or mail target goes to the desktop; any other, or one the desktop
     // is not given, to OnAnchorClick.
     void OpenAnchor(const std::string& target);
+    // The caption's look from the control's properties.
+    TMarkupCaption CaptionLook() const;
     // Draws the caption (twice, engraved, when disabled); returns the measure
     // of the last pass.
     MarkupResult DrawCaption(TCanvas& canvas, const TRect& bounds);

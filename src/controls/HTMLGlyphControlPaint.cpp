@@ -18,22 +18,9 @@ void TCustomHTMLGlyphControl::Paint(TCanvas& canvas)
     }
 }
 
-// A disabled caption is engraved: a white pass one pixel right and down, then
-// a grey one in place; anchors take the same two colours. Colours that the
-// markup sets itself still apply.
 MarkupResult TCustomHTMLGlyphControl::DrawCaption(TCanvas& canvas, const TRect& bounds)
 {
-    MarkupRequest request = CaptionRequest(bounds);
-    if (Enabled())
-        return DrawMarkup(canvas, Caption(), request);
-    canvas.Font().SetColor(clWhite);
-    request.Bounds = bounds.Offset(1, 1);
-    request.AnchorColor = clWhite;
-    DrawMarkup(canvas, Caption(), request);
-    canvas.Font().SetColor(clGray);
-    request.Bounds = bounds;
-    request.AnchorColor = clGray;
-    return DrawMarkup(canvas, Caption(), request);
+    return CaptionLook().Draw(canvas, Caption(), bounds, Enabled());
 }
 
 } // namespace htmlbtns

@@ -199,6 +199,13 @@ void LineLayout::DispatchTag(MarkupTag tag)
     switch (tag) {
     case MarkupTag::Anchor: OpenAnchor(*this); break;
     case MarkupTag::EndAnchor: CloseAnchor(*this); break;
+    case MarkupTag::Image: PlaceImage(*this); break;
+    case MarkupTag::Body:
+    case MarkupTag::Rule:
+    case MarkupTag::Indent: HandleBodyTag(*this, tag); break;
+    case MarkupTag::ListItem:
+    case MarkupTag::ListLevel:
+    case MarkupTag::EndListLevel: HandleListTag(*this, tag); break;
     default: HandleStyleTag(*this, tag); break;
     }
 }

@@ -11,6 +11,8 @@
 
 namespace htmlbtns {
 
+class THTMLPicture;
+
 class LineLayout {
 public:
     LineLayout(MarkupContext& context, TCanvas& canvas, std::string_view& markup, TRect lineRect,
@@ -30,6 +32,7 @@ public:
 
     bool LineEnded = false; // ends the line after the current element
     bool LineFull = false;  // ends the line before the current tag
+    bool ListItemSeen = false; // a second list item on the line ends it
 
     // The tag text from the given 0-based offset up to the tag's ">" (empty
     // when there is no ">"), as the attribute readers take it.
@@ -59,5 +62,16 @@ void HandleStyleTag(LineLayout& layout, MarkupTag tag);
 void OpenAnchor(LineLayout& layout);
 void CloseAnchor(LineLayout& layout);
 void DrawFocusPieceAtLineEnd(LineLayout& layout);
+// The image tag.
+void PlaceImage(LineLayout& layout);
+// The picture that an image or body tag names (a container picture by name, a
+// cached "://" picture, loaded on first use), or null when there is none or it
+// holds no decoded image. Never raises: a source that fails to load is none.
+THTMLPicture* FindPicture(const MarkupContext& context, const std::string& source);
+// The tags that act on the whole layout rectangle or the line's position:
+// body background, horizontal rule, indent.
+void HandleBodyTag(LineLayout& layout, MarkupTag tag);
+// List levels and list items.
+void HandleListTag(LineLayout& layout, MarkupTag tag);
 
 } // namespace htmlbtns

@@ -14,13 +14,18 @@ struct TagRow {
 };
 
 // The first row whose prefix matches wins, so longer prefixes of a letter come first.
-constexpr std::array<TagRow, 14> kOpeningTags = {{
+constexpr std::array<TagRow, 20> kOpeningTags = {{
     {"A", MarkupTag::Anchor},
     {"B>", MarkupTag::Bold},
     {"BR", MarkupTag::LineBreak},
     {"BL", MarkupTag::Blink},
+    {"BO", MarkupTag::Body},
     {"F", MarkupTag::Font},
+    {"H", MarkupTag::Rule},
     {"I>", MarkupTag::Italic},
+    {"IN", MarkupTag::Indent},
+    {"IM", MarkupTag::Image},
+    {"L", MarkupTag::ListItem},
     {"P", MarkupTag::Paragraph},
     {"R", MarkupTag::Rotate},
     {"S>", MarkupTag::StrikeOut},
@@ -28,10 +33,11 @@ constexpr std::array<TagRow, 14> kOpeningTags = {{
     {"SUB>", MarkupTag::Subscript}, // exactly <SUB>, not <SUBSCRIPT>
     {"SUP>", MarkupTag::Superscript},
     {"U>", MarkupTag::Underline},
+    {"U", MarkupTag::ListLevel},
     {"Z", MarkupTag::Hidden},
 }};
 
-constexpr std::array<TagRow, 12> kClosingTags = {{
+constexpr std::array<TagRow, 13> kClosingTags = {{
     {"A", MarkupTag::EndAnchor},
     {"B>", MarkupTag::EndBold},
     {"B", MarkupTag::EndBlink},
@@ -43,6 +49,7 @@ constexpr std::array<TagRow, 12> kClosingTags = {{
     {"SH", MarkupTag::EndShadow},
     {"S", MarkupTag::EndStrikeOut},
     {"U>", MarkupTag::EndUnderline},
+    {"U", MarkupTag::EndListLevel},
     {"Z", MarkupTag::EndHidden},
 }};
 

@@ -24,6 +24,12 @@ enum class MarkupTag {
     Superscript,
     Underline,
     Hidden,
+    Body,
+    Rule,
+    Indent,
+    Image,
+    ListItem,
+    ListLevel, // any U tag other than <U>
     EndBold,
     EndBlink, // any closing B tag other than </B>: the font colour comes back
     EndFont,
@@ -35,6 +41,7 @@ enum class MarkupTag {
     EndStrikeOut,
     EndUnderline,
     EndHidden,
+    EndListLevel, // any closing U tag other than </U>
 };
 
 // Classifies the tag at the front of markup, which starts with "<".

@@ -138,10 +138,10 @@ bool MayRetainLayout(const MarkupRequest& in, const std::string& markup)
 
 namespace {
 
-// Every tag, so that a new one cannot be added without deciding here. Today
-// none depends on the hit point or on pictures; an image tag will (its ALT
-// picture shows under the hit point, and a container's pictures may change
-// between calls).
+// Every tag, so that a new one cannot be added without deciding here. Only the
+// image tag does: its ALT picture shows under the hit point, its hit test is
+// not recorded, and the pictures of a container, a cache or an image list may
+// change between calls without changing the key. The body tag only draws.
 bool LayoutDependsOnMoreThanTheKey(MarkupTag tag)
 {
     switch (tag) {
@@ -161,6 +161,12 @@ bool LayoutDependsOnMoreThanTheKey(MarkupTag tag)
     case MarkupTag::Superscript:
     case MarkupTag::Underline:
     case MarkupTag::Hidden:
+    case MarkupTag::Body:
+    case MarkupTag::Rule:
+    case MarkupTag::Indent:
+    case MarkupTag::ListItem:
+    case MarkupTag::ListLevel:
+    case MarkupTag::EndListLevel:
     case MarkupTag::EndBold:
     case MarkupTag::EndBlink:
     case MarkupTag::EndFont:
@@ -172,6 +178,7 @@ bool LayoutDependsOnMoreThanTheKey(MarkupTag tag)
     case MarkupTag::EndStrikeOut:
     case MarkupTag::EndUnderline:
     case MarkupTag::EndHidden: return false;
+    case MarkupTag::Image: return true;
     }
     return true;
 }

@@ -109,7 +109,14 @@ void HandleStyleTag(LineLayout& l, MarkupTag tag)
     switch (tag) {
     case MarkupTag::Unknown:
     case MarkupTag::Anchor:
-    case MarkupTag::EndAnchor: break;
+    case MarkupTag::EndAnchor:
+    case MarkupTag::Body:
+    case MarkupTag::Rule:
+    case MarkupTag::Indent:
+    case MarkupTag::Image:
+    case MarkupTag::ListItem:
+    case MarkupTag::ListLevel:
+    case MarkupTag::EndListLevel: break; // handled in their own files
     case MarkupTag::Bold: font.AddStyle(fsBold); break;
     case MarkupTag::LineBreak:
         l.LineEnded = true;

@@ -1,6 +1,10 @@
 #include "platform/MouseClicks.h"
 
+#include "controls/HTMLButton.h"
 #include "controls/HTMLCheckBox.h"
+#include "controls/HTMLRadioButton.h"
+#include "controls/HTMLRadioGroup.h"
+#include "pictures/PictureContainer.h"
 #include "demo/MainForm.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/Canvas.h"
@@ -16,11 +20,14 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <string>
+#include <vector>
+
 namespace htmlbtns::testing {
 namespace {
 
-// The check box, the radio buttons and the check boxes stand above this line.
-constexpr int kUpperSectionBottom = 160;
+// Every control but the link stands above this line.
+constexpr int kRadioGroupBottom = 248 + 217;
 
 TEST(DemoWindow, IsAFixedWindowWithItsCaptionAndClientSize)
 {
@@ -82,8 +89,8 @@ TEST(DemoWindow, ShowsTheLinkInBlueOnTheWindowColour)
     const TRect link = form.Label4->BoundsRect();
     const TColor face = ColorToRGB(clBtnFace);
     int blue = 0, elsewhere = 0;
-    // Below the upper section, the link is all there is so far.
-    for (int y = kUpperSectionBottom; y < image.height(); ++y)
+    // Below the radio group, the link is all there is.
+    for (int y = kRadioGroupBottom; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             const bool isFace = RGB(qRed(p), qGreen(p), qBlue(p)) == face;
@@ -110,16 +117,25 @@ TEST(DemoWindow, LinkOpensItsOwnTextWithTheDesktop)
     SetDocumentOpener(previous);
 }
 
-TEST(DemoWindow, OnlyTheFieldsOfBuiltSectionsAreSet)
+TEST(DemoWindow, ReadsItsTwentyComponentsInDescriptionOrder)
 {
     TForm1 form(nullptr);
-    ASSERT_EQ(form.ComponentCount(), 13);
-    EXPECT_EQ(form.Components(0), form.Label4);
-    EXPECT_EQ(form.Components(1), form.HTMLCheckBox1) << "in the order of the description";
-    EXPECT_EQ(form.Components(11), form.CheckBox1);
-    EXPECT_EQ(form.Components(12)->Name(), "PictureContainer1");
-    EXPECT_EQ(form.Label1, nullptr);
-    EXPECT_EQ(form.HTMLButton1, nullptr);
+    const std::vector<std::string> expected{"Label1", "Label2", "Label3", "Label4", "HTMLCheckBox1",
+        "HTMLRadioButton4", "HTMLCheckBox2", "HTMLCheckBox3", "HTMLCheckBox4", "HTMLCheckBox5", "HTMLRadioButton3",
+        "HTMLRadioButton2", "HTMLRadioButton1", "HTMLRadioButton5", "HTMLButton1", "HTMLButton2", "CheckBox1",
+        "HTMLButton3", "HTMLRadioGroup1", "PictureContainer1"};
+    std::vector<std::string> names;
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        names.push_back(form.Components(i)->Name());
+    EXPECT_EQ(names, expected);
+    const std::vector<const TComponent*> fields{form.Label1, form.Label2, form.Label3, form.Label4,
+        form.HTMLCheckBox1, form.HTMLRadioButton4, form.HTMLCheckBox2, form.HTMLCheckBox3, form.HTMLCheckBox4,
+        form.HTMLCheckBox5, form.HTMLRadioButton3, form.HTMLRadioButton2, form.HTMLRadioButton1,
+        form.HTMLRadioButton5, form.HTMLButton1, form.HTMLButton2, form.CheckBox1, form.HTMLButton3,
+        form.HTMLRadioGroup1, form.PictureContainer1};
+    ASSERT_EQ(fields.size(), expected.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields[i], form.FindComponent(expected[i])) << expected[i];
 }
 
 TEST(DemoWindow, DescriptionIsAmongTheResources)

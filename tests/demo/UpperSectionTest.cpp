@@ -87,8 +87,7 @@ TEST(DemoUpperSection, ControlsStandWhereTheDescriptionPutsThem)
     EXPECT_EQ(box.OnClick.MethodName(), "CheckBox1Click");
 }
 
-// The controls of later sections (the push buttons at 10, 11 and 13) take
-// their places when they land; so far CheckBox1 comes last.
+// The switch takes its place between the push buttons of the lower section.
 TEST(DemoUpperSection, TabOrderIsTheWindows)
 {
     TForm1 form(nullptr);

@@ -22,6 +22,7 @@ std::string Describe(const RenderOptions& o)
     s << "source=" << static_cast<int>(o.Source) << " markup=" << o.Markup << " path=" << o.MarkupPath
       << " size=" << o.Width << 'x' << o.Height << " font=" << o.FontName << '/' << o.FontSize << '/' << std::hex
       << o.FontColor << " background=" << o.Background << std::dec << " png=" << o.PngPath
+      << " pictures=" << o.PicturesDir << " imagesDir=" << o.ImagesDir
       << " bounds=" << r.Bounds.Left << ',' << r.Bounds.Top << ',' << r.Bounds.Right << ',' << r.Bounds.Bottom
       << " images=" << r.Images << " hit=" << r.HitX << ',' << r.HitY << " focus=" << r.FocusAnchorIndex
       << " hover=" << r.HoverAnchorIndex << " shadowOffset=" << r.ShadowOffset << " hitTestOnly=" << r.HitTestOnly
@@ -99,6 +100,12 @@ TEST(RenderCommandLine, EachOptionSetsItsField)
                 o.Request.HitY = -4;
             }},
         {{"-o", "out.png"}, [](RenderOptions& o) { o.PngPath = "out.png"; }},
+        {{"--images", "/"}, [](RenderOptions& o) { o.ImagesDir = "/"; }},
+        {{"--scale", "1.5"},
+            [](RenderOptions& o) {
+                o.Request.ScaleImages = true;
+                o.Request.ImageScale = 1.5;
+            }},
     };
     for (const Case& c : cases) {
         std::vector<std::string_view> arguments = c.arguments;
@@ -160,6 +167,10 @@ TEST(RenderCommandLine, UsageErrorsSayWhatIsWrongOnOneLine)
         {{"--size=10x", "m"}, "bad size"},
         {{"--color", "pink", "m"}, "--color: unknown colour \"pink\""},
         {{"--pictures", "/no/such/folder", "m"}, "--pictures: not a directory"},
+        {{"--images", "/no/such/folder", "m"}, "--images: not a directory"},
+        {{"--scale", "0", "m"}, "--scale: bad scale \"0\""},
+        {{"--scale", "1e3", "m"}, "--scale: bad scale"},
+        {{"--scale", "nan", "m"}, "--scale: bad scale"},
         {{"--background", "#12345", "m"}, "--background: unknown colour"},
         {{"--shadow-color", "clNone", "m"}, "--shadow-color: unknown colour"},
         {{"--font-size", "0", "m"}, "--font-size: bad number \"0\""},

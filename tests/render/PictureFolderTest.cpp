@@ -1,6 +1,7 @@
 #include "PictureFolder.h"
 
 #include "pictures/PictureContainer.h"
+#include "platform/graphics/ImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,18 @@ TEST(PictureFolder, EveryImageFileBecomesAnUpperCasedItem)
                          "THREE-FRAMES"}));
     ASSERT_NE(container.PictureByName("ONE-FRAME-20X20"), nullptr);
     EXPECT_EQ(container.PictureByName("ONE-FRAME-20X20")->Width(), 20);
+}
+
+TEST(PictureFolder, ImageListsTakeTheFilesOfTheFirstFilesSizeAndWarnOfTheRest)
+{
+    TImageList images(nullptr);
+    const auto warnings = FillImageListFromFolder(images, std::string(HTMLBTNS_FIXTURES_DIR) + "/pictures");
+    EXPECT_EQ(images.Width(), 20);
+    EXPECT_EQ(images.Height(), 20);
+    EXPECT_EQ(images.Count(), 2);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.front(), "gif8.bin: does not load, left out of the image list");
+    EXPECT_EQ(warnings.back(), "three-frames.gif: does not load as an image of 20x20, left out of the image list");
 }
 
 } // namespace

@@ -90,6 +90,21 @@ expect_out 'Usage: htmlbtns-render' "--help"
 run --hit 3,3 '<FONT color="<<<&amp;&lt;<P align=<#<'
 expect_status 0 "malformed markup"
 
+# --images: an image list of the folder's files at the first one's size; the
+# others are left out with a warning, and the image lays out at the list's size.
+mkdir "$work/images"
+printf 'no picture' >"$work/images/b-broken.png"
+run --size 40x40 -o "$work/images/a-first.png" 'x'
+run --size 20x10 -o "$work/images/c-other-size.png" 'x'
+run --measure --images "$work/images" '<IMG src="IDX:0">'
+expect_status 0 "--images"
+expect_out '"measuredWidth": 40' "--images"
+grep -qF 'b-broken.png: does not load' "$work/err" || fail "--images: no warning for b-broken.png: $(cat "$work/err")"
+grep -qF 'c-other-size.png: does not load as an image of 40x40' "$work/err" \
+    || fail "--images: no warning for c-other-size.png: $(cat "$work/err")"
+run --measure --images "$work/images" --scale 0.5 '<IMG src="IDX:0">'
+expect_out '"measuredWidth": 20' "--scale"
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1

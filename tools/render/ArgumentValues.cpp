@@ -57,6 +57,16 @@ std::optional<int> ParseInteger(std::string_view text, int min, int max)
     return value;
 }
 
+std::optional<double> ParseNumber(std::string_view text, double min, double max)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || stop != end || !(value >= min && value <= max))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<ImageSize> ParseImageSize(std::string_view text)
 {
     const auto cross = text.find_first_of("xX");

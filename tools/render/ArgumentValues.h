@@ -24,6 +24,8 @@ constexpr int MaxImageSide = 4096;
 
 // A decimal integer with an optional "-", within [min, max].
 std::optional<int> ParseInteger(std::string_view text, int min, int max);
+// A decimal number such as "1.5", within [min, max].
+std::optional<double> ParseNumber(std::string_view text, double min, double max);
 // "WxH" (or "WXH"), each side 1 to MaxImageSide.
 std::optional<ImageSize> ParseImageSize(std::string_view text);
 // "X,Y", each within [min, max].

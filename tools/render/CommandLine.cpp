@@ -131,6 +131,23 @@ constexpr OptionSpec Options[] = {
             s.Options.PicturesDir = v;
             return std::string();
         }},
+    {"--images", "DIR", "an image list of DIR's image files in name order, all at the size of the first",
+        [](ParseState& s, std::string_view v) {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(std::filesystem::path(v), ec))
+                return "not a directory: " + QuotedForMessage(v);
+            s.Options.ImagesDir = v;
+            return std::string();
+        }},
+    {"--scale", "F", "draw and lay out images scaled by F, 0.01 to 100 (ScaleImages true, ImageScale F)",
+        [](ParseState& s, std::string_view v) {
+            const auto scale = ParseNumber(v, 0.01, 100);
+            if (!scale)
+                return "bad scale " + QuotedForMessage(v) + " (expected a number from 0.01 to 100)";
+            s.Options.Request.ScaleImages = true;
+            s.Options.Request.ImageScale = *scale;
+            return std::string();
+        }},
     {"--blink-visible", "", "blinking text in its visible phase (BlinkVisible true)",
         [](ParseState& s, std::string_view) {
             s.Options.Request.BlinkVisible = true;

@@ -27,6 +27,7 @@ struct RenderOptions {
     MarkupRequest Request;
     std::string PngPath; // empty: no image is written
     std::string PicturesDir; // empty: no picture container
+    std::string ImagesDir;   // empty: no image list
 };
 
 struct CommandLine {

@@ -1,6 +1,7 @@
 #include "PictureFolder.h"
 
 #include "pictures/PictureContainer.h"
+#include "platform/graphics/ImageList.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace htmlbtns {
 
-void FillFromFolder(TPictureContainer& container, const std::string& folder)
+namespace {
+
+std::vector<fs::path> FilesInNameOrder(const std::string& folder)
 {
     std::vector<fs::path> files;
     std::error_code ec;
@@ -19,7 +22,14 @@ void FillFromFolder(TPictureContainer& container, const std::string& folder)
         if (it->is_regular_file(ec))
             files.push_back(it->path());
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    return files;
+}
+
+} // namespace
+
+void FillFromFolder(TPictureContainer& container, const std::string& folder)
+{
+    for (const fs::path& file : FilesInNameOrder(folder)) {
         THTMLPicture picture;
         picture.LoadFromFile(file.string());
         if (picture.Empty())
@@ -31,6 +41,22 @@ void FillFromFolder(TPictureContainer& container, const std::string& folder)
         item->SetName(name);
         item->SetPicture(&picture);
     }
+}
+
+
+std::vector<std::string> FillImageListFromFolder(TCustomImageList& images, const std::string& folder)
+{
+    images.Clear();
+    std::vector<std::string> warnings;
+    for (const fs::path& file : FilesInNameOrder(folder)) {
+        if (images.AddFromFile(file.string()) >= 0)
+            continue;
+        std::string why = images.Count() == 0 ? "does not load"
+                                              : "does not load as an image of " + std::to_string(images.Width()) +
+                                                  "x" + std::to_string(images.Height());
+        warnings.push_back(file.filename().string() + ": " + why + ", left out of the image list");
+    }
+    return warnings;
 }
 
 } // namespace htmlbtns

@@ -4,6 +4,9 @@
 
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
+#include "platform/graphics/ImageList.h"
+
+#include <cstdio>
 
 namespace htmlbtns {
 
@@ -26,11 +29,17 @@ MarkupResult RenderMarkup(TBitmap& bitmap, const std::string& markup, const Rend
     if (!options.PicturesDir.empty())
         FillFromFolder(container, options.PicturesDir);
     THTMLPictureCache cache;
+    TImageList images(nullptr);
+    if (!options.ImagesDir.empty())
+        for (const std::string& warning : FillImageListFromFolder(images, options.ImagesDir))
+            std::fprintf(stderr, "htmlbtns-render: warning: %s\n", warning.c_str());
 
     MarkupRequest request = options.Request;
     request.Bounds = bounds;
     request.PictureCache = &cache;
     request.PictureContainer = &container;
+    if (!options.ImagesDir.empty())
+        request.Images = &images;
     return DrawMarkup(canvas, markup, request);
 }
 

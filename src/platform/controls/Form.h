@@ -59,6 +59,11 @@ public:
     int TextHeight() const { return textHeight_; }
     void SetTextHeight(int value) { textHeight_ = value; }
 
+    // What the last push button clicked in the window set (its ModalResult);
+    // 0 until then.
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int value) { modalResult_ = value; }
+
     bool StoresClientSize() const override { return true; }
     // Whether the user can change the window's size.
     bool Resizable() const;
@@ -81,6 +86,7 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     bool placed_ = false;
+    int modalResult_ = 0;
 };
 
 } // namespace htmlbtns

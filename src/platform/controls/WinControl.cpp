@@ -182,6 +182,23 @@ void TWinControl::SetActiveControl(TWinControl* control)
         previous->DoExit();
     if (control && activeControl_ == control)
         control->DoEnter();
+    FocusMoved(activeControl_);
+}
+
+void TWinControl::FocusMoved(TWinControl* active)
+{
+    const std::vector<TWinControl*> children = tabList_;
+    for (TWinControl* c : children)
+        c->FocusMoved(active);
+}
+
+bool TWinControl::DialogKey(int key, TShiftState shift)
+{
+    const std::vector<TWinControl*> children = tabList_;
+    for (TWinControl* c : children)
+        if (c->DialogKey(key, shift))
+            return true;
+    return false;
 }
 
 void TWinControl::AddTabOrderList(std::vector<TWinControl*>& list) const
@@ -284,6 +301,8 @@ void TWinControl::WidgetKeyDown(int key, TShiftState shift, char typed)
     }
     if (key != 0)
         KeyDown(key, shift);
+    if ((key == VK_RETURN || key == VK_ESCAPE) && root->DialogKey(key, shift))
+        return;
     if (typed == '\0')
         return;
     if ((shift.Contains(ssAlt) || !WantsChars()) && root->DialogChar(typed))

@@ -78,6 +78,13 @@ protected:
     void EnabledChanged() override;
     // Offers c to the children in turn.
     bool DialogChar(char c) override;
+    // Enter or Esc that the focused control left as it was, offered by the
+    // window to its windowed controls in turn (default and cancel buttons).
+    // Returns whether one handled it.
+    virtual bool DialogKey(int key, TShiftState shift);
+    // Told to every windowed control of the window after the focus moved to
+    // active (null: no control has it).
+    virtual void FocusMoved(TWinControl* active);
 
     // Focus entry and exit; the base operations fire OnEnter and OnExit.
     virtual void DoEnter();

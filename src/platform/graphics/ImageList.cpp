@@ -1,6 +1,14 @@
 #include "ImageList.h"
 
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/streaming/ClassBuilder.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include <vector>
 
 namespace htmlbtns {
 
@@ -13,7 +21,54 @@ const TClassInfo& TCustomImageList::StaticClass()
     return info;
 }
 
-TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
+struct TCustomImageList::Images {
+    std::vector<QImage> List;
+};
+
+TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner), images_(std::make_unique<Images>()) {}
+TCustomImageList::~TCustomImageList() = default;
+
+int TCustomImageList::Count() const { return static_cast<int>(images_->List.size()); }
+
+void TCustomImageList::Clear() { images_->List.clear(); }
+
+namespace {
+
+int AddImage(std::vector<QImage>& list, const QImage& image, int width, int height)
+{
+    if (image.isNull() || image.width() != width || image.height() != height)
+        return -1;
+    list.push_back(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return static_cast<int>(list.size()) - 1;
+}
+
+} // namespace
+
+int TCustomImageList::Add(const TBitmap& image) { return AddImage(images_->List, image.Image(), width_, height_); }
+
+int TCustomImageList::AddFromFile(const std::string& path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    const QImage image = reader.read();
+    if (images_->List.empty() && !image.isNull()) {
+        width_ = image.width();
+        height_ = image.height();
+    }
+    return AddImage(images_->List, image, width_, height_);
+}
+
+void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index) const
+{
+    if (index >= 0 && index < Count())
+        canvas.Painter().drawImage(x, y, images_->List[static_cast<std::size_t>(index)]);
+}
+
+void TCustomImageList::StretchDraw(TCanvas& canvas, const TRect& r, int index) const
+{
+    if (index >= 0 && index < Count() && !r.IsEmpty())
+        canvas.Painter().drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()),
+            images_->List[static_cast<std::size_t>(index)]);
+}
 
 const TClassInfo& TImageList::StaticClass()
 {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "markup/DrawMarkup.h"
+
+#include <string>
+
+namespace htmlbtns {
+
+// How a control shows its markup caption: the settings that every drawing,
+// measuring or hit test of the caption passes to DrawMarkup. A control builds
+// one from its properties; the glyph controls and the push button share it.
+struct TMarkupCaption {
+    TCustomImageList* Images = nullptr;
+    THTMLPictureCache* PictureCache = nullptr;
+    TPictureContainer* PictureContainer = nullptr;
+    int ShadowOffset = 1;
+    TColor ShadowColor = clGray;
+    TColor AnchorColor = clBlue;
+    // Lines are cut with an ellipsis instead of wrapping.
+    bool Ellipsis = false;
+
+    // DrawMarkup's inputs for the caption laid out in bounds.
+    MarkupRequest Request(const TRect& bounds) const;
+
+    // Draws the caption in bounds. A disabled caption is engraved: a white
+    // pass one pixel right and down, then a grey one in place; anchors take the
+    // same two colours, while colours that the markup sets itself still apply.
+    // Returns the measure of the last pass.
+    MarkupResult Draw(TCanvas& canvas, const std::string& markup, const TRect& bounds, bool enabled) const;
+};
+
+} // namespace htmlbtns

@@ -1,0 +1,210 @@
+#include "LineLayout.h"
+#include "MarkupReading.h"
+
+#include "pictures/HTMLPictureCache.h"
+#include "pictures/PictureContainer.h"
+#include "platform/Rounding.h"
+#include "platform/components/Exceptions.h"
+#include "platform/desktop/SystemIcons.h"
+#include "platform/graphics/ImageList.h"
+
+#include <algorithm>
+#include <new>
+
+namespace htmlbtns {
+
+namespace {
+
+// Requested image sizes past this draw and lay out as this many pixels.
+constexpr int kMaxRequestedImagePixels = 10000;
+
+struct ImageTag {
+    std::string Src;
+    int ReqW = 0; // requested size, 0 when absent
+    int ReqH = 0;
+    int ImgW = 0; // the image's layout size, 0 until a source gives one
+    int ImgH = 0;
+};
+
+int RequestedSize(std::string_view t, std::string_view name, int offset)
+{
+    const int p = PosNoCase(name, t);
+    if (p == 0)
+        return 0;
+    return std::clamp(IntFromText(QuotedValue(t, p + offset)), 0, kMaxRequestedImagePixels);
+}
+
+// SRC's value; without SRC the first quoted value after the tag name. While
+// the anchored image under the hit point is this one, ALT's value instead.
+std::string ImageSource(const LineLayout& l, std::string_view t)
+{
+    if (const int alt = PosNoCase("ALT", t); alt != 0 && l.Ctx.ImageAtPoint == l.Ctx.ImageCounter)
+        return QuotedValue(t, alt + 4);
+    const int src = PosNoCase("SRC", t);
+    return QuotedValue(t, src == 0 ? 4 : src + 4);
+}
+
+// "IDX:n": image n of the caller's image list.
+void ListImage(LineLayout& l, ImageTag& img)
+{
+    const TCustomImageList* images = l.Ctx.In.Images;
+    const int index = IntFromText(std::string_view(img.Src).substr(std::min<std::size_t>(4, img.Src.size())));
+    if (!images || index >= images->Count())
+        return;
+    img.ImgW = images->Width();
+    img.ImgH = images->Height();
+    if (l.Measuring)
+        return;
+    if (l.Ctx.In.ScaleImages) {
+        const TRect r{l.TextRect.Left, l.TextRect.Top, l.TextRect.Left + ScaledPictureSize(img.ImgW, l.Ctx.In.ImageScale),
+            l.TextRect.Top + ScaledPictureSize(img.ImgH, l.Ctx.In.ImageScale)};
+        images->StretchDraw(l.Canvas, r, index);
+    } else {
+        images->Draw(l.Canvas, l.TextRect.Left, l.TextRect.Top, index);
+    }
+}
+
+// "SSYS:name" and "LSYS:name": the desktop's small or large file icon.
+void SystemIcon(LineLayout& l, ImageTag& img, bool large)
+{
+    img.Src.erase(0, std::min<std::size_t>(5, img.Src.size()));
+    TPoint size;
+    DrawSystemIcon(l.Canvas, l.TextRect.Left, l.TextRect.Top, img.Src, large, !l.Measuring, l.Ctx.In.ScaleImages,
+        l.Ctx.In.ImageScale, size);
+    img.ImgW = size.X;
+    img.ImgH = size.Y;
+}
+
+void DrawPicture(LineLayout& l, THTMLPicture& pic, const ImageTag& img)
+{
+    const int left = l.TextRect.Left;
+    const int top = l.TextRect.Top;
+    if (l.Ctx.In.ScaleImages) {
+        const int w = img.ReqW >= 1 && img.ReqH >= 1 ? img.ReqW : pic.DisplayWidth();
+        const int h = img.ReqW >= 1 && img.ReqH >= 1 ? img.ReqH : pic.DisplayHeight();
+        l.Canvas.StretchDraw({left, top, left + ScaledPictureSize(w, l.Ctx.In.ImageScale),
+                                 top + ScaledPictureSize(h, l.Ctx.In.ImageScale)},
+            pic);
+        return;
+    }
+    if (img.ReqW >= 1 && img.ReqH >= 1) {
+        l.Canvas.StretchDraw({left, top, left + img.ReqW, top + img.ReqH}, pic);
+        return;
+    }
+    if (pic.FrameCount() > 1) {
+        // A frame covers part of the animation's screen: the rest shows the background.
+        l.Canvas.Pen().SetColor(l.Ctx.BackgroundColor);
+        l.Canvas.Brush().SetColor(l.Ctx.BackgroundColor);
+        l.Canvas.Rectangle(left, top, left + pic.DisplayWidth(), top + pic.DisplayHeight());
+    }
+    // The decoder gives a frame either alone, to be placed at its offset, or
+    // already placed on the animation's screen.
+    const bool placed = pic.Width() == pic.DisplayWidth() && pic.Height() == pic.DisplayHeight();
+    l.Canvas.Draw(left + (placed ? 0 : pic.FrameLeft()), top + (placed ? 0 : pic.FrameTop()), pic);
+}
+
+// A container picture, a cached "://" picture.
+void NamedPicture(LineLayout& l, ImageTag& img)
+{
+    THTMLPicture* pic = FindPicture(l.Ctx, img.Src);
+    if (!pic)
+        return;
+    if (!l.Measuring)
+        DrawPicture(l, *pic, img);
+    const bool requested = img.ReqW >= 1 && img.ReqH >= 1;
+    img.ImgW = requested ? img.ReqW : pic->DisplayWidth();
+    img.ImgH = requested ? img.ReqH : pic->DisplayHeight();
+}
+
+// An anchored image under the hit point is a hit, and its ALT shows. The
+// measuring passes count the line's width in LineWidth; the drawing pass,
+// which counts no text there, has the image's place in TextRect.
+void HitTestImage(LineLayout& l, const ImageTag& img)
+{
+    MarkupContext& ctx = l.Ctx;
+    const int left = l.Measuring ? l.LineRect.Left + l.Line.LineWidth : l.TextRect.Left;
+    if (!ctx.InAnchor || ctx.In.HitX <= left || ctx.In.HitX >= left + img.ImgW)
+        return;
+    if (ctx.In.HitY <= l.TextRect.Top || ctx.In.HitY >= l.TextRect.Top + img.ImgH)
+        return;
+    l.Line.ImageAnchorHit = true;
+    ctx.Out.AnchorAtPoint = ctx.CurrentAnchor;
+    ctx.ImageAtPoint = ctx.ImageCounter;
+}
+
+// TOP lines the text up with the image's top, MIDDLE with its middle.
+void AlignText(LineLayout& l, std::string_view t)
+{
+    if (PosNoCase("ALIGN", t) == 0)
+        return;
+    const int lift = l.Line.LineHeight - l.Canvas.TextHeight("gh");
+    if (PosNoCase("\"TOP", t))
+        l.Line.TextLift = lift;
+    else if (PosNoCase("\"MIDDLE", t))
+        l.Line.TextLift = lift / 2;
+}
+
+} // namespace
+
+THTMLPicture* FindPicture(const MarkupContext& context, const std::string& source)
+{
+    THTMLPicture* pic = nullptr;
+    try {
+        if (source.find(':') == std::string::npos && context.In.PictureContainer)
+            pic = context.In.PictureContainer->PictureByName(source);
+        if (source.find("://") != std::string::npos && context.In.PictureCache)
+            pic = FindOrLoadPicture(*context.In.PictureCache, source);
+    } catch (const Exception&) {
+        // A source that does not decode shows nothing; the cache keeps its entry,
+        // so it is not loaded again on every paint.
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (!pic || pic->Empty() || pic->Width() < 1 || pic->Height() < 1)
+        return nullptr;
+    return pic;
+}
+
+void PlaceImage(LineLayout& l)
+{
+    MarkupContext& ctx = l.Ctx;
+    ctx.ImageCounter += 1;
+    const std::string t = UpperCaseAscii(l.TagText(2));
+    ImageTag img;
+    img.Src = ImageSource(l, t);
+    img.ReqW = RequestedSize(t, "WIDTH", 6);
+    img.ReqH = RequestedSize(t, "HEIGHT", 7);
+
+    // One source per tag: the name left after "IDX:" or "SSYS:" is not looked
+    // up again as a container picture.
+    if (img.Src.find("IDX:") != std::string::npos)
+        ListImage(l, img);
+    else if (img.Src.find("SSYS:") != std::string::npos)
+        SystemIcon(l, img, false);
+    else if (img.Src.find("LSYS:") != std::string::npos)
+        SystemIcon(l, img, true);
+    else
+        NamedPicture(l, img);
+
+    if (ctx.In.ScaleImages) {
+        img.ImgW = ScaledPictureSize(img.ImgW, ctx.In.ImageScale);
+        img.ImgH = ScaledPictureSize(img.ImgH, ctx.In.ImageScale);
+    }
+
+    // Fit: an image that does not fit after what the line holds moves to the
+    // next line; one at least as wide as the whole line stays and overhangs.
+    // Only the layout pass decides; the others place what it placed.
+    const int w = l.LineRect.Right - l.LineRect.Left;
+    if (l.Pass == LinePass::Layout && l.Line.LineWidth + img.ImgW > w && w > img.ImgW) {
+        l.LineFull = true;
+        return;
+    }
+    HitTestImage(l, img);
+    l.Line.LineWidth += img.ImgW;
+    l.TextRect.Left += img.ImgW;
+    l.Line.LineHeight = std::max(l.Line.LineHeight, img.ImgH);
+    AlignText(l, t);
+}
+
+} // namespace htmlbtns

@@ -1,0 +1,62 @@
+#include "LineLayout.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace htmlbtns {
+
+namespace {
+
+constexpr int kListIndentPixels = 12;
+// Lists nest without limit, but indent no deeper than this many levels.
+constexpr int kMaxIndentedListLevels = 500;
+
+// Windows-1252 bullet. The Symbol font's bullet stands at 0xB7 in its own
+// encoding, which text in Unicode cannot reach; this is the same mark in the
+// caption's font, so it shows whatever fonts the system has.
+constexpr char kBullet[] = "\x95";
+
+int IndentedLevel(const MarkupContext& ctx) { return std::min(ctx.ListLevel, kMaxIndentedListLevels); }
+
+// <LI>: a bullet at the list level, the item's text 12 pixels right of it.
+void PlaceListItem(LineLayout& l)
+{
+    const int level = IndentedLevel(l.Ctx);
+    l.Line.LineWidth += level * kListIndentPixels;
+    // The indent counts before the second item on a line ends it: the measured
+    // width of the line includes it.
+    if (l.ListItemSeen) {
+        l.LineFull = true;
+        return;
+    }
+    l.ListItemSeen = true;
+    l.TextRect.Left += (level - 1) * kListIndentPixels;
+    if (!l.Measuring) {
+        TRect r = l.TextRect;
+        l.Canvas.DrawText(level % 2 == 1 ? kBullet : "o", r);
+    }
+    l.TextRect.Left += kListIndentPixels;
+}
+
+} // namespace
+
+void HandleListTag(LineLayout& l, MarkupTag tag)
+{
+    MarkupContext& ctx = l.Ctx;
+    switch (tag) {
+    case MarkupTag::ListLevel:
+        if (ctx.ListLevel < INT_MAX)
+            ctx.ListLevel += 1;
+        break;
+    case MarkupTag::EndListLevel:
+        if (ctx.ListLevel > 0)
+            ctx.ListLevel -= 1;
+        else
+            l.Canvas.Font().RemoveStyle(fsUnderline);
+        break;
+    case MarkupTag::ListItem: PlaceListItem(l); break;
+    default: break;
+    }
+}
+
+} // namespace htmlbtns
