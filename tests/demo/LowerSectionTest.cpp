@@ -173,8 +173,9 @@ TEST(DemoLowerSection, ButtonsAndItemsShowTheirPictures)
             area.translate(form.HTMLRadioGroup1->Left(), form.HTMLRadioGroup1->Top());
         EXPECT_TRUE(ShowsPicture(shot, *picture, area));
         // The buttons share their caption and differ in the picture alone.
-        if (c.Control == form.HTMLButton1)
+        if (c.Control == form.HTMLButton1) {
             EXPECT_FALSE(ShowsPicture(shot, *pictures.PictureByName("CONN"), area));
+        }
     }
 }
 
