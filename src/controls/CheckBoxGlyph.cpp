@@ -1,10 +1,35 @@
 #include "CheckBoxGlyph.h"
 
+#include "GlyphLayout.h"
+
 #include "platform/Canvas.h"
 #include "platform/graphics/CheckFrame.h"
 #include "platform/graphics/TransparentBitmap.h"
 
+#include <iterator>
+
 namespace htmlbtns {
+
+namespace {
+
+// The glyph geometry of each style, by TButtonType: the standard frame and the
+// drawn square are 13 x 13 (the square's dark edges one pixel outside its
+// 12 x 12 fill), the bitmaps 20 x 20.
+constexpr TGlyphMetrics kCheckBoxGlyphs[] = {
+    // Width, Height, LeftInset, RightInset, TopInset, BottomInset, Space
+    {13, 13, 0, 0, 4, 4, 17}, // btClassic
+    {13, 13, 1, 0, 4, 3, 17}, // btBorland
+    {13, 13, 0, 0, 4, 4, 17}, // btFlat
+    {20, 20, 0, 1, 0, 0, 22}, // btOrlix
+};
+static_assert(std::size(kCheckBoxGlyphs) == static_cast<std::size_t>(btOrlix) + 1, "one entry per button type");
+
+} // namespace
+
+const TGlyphMetrics& CheckBoxGlyphMetrics(TButtonType type)
+{
+    return kCheckBoxGlyphs[static_cast<int>(type)];
+}
 
 namespace {
 

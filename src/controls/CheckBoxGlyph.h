@@ -8,6 +8,8 @@
 
 namespace htmlbtns {
 
+struct TGlyphMetrics;
+
 class TCanvas;
 
 // What a check box glyph shows.
@@ -29,5 +31,8 @@ void DrawCheckGlyph(TCanvas& canvas, TButtonType type, const TRect& r, const TCh
 
 // The btOrlix bitmap's resource name.
 const char* OrlixCheckBitmap(TCheckBoxState state, bool enabled);
+
+// The glyph geometry of a style, shared by every control that draws this glyph.
+const TGlyphMetrics& CheckBoxGlyphMetrics(TButtonType type);
 
 } // namespace htmlbtns

@@ -8,16 +8,6 @@ namespace htmlbtns {
 
 namespace {
 
-// The glyph geometry of each style, by TButtonType: the standard frame and the
-// drawn square are 13 x 13 (the square's dark edges one pixel outside its
-// 12 x 12 fill), the bitmaps 20 x 20.
-constexpr TGlyphMetrics kCheckBoxGlyphs[] = {
-    // Width, Height, LeftInset, RightInset, TopInset, BottomInset, Space
-    {13, 13, 0, 0, 4, 4, 17}, // btClassic
-    {13, 13, 1, 0, 4, 3, 17}, // btBorland
-    {13, 13, 0, 0, 4, 4, 17}, // btFlat
-    {20, 20, 0, 1, 0, 0, 22}, // btOrlix
-};
 
 // The strip that holds the glyph, on its side of the control.
 constexpr int kGlyphStripWidth = 20;
@@ -63,7 +53,7 @@ void TCustomHTMLCheckBox::Toggle()
 
 const TGlyphMetrics& TCustomHTMLCheckBox::GlyphMetrics(TButtonType type) const
 {
-    return kCheckBoxGlyphs[static_cast<int>(type)];
+    return CheckBoxGlyphMetrics(type);
 }
 
 void TCustomHTMLCheckBox::DrawGlyph(TCanvas& canvas, const TRect& r)

@@ -1,5 +1,7 @@
 #include "RadioGlyph.h"
 
+#include "GlyphLayout.h"
+
 #include "platform/Canvas.h"
 #include "platform/graphics/CheckFrame.h"
 #include "platform/graphics/TransparentBitmap.h"
@@ -7,6 +9,26 @@
 #include <iterator>
 
 namespace htmlbtns {
+
+namespace {
+
+// The glyph geometry of each style, by TButtonType: the standard frame and the
+// diamond are 13 x 13, the bitmaps 16 x 16 with two pixels above and below.
+constexpr TGlyphMetrics kRadioGlyphs[] = {
+    // Width, Height, LeftInset, RightInset, TopInset, BottomInset, Space
+    {13, 13, 0, 0, 4, 4, 18}, // btClassic
+    {13, 13, 1, 0, 4, 3, 17}, // btBorland
+    {13, 13, 0, 0, 4, 4, 18}, // btFlat
+    {16, 16, 0, 1, 2, 2, 18}, // btOrlix
+};
+static_assert(std::size(kRadioGlyphs) == static_cast<std::size_t>(btOrlix) + 1, "one entry per button type");
+
+} // namespace
+
+const TGlyphMetrics& RadioGlyphMetrics(TButtonType type)
+{
+    return kRadioGlyphs[static_cast<int>(type)];
+}
 
 namespace {
 

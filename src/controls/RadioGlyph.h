@@ -7,6 +7,8 @@
 
 namespace htmlbtns {
 
+struct TGlyphMetrics;
+
 class TCanvas;
 
 // What a radio button glyph shows.
@@ -28,5 +30,8 @@ void DrawRadioGlyph(TCanvas& canvas, TButtonType type, const TRect& r, const TRa
 
 // The btOrlix bitmap's resource name.
 const char* OrlixRadioBitmap(bool checked, bool enabled);
+
+// The glyph geometry of a style, shared by every control that draws this glyph.
+const TGlyphMetrics& RadioGlyphMetrics(TButtonType type);
 
 } // namespace htmlbtns

@@ -16,7 +16,7 @@ class CanvasRestorer {
 public:
     explicit CanvasRestorer(TCanvas& canvas)
         : canvas_(canvas), font_(canvas.Font()), brushColor_(canvas.Brush().Color()),
-          escapement_(canvas.FontEscapement())
+          escapement_(canvas.FontEscapement()), encoding_(canvas.TextEncoding())
     {
     }
     ~CanvasRestorer()
@@ -24,6 +24,7 @@ public:
         canvas_.Brush().SetColor(brushColor_);
         canvas_.SetFont(font_);
         canvas_.SelectFontEscapement(escapement_);
+        canvas_.SetTextEncoding(encoding_);
     }
     CanvasRestorer(const CanvasRestorer&) = delete;
     CanvasRestorer& operator=(const CanvasRestorer&) = delete;
@@ -33,6 +34,7 @@ private:
     const TFont font_;
     const TColor brushColor_;
     const int escapement_;
+    const TTextEncoding encoding_;
 };
 
 // What a line's second pass must start from: the state its measuring pass began with.
@@ -68,7 +70,7 @@ void RewindToLineStart(MarkupContext& ctx, const LineStart& s)
 // Entities first, then the hash tag: the caption as the line renderer reads it.
 // Most captions need neither and are read where they are; storage holds the
 // caption when one is needed.
-std::string_view PrepareCaption(const std::string& markup, std::string& storage)
+std::string_view PrepareCaption(const std::string& markup, TTextEncoding encoding, std::string& storage)
 {
     if (markup.find('&') == std::string::npos) {
         if (markup.find("<#") == std::string::npos)
@@ -76,7 +78,7 @@ std::string_view PrepareCaption(const std::string& markup, std::string& storage)
         UnwrapHashTag(markup, storage);
         return storage;
     }
-    UnwrapHashTag(DecodeEntities(markup), storage);
+    UnwrapHashTag(DecodeEntities(markup, encoding), storage);
     return storage;
 }
 
@@ -118,6 +120,7 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     }
 
     CanvasRestorer restorer(canvas);
+    canvas.SetTextEncoding(in.Encoding);
     const TFont baseFont = canvas.Font();
     TFont measureFont = baseFont;
     TFont drawFont = baseFont;
@@ -137,7 +140,7 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     const bool retainable = MayRetainLayout(in, markup);
 
     std::string storage;
-    const std::string_view caption = PrepareCaption(markup, storage);
+    const std::string_view caption = PrepareCaption(markup, in.Encoding, storage);
     if (retainable && MayRetainLayoutOf(caption))
         ctx.Recorder = &recorder;
     // The plain text holds every run once per pass; growing it step by step

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Geometry.h"
+#include "platform/TextEncoding.h"
 
 #include <string>
 
@@ -20,7 +21,8 @@ class TPictureContainer;
 //   measure        0, 0         false        true         MeasuredWidth, MeasuredHeight
 //
 // The canvas font is the caption's base font and its brush colour the background.
-// Lines start one pixel right of Bounds.Left. Markup is Windows-1252 bytes.
+// Lines start one pixel right of Bounds.Left. Markup is Windows-1252 bytes
+// (MarkupRequest::Encoding may say UTF-8).
 // Returns true when the hit point lies on an anchor's text or image.
 bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images,
     int HitX, int HitY, int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly,
@@ -54,6 +56,8 @@ struct MarkupRequest {
     TColor ShadowColor = clGray;
     THTMLPictureCache* PictureCache = nullptr;
     TPictureContainer* PictureContainer = nullptr;
+    // How the caption's bytes are read; the plain text and anchors come back in it.
+    TTextEncoding Encoding = TTextEncoding::Windows1252;
 
     friend bool operator==(const MarkupRequest&, const MarkupRequest&) = default;
 };

@@ -2,6 +2,8 @@
 
 #include "MarkupReading.h"
 
+#include "platform/Ansi.h"
+
 namespace htmlbtns {
 
 const Entity kEntities[11] = {
@@ -39,7 +41,7 @@ const Entity* EntityAfterAmpersand(std::string_view text)
 // replacement only creates a new occurrence at the second "&" of "&&", so every
 // order of replacing them gives the same string: decode left to right and look
 // again after each "&&".
-std::string DecodeEntities(std::string_view caption)
+std::string DecodeEntities(std::string_view caption, TTextEncoding encoding)
 {
     std::string out;
     out.reserve(caption.size());
@@ -60,7 +62,10 @@ std::string DecodeEntities(std::string_view caption)
             }
             i += e->Name.size() - 1;
             if (e->Replacement != "&&") {
-                out.append(e->Replacement);
+                if (encoding == TTextEncoding::Utf8)
+                    out.append(AnsiToUtf8(e->Replacement));
+                else
+                    out.append(e->Replacement);
                 break;
             }
             out += '&'; // the second "&" stands before caption[i]: read on from it

@@ -4,6 +4,7 @@
 #include "Font.h"
 #include "Geometry.h"
 #include "Pen.h"
+#include "TextEncoding.h"
 #include "TextFormat.h"
 
 #include <memory>
@@ -21,7 +22,8 @@ class TGraphic;
 //  - a line paints its start pixel but not its end pixel, and leaves the pen at the end;
 //  - Rectangle fills Left..Right-1 x Top..Bottom-1 with the brush (unless clear)
 //    and outlines that area with the pen; a pen of width w straddles the outline;
-//  - text is single-line, with "&" prefixes, in Windows-1252 bytes.
+//  - text is single-line, with "&" prefixes, in Windows-1252 bytes unless the
+//    canvas is told that it draws UTF-8.
 class TCanvas {
 public:
     explicit TCanvas(QPainter& painter);
@@ -69,6 +71,10 @@ public:
     void SetBackgroundTransparent(bool transparent) { transparentText_ = transparent; }
     bool BackgroundTransparent() const { return transparentText_; }
 
+    // How the bytes of the text passed in are read (Windows-1252 by default).
+    void SetTextEncoding(TTextEncoding encoding) { encoding_ = encoding; }
+    TTextEncoding TextEncoding() const { return encoding_; }
+
     // Escapement of the font selected for drawing, in tenths of a degree,
     // counter-clockwise. It is held apart from Font: rotated text is measured as
     // if it were not rotated.
@@ -103,6 +109,7 @@ private:
     TPoint penPos_;
     bool transparentText_ = false;
     int escapement_ = 0;
+    TTextEncoding encoding_ = TTextEncoding::Windows1252;
     bool hasClip_ = false;
     TRect clip_;
     std::shared_ptr<const ResolvedFont> resolved_;

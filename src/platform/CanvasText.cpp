@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 namespace htmlbtns {
 
@@ -20,21 +21,37 @@ namespace {
 
 // Whether text drawn at x with its cell at glyphTop, its fill of the given
 // height and its underlines leave no ink outside r.
-bool InkInside(const ResolvedFont& fc, std::string_view text, int x, int glyphTop, int width, int fillHeight,
-    const TRect& r)
+bool InkInside(const ResolvedFont& fc, std::string_view text, TTextEncoding encoding, int x, int glyphTop,
+    int width, int fillHeight, const TRect& r)
 {
     const long long cellTop = glyphTop;
     const long long baseline = cellTop + fc.Ascent();
     const long long underline = baseline + fc.Metrics().underlinePos() + std::max(1, fc.Metrics().lineWidth()) + 1;
-    const ResolvedFont::InkBox ink = fc.InkOf(text, width);
+    const ResolvedFont::InkBox ink = fc.InkOf(text, width, encoding);
     const long long top = std::min(baseline + ink.Top, cellTop);
     const long long bottom = std::max({baseline + ink.Bottom, cellTop + fc.Height(), cellTop + fillHeight, underline});
     return x + ink.Left >= r.Left && x + ink.Right <= r.Right && top >= r.Top && bottom <= r.Bottom;
 }
 
+// The indexes into s of the characters at the given byte indexes of text
+// (which s was made from); in UTF-8 a character may take several bytes.
+void ToQStringIndexes(std::vector<int>& indexes, std::string_view text, TTextEncoding encoding)
+{
+    if (encoding != TTextEncoding::Utf8)
+        return;
+    for (int& i : indexes)
+        i = static_cast<int>(ToQString(text.substr(0, static_cast<std::size_t>(i)), encoding).size());
+}
+
+// The length of the character that starts at s[i]: two for a surrogate pair.
+qsizetype CharacterLength(const QString& s, qsizetype i)
+{
+    return (s.at(i).isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
+}
+
 } // namespace
 
-int TCanvas::TextWidth(std::string_view text) { return Resolved().Width(text); }
+int TCanvas::TextWidth(std::string_view text) { return Resolved().Width(text, false, encoding_); }
 
 int TCanvas::TextHeight(std::string_view) { return Resolved().Height(); }
 
@@ -46,13 +63,14 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     if (!(format & DT_NOPREFIX) && text.find('&') != std::string_view::npos) {
         parsed = ParsePrefixedText(text);
         visible = parsed.Visible;
+        ToQStringIndexes(parsed.Underlined, visible, encoding_);
     }
     const bool expandTabs = (format & DT_EXPANDTABS) != 0;
     const bool tabbed = expandTabs && visible.find('\t') != std::string_view::npos;
     const int lineHeight = fc.Height() + ((format & DT_EXTERNALLEADING) ? fc.Leading() : 0);
     // Text without tabs to expand is shaped once, for its width and its glyphs.
-    const ResolvedFont::ShapedText* shaped = tabbed ? nullptr : &fc.Shape(visible);
-    int width = shaped ? shaped->Width : fc.Width(visible, expandTabs);
+    const ResolvedFont::ShapedText* shaped = tabbed ? nullptr : &fc.Shape(visible, encoding_);
+    int width = shaped ? shaped->Width : fc.Width(visible, expandTabs, encoding_);
 
     if (format & DT_CALCRECT) {
         r.Right = r.Left + width;
@@ -64,14 +82,17 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     QString s;
     const bool ellipsized = (format & DT_END_ELLIPSIS) && width > r.Width();
     if (ellipsized) {
-        s = AnsiToQString(visible);
+        s = ToQString(visible, encoding_);
         const QString dots = QStringLiteral("...");
         const int room = r.Width() - fc.Metrics().horizontalAdvance(dots);
+        // Whole characters only: a surrogate pair is never cut in two.
         qsizetype keep = 0;
-        for (int x = 0; keep < s.size(); ++keep) {
-            x += fc.Metrics().horizontalAdvance(s.at(keep));
+        for (int x = 0; keep < s.size();) {
+            const qsizetype length = CharacterLength(s, keep);
+            x += fc.Metrics().horizontalAdvance(s.mid(keep, length));
             if (x > room)
                 break;
+            keep += length;
         }
         s = s.left(keep) + dots;
         std::erase_if(parsed.Underlined, [keep](int i) { return i >= keep; });
@@ -121,7 +142,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     // unclipped, which leaves the same pixels.
     const bool clipped = !(format & DT_NOCLIP) && escapement_ == 0;
     const bool isolated = escapement_ != 0 || ellipsized ||
-        (clipped && !InkInside(fc, visible, x, glyphTop, width, filled ? lineHeight : 0, r));
+        (clipped && !InkInside(fc, visible, encoding_, x, glyphTop, width, filled ? lineHeight : 0, r));
     if (isolated) {
         painter_.save();
         if (clipped)
@@ -152,7 +173,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     const bool offDevice = offDeviceAt(onDevice, originX, reachX);
     const bool fromGlyphs = shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 && !lined;
     if (!ellipsized && (!fromGlyphs || !parsed.Underlined.empty()))
-        s = AnsiToQString(visible);
+        s = ToQString(visible, encoding_);
     if (!offDevice && tabbed) {
         int cx = 0;
         for (const QString& piece : s.split(QLatin1Char('\t'))) {
@@ -178,7 +199,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         const int ux = originX + fc.Advance(s.left(i), expandTabs);
         if (ux > reachX)
             break;
-        const int uw = fc.Metrics().horizontalAdvance(s.at(i));
+        const int uw = fc.Metrics().horizontalAdvance(s.mid(i, CharacterLength(s, i)));
         const int uy = baseline + fc.Metrics().underlinePos();
         painter_.fillRect(ux, uy, uw, std::max(1, fc.Metrics().lineWidth()), ToQColor(font_.Color()));
     }
@@ -190,8 +211,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
 void TCanvas::TextOut(int x, int y, std::string_view text)
 {
     const ResolvedFont& fc = Resolved();
-    const QString s = AnsiToQString(text);
-    const int width = fc.Width(text);
+    const QString s = ToQString(text, encoding_);
+    const int width = fc.Width(text, false, encoding_);
     if (!transparentText_ && brush_.Style() == bsSolid)
         painter_.fillRect(x, y, width, fc.Height(), ToQColor(brush_.Color()));
     painter_.save();

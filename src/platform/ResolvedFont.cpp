@@ -132,35 +132,37 @@ void ResolvedFont::ClearCaches() { ThisThreadsFonts().Clear(); }
 
 unsigned ResolvedFont::Generation() { return ThisThreadsFonts().Generation; }
 
-int ResolvedFont::Width(std::string_view ansi, bool expandTabs) const
+int ResolvedFont::Width(std::string_view ansi, bool expandTabs, TTextEncoding encoding) const
 {
     if (!expandTabs || ansi.find('\t') == std::string_view::npos)
-        return Shape(ansi).Width;
-    if (const auto it = expandedWidths_.find(ansi); it != expandedWidths_.end())
+        return Shape(ansi, encoding).Width;
+    auto& widths = expandedWidths_[static_cast<std::size_t>(encoding)];
+    if (const auto it = widths.find(ansi); it != widths.end())
         return it->second;
-    if (expandedWidths_.size() >= kWidthsKept)
-        expandedWidths_.clear();
-    const int width = Advance(AnsiToQString(ansi), true);
-    expandedWidths_.emplace(ansi, width);
+    if (widths.size() >= kWidthsKept)
+        widths.clear();
+    const int width = Advance(ToQString(ansi, encoding), true);
+    widths.emplace(ansi, width);
     return width;
 }
 
-const ResolvedFont::ShapedText& ResolvedFont::Shape(std::string_view ansi) const
+const ResolvedFont::ShapedText& ResolvedFont::Shape(std::string_view ansi, TTextEncoding encoding) const
 {
-    if (const auto it = shaped_.find(ansi); it != shaped_.end())
+    auto& shaped = shaped_[static_cast<std::size_t>(encoding)];
+    if (const auto it = shaped.find(ansi); it != shaped.end())
         return it->second;
-    if (shaped_.size() >= kWidthsKept)
-        shaped_.clear();
-    return shaped_.emplace(ansi, ShapeAfresh(ansi)).first->second;
+    if (shaped.size() >= kWidthsKept)
+        shaped.clear();
+    return shaped.emplace(ansi, ShapeAfresh(ansi, encoding)).first->second;
 }
 
 // One line of a text layout shapes text as QPainter::drawText does, and its
 // advance is the sum that QFontMetrics::horizontalAdvance rounds. Text with
 // control characters (which a layout may take for line breaks), and text too
 // long for Qt's fixed point, is only measured.
-ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi) const
+ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextEncoding encoding) const
 {
-    const QString s = AnsiToQString(ansi);
+    const QString s = ToQString(ansi, encoding);
     const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
     if (s.isEmpty() || !printable || MayOverflow(s.size()))
         return {PlainAdvance(s), {}, 0};
@@ -239,9 +241,18 @@ const ResolvedFont::CharInk& ResolvedFont::InkOf(unsigned char c) const
     return charInk_[c];
 }
 
-ResolvedFont::InkBox ResolvedFont::InkOf(std::string_view ansi, int advance) const
+ResolvedFont::InkBox ResolvedFont::InkOf(std::string_view ansi, int advance, TTextEncoding encoding) const
 {
     int left = 0, top = 0, bottom = 0, past = 0;
+    // UTF-8 text beyond ASCII: the box of the whole text, every glyph's ink inside it.
+    if (encoding == TTextEncoding::Utf8 &&
+        std::any_of(ansi.begin(), ansi.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        const QString s = ToQString(ansi, encoding);
+        const QRect box = metrics_.boundingRect(s);
+        return {std::min(0, box.left()), std::min(0, box.top()),
+            std::max(static_cast<long long>(advance), static_cast<long long>(box.left()) + box.width()) + 1,
+            box.top() + box.height()};
+    }
     for (const char c : ansi) {
         const CharInk& ink = InkOf(static_cast<unsigned char>(c));
         left = std::min(left, ink.Left);

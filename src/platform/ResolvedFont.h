@@ -3,6 +3,7 @@
 // Fonts resolved for drawing and measuring; for the platform layer only.
 
 #include "Font.h"
+#include "TextEncoding.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -46,9 +47,9 @@ public:
     int Leading() const { return leading_; }
     int TabWidth() const;
 
-    // The advance of Windows-1252 text, as QFontMetrics::horizontalAdvance gives
+    // The advance of text (Windows-1252 unless told otherwise), as QFontMetrics::horizontalAdvance gives
     // it, with tabs advanced to the next tab stop when expanding.
-    int Width(std::string_view ansi, bool expandTabs = false) const;
+    int Width(std::string_view ansi, bool expandTabs = false, TTextEncoding encoding = TTextEncoding::Windows1252) const;
 
     // Text shaped once, for measuring and drawing: its advance and, for text
     // of printable characters, its glyphs placed as QPainter::drawText places
@@ -60,7 +61,7 @@ public:
         qreal Ascent = 0;
     };
     // Valid until the next text is shaped in this font.
-    const ShapedText& Shape(std::string_view ansi) const;
+    const ShapedText& Shape(std::string_view ansi, TTextEncoding encoding = TTextEncoding::Windows1252) const;
     // The same for text already in Qt's form.
     int Advance(const QString& s, bool expandTabs) const;
 
@@ -79,7 +80,7 @@ public:
     struct InkBox {
         long long Left, Top, Right, Bottom;
     };
-    InkBox InkOf(std::string_view ansi, int advance) const;
+    InkBox InkOf(std::string_view ansi, int advance, TTextEncoding encoding = TTextEncoding::Windows1252) const;
 
 private:
     struct TextHash {
@@ -105,9 +106,10 @@ private:
     mutable std::array<CharInk, 256> charInk_{};
     mutable std::bitset<256> charInkKnown_;
 
-    ShapedText ShapeAfresh(std::string_view ansi) const;
-    mutable std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>> shaped_;
-    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> expandedWidths_;
+    ShapedText ShapeAfresh(std::string_view ansi, TTextEncoding encoding) const;
+    // One table per encoding: the same bytes are other characters in each.
+    mutable std::array<std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>, 2> shaped_;
+    mutable std::array<std::unordered_map<std::string, int, TextHash, std::equal_to<>>, 2> expandedWidths_;
 };
 
 } // namespace htmlbtns

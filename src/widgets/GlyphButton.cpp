@@ -1,0 +1,51 @@
+#include "GlyphButton.h"
+
+#include "CaptionCanvas.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace htmlbtns {
+
+TButtonType ToButtonType(GlyphStyle style)
+{
+    static constexpr TButtonType kTypes[] = {btClassic, btBorland, btFlat, btOrlix};
+    return kTypes[static_cast<int>(style)];
+}
+
+GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style, QSize size)
+{
+    static constexpr TTextLayout kPlaces[] = {tlTop, tlCenter, tlBottom};
+    const TGlyphLayout layout = LayOutGlyph(metrics, style.Side == GlyphSide::Right ? taRightJustify : taLeftJustify,
+        kPlaces[static_cast<int>(style.Place)], size.width(), size.height());
+    const auto toQRect = [](const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); };
+    return {toQRect(layout.Glyph), toQRect(layout.Caption)};
+}
+
+QSize GlyphButtonSize(const TGlyphMetrics& metrics, const MarkupCaption& caption, int width)
+{
+    const QSize text = caption.Measure(width > 0 ? std::max(1, width - metrics.Space) : 0);
+    // The caption starts 4 pixels below the top; as much room is left below it.
+    const int glyphHeight = metrics.Height + metrics.TopInset + metrics.BottomInset;
+    return {metrics.Space + text.width() + 1, std::max(glyphHeight, text.height() + 8)};
+}
+
+void PaintGlyphButton(QAbstractButton& button, const MarkupCaption& caption, const GlyphButtonGeometry& geometry,
+    const std::function<void(TCanvas&, const TRect&)>& drawGlyph)
+{
+    QPainter painter(&button);
+    {
+        TCanvas canvas(painter);
+        drawGlyph(canvas, ToTRect(geometry.Glyph));
+    }
+    caption.Paint(painter, geometry.Caption);
+    if (button.hasFocus()) {
+        const QSize text = caption.Measure(geometry.Caption.width());
+        TCanvas canvas(painter);
+        canvas.DrawFocusRect(ToTRect(QRect(geometry.Caption.topLeft(), text).adjusted(-1, -1, 1, 1)));
+    }
+}
+
+} // namespace htmlbtns

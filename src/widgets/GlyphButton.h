@@ -1,0 +1,42 @@
+#pragma once
+
+// What the check box and radio button widgets share: the glyph's geometry
+// from the controls' tables, their size from the caption's, and painting.
+
+#include "htmlbtns/widgets/MarkupCaption.h"
+
+#include "controls/ButtonType.h"
+#include "controls/GlyphLayout.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace htmlbtns {
+
+class TCanvas;
+
+struct GlyphButtonGeometry {
+    QRect Glyph;
+    QRect Caption;
+};
+
+struct GlyphButtonStyle {
+    GlyphStyle Style = GlyphStyle::Classic;
+    GlyphSide Side = GlyphSide::Left;
+    GlyphPlace Place = GlyphPlace::Center;
+};
+
+TButtonType ToButtonType(GlyphStyle style);
+GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style, QSize size);
+// The size that shows the caption laid out within width (0: on as few lines as it needs).
+QSize GlyphButtonSize(const TGlyphMetrics& metrics, const MarkupCaption& caption, int width);
+// Paints the glyph (drawGlyph on a canvas over the button's painter), the
+// caption, and the focus rectangle around the caption.
+void PaintGlyphButton(QAbstractButton& button, const MarkupCaption& caption, const GlyphButtonGeometry& geometry,
+    const std::function<void(TCanvas&, const TRect&)>& drawGlyph);
+
+} // namespace htmlbtns

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "htmlbtns/widgets/MarkupCaption.h"
+
+#include <QColor>
+
+#include <QCheckBox>
+
+namespace htmlbtns {
+
+// A Qt check box whose caption is markup: Qt's own button behaviour (groups,
+// shortcuts from the caption's "&", signals, style sheets), the glyph and the
+// caption drawn by the library, anchors in the caption clickable.
+class MarkupCheckBox : public QCheckBox {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(htmlbtns::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
+    Q_PROPERTY(htmlbtns::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
+    Q_PROPERTY(htmlbtns::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
+    Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
+    Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
+
+public:
+    explicit MarkupCheckBox(QWidget* parent = nullptr);
+    explicit MarkupCheckBox(const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const { return caption_.Caption(); }
+    void setCaption(const QString& caption);
+    GlyphStyle glyphStyle() const { return glyphStyle_; }
+    void setGlyphStyle(GlyphStyle style);
+    GlyphSide glyphSide() const { return glyphSide_; }
+    void setGlyphSide(GlyphSide side);
+    GlyphPlace glyphPlace() const { return glyphPlace_; }
+    void setGlyphPlace(GlyphPlace place);
+    bool ellipsis() const { return caption_.Ellipsis; }
+    void setEllipsis(bool ellipsis);
+    QColor anchorColor() const { return caption_.AnchorColor; }
+    void setAnchorColor(const QColor& color);
+    QColor shadowColor() const { return caption_.ShadowColor; }
+    void setShadowColor(const QColor& color);
+    bool openWebAddresses() const { return caption_.OpenWebAddresses; }
+    void setOpenWebAddresses(bool open) { caption_.OpenWebAddresses = open; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+signals:
+    void anchorClicked(const QString& anchor);
+    void anchorHovered(const QString& anchor);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QRect captionRect() const;
+    void restyle();
+
+    MarkupCaption caption_{*this};
+    GlyphStyle glyphStyle_ = GlyphStyle::Classic;
+    GlyphSide glyphSide_ = GlyphSide::Left;
+    GlyphPlace glyphPlace_ = GlyphPlace::Center;
+};
+
+} // namespace htmlbtns

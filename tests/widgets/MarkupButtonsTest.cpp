@@ -1,0 +1,201 @@
+// The Qt widget classes as a Qt program uses them: real mouse events, signals,
+// layouts and style sheets.
+
+#include <htmlbtns/widgets/MarkupCheckBox.h>
+#include <htmlbtns/widgets/MarkupRadioButton.h>
+
+#include <QButtonGroup>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace htmlbtns {
+namespace {
+
+QImage Grab(QWidget& w)
+{
+    w.resize(w.sizeHint());
+    return w.grab().toImage();
+}
+
+// A point on the caption's first character and one on the anchor, found from
+// what the widget draws: the caption starts after the glyph's space.
+TEST(MarkupCheckBox, ClicksOnTheCaptionToggleAndAnchorsClickOnlyThemselves)
+{
+    MarkupCheckBox box(QStringLiteral("I accept the <A href=\"licence\">licence</A>"));
+    box.setOpenWebAddresses(false);
+    box.resize(box.sizeHint());
+    box.show();
+    QSignalSpy clicked(&box, &QAbstractButton::clicked);
+    QSignalSpy toggled(&box, &QAbstractButton::toggled);
+    QSignalSpy stateChanged(&box, &QCheckBox::stateChanged);
+    QSignalSpy anchors(&box, &MarkupCheckBox::anchorClicked);
+    QSignalSpy hovered(&box, &MarkupCheckBox::anchorHovered);
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, box.height() / 2));
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(toggled.count(), 1);
+    EXPECT_EQ(stateChanged.count(), 1);
+
+    // The anchor is the caption's last word: near the right end of the caption.
+    const QPoint onAnchor(box.width() - 12, box.height() / 2);
+    QTest::mouseMove(&box, onAnchor);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, onAnchor);
+    ASSERT_EQ(anchors.count(), 1);
+    EXPECT_EQ(anchors.at(0).at(0).toString(), QStringLiteral("licence"));
+    EXPECT_GE(hovered.count(), 1);
+    EXPECT_TRUE(box.isChecked()) << "a click on an anchor does not toggle";
+    EXPECT_EQ(clicked.count(), 1);
+
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_FALSE(box.isChecked());
+    EXPECT_EQ(clicked.count(), 2);
+}
+
+TEST(MarkupCheckBox, PlainTextIsQtsTextForShortcutsAndScreenReaders)
+{
+    MarkupCheckBox box(QStringLiteral("<b>&amp;Save</b> &all"));
+    EXPECT_EQ(box.text(), QStringLiteral("&&Save &all"));
+    EXPECT_EQ(box.caption(), QStringLiteral("<b>&amp;Save</b> &all"));
+}
+
+TEST(MarkupRadioButton, AButtonGroupStaysExclusive)
+{
+    QWidget window;
+    MarkupRadioButton a(QStringLiteral("<b>One</b>"), &window);
+    MarkupRadioButton b(QStringLiteral("<i>Two</i>"), &window);
+    b.move(0, 40);
+    QButtonGroup group;
+    group.addButton(&a, 0);
+    group.addButton(&b, 1);
+    a.resize(a.sizeHint());
+    b.resize(b.sizeHint());
+    window.show();
+    QSignalSpy idClicked(&group, &QButtonGroup::idClicked);
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(5, a.height() / 2));
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
+    EXPECT_FALSE(a.isChecked());
+    EXPECT_TRUE(b.isChecked());
+    EXPECT_EQ(group.checkedId(), 1);
+    EXPECT_EQ(idClicked.count(), 2);
+}
+
+TEST(MarkupCheckBox, SizeGrowsWithTheCaptionAndWrapsInLessWidth)
+{
+    MarkupCheckBox box(QStringLiteral("short"));
+    const QSize one = box.sizeHint();
+    box.setCaption(QStringLiteral("a much longer caption of several words"));
+    const QSize longer = box.sizeHint();
+    EXPECT_GT(longer.width(), one.width());
+    EXPECT_EQ(longer.height(), one.height());
+    EXPECT_TRUE(box.hasHeightForWidth());
+    EXPECT_GT(box.heightForWidth(longer.width() / 2), longer.height());
+    EXPECT_EQ(box.heightForWidth(longer.width()), longer.height());
+    EXPECT_LT(box.minimumSizeHint().width(), longer.width() / 2);
+
+    box.setFont(QFont(box.font().family(), box.font().pointSize() * 2));
+    EXPECT_GT(box.sizeHint().width(), longer.width()) << "a font change measures again";
+}
+
+int CountPixels(const QImage& image, const std::function<bool(QColor)>& test)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+TEST(MarkupCheckBox, StyleSheetColourAndUnicodeReachTheCaption)
+{
+    MarkupCheckBox box(QStringLiteral("<b>Gr\u00FC\u00DFe</b>, \u4F60\u597D, \u2713"));
+    box.setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+    const QImage red = Grab(box);
+    EXPECT_GT(CountPixels(red, [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }), 20);
+
+    MarkupCheckBox replaced(QStringLiteral("<b>Gr??e</b>, ??, ?"));
+    replaced.setStyleSheet(box.styleSheet());
+    EXPECT_NE(Grab(replaced), red);
+    EXPECT_EQ(box.text(), QStringLiteral("Gr\u00FC\u00DFe, \u4F60\u597D, \u2713"));
+}
+
+TEST(MarkupCheckBox, DrawsItsGlyphInEveryStyleAtTwiceThePixelRatio)
+{
+    MarkupCheckBox box(QStringLiteral("Check"));
+    box.setChecked(true);
+    for (GlyphStyle style : {GlyphStyle::Classic, GlyphStyle::Borland, GlyphStyle::Flat, GlyphStyle::Orlix}) {
+        box.setGlyphStyle(style);
+        box.resize(box.sizeHint());
+        QImage image(box.size() * 2, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        box.render(&image);
+        image.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-checkbox-%1.png").arg(static_cast<int>(style)));
+        // The glyph's strip has ink.
+        const QImage glyph = image.copy(0, 0, 2 * box.height(), image.height());
+        EXPECT_GT(CountPixels(glyph, [](QColor c) { return c.lightness() < 128; }), 10) << static_cast<int>(style);
+    }
+}
+
+} // namespace
+} // namespace htmlbtns
+
+#include <htmlbtns/widgets/MarkupLabel.h>
+
+namespace htmlbtns {
+namespace {
+
+TEST(MarkupLabel, WrapsInItsLayoutWidthAndClicksAnchors)
+{
+    MarkupLabel label(QStringLiteral("Read <A href=\"more\">more</A> about the caption markup here"));
+    label.setOpenWebAddresses(false);
+    EXPECT_EQ(label.accessibleName(), QStringLiteral("Read more about the caption markup here"));
+    const QSize natural = label.sizeHint();
+    EXPECT_GT(label.heightForWidth(natural.width() / 3), natural.height());
+    label.resize(natural);
+    label.show();
+    QSignalSpy anchors(&label, &MarkupLabel::anchorClicked);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, natural.height() / 2));
+    EXPECT_EQ(anchors.count(), 0) << "\"Read\" is no anchor";
+    const int more = QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("Read m"));
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(more, natural.height() / 2));
+    ASSERT_EQ(anchors.count(), 1);
+    EXPECT_EQ(anchors.at(0).at(0).toString(), QStringLiteral("more"));
+}
+
+} // namespace
+} // namespace htmlbtns
+
+#include <htmlbtns/widgets/MarkupPushButton.h>
+
+#include <QDialog>
+#include <QVBoxLayout>
+
+namespace htmlbtns {
+namespace {
+
+TEST(MarkupPushButton, ClicksAsTheDefaultButtonWithATwoLineCaption)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* button = new MarkupPushButton(QStringLiteral("<b>&amp;Save</b><BR>to disk"));
+    button->setDefault(true);
+    layout->addWidget(button);
+    dialog.show();
+    const QSize oneLine = MarkupPushButton(QStringLiteral("<b>Save</b>")).sizeHint();
+    EXPECT_GT(button->sizeHint().height(), oneLine.height());
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 2) << "Return clicks the default button";
+    QImage image = button->grab().toImage();
+    image.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-pushbutton.png"));
+    EXPECT_GT(CountPixels(image, [](QColor c) { return c.lightness() < 80; }), 30);
+}
+
+} // namespace
+} // namespace htmlbtns
