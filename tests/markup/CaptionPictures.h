@@ -11,10 +11,11 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Stream.h"
 
-#include <cstdio>
-#include <fstream>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,12 @@ inline std::vector<std::uint8_t> PngBytes(int w, int h, const std::function<TCol
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             b.Canvas().SetPixel(x, y, paint(x, y));
-    const std::string path = std::string(HTMLBTNS_BUILD_DIR) + "/caption-picture.png";
-    b.SaveToPngFile(path);
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::remove(path.c_str());
-    return bytes;
+    // Encoded in memory: tests run side by side and must share no file.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    b.Image().save(&buffer, "PNG");
+    return {png.begin(), png.end()};
 }
 
 inline std::vector<std::uint8_t> SolidPng(int w, int h, TColor color)

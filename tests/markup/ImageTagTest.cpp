@@ -131,7 +131,8 @@ TEST_F(ImageTagTest, ResourcesLoadIntoTheCacheOnceAndFailuresDrawNothing)
 
     // Bytes that do not decode, a truncated file, a missing one: no picture, no
     // room, no exception, and each source is tried once.
-    const std::string truncated = std::string(HTMLBTNS_BUILD_DIR) + "/truncated.png";
+    const std::string truncated = std::string(HTMLBTNS_BUILD_DIR) + "/" +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-truncated.png";
     {
         const auto png = SolidPng(8, 8, clRed);
         std::ofstream(truncated, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), 30);
