@@ -15,4 +15,5 @@ if [ -z "${DEMO:-}" ]; then
     DEMO=build/demo/htmlbtns-demo
 fi
 # About 25 events a second, and a sanitizer build at a third of that speed.
-exec tests/demo/random_input.py --demo "$DEMO" --count "$count" --seed "$seed" --timeout $((60 + count / 4))
+exec tests/demo/random_input.py --demo "$DEMO" --count "$count" --seed "$seed" --timeout $((60 + count / 4)) \
+    ${MARGIN_KB:+--margin-kb "$MARGIN_KB"}

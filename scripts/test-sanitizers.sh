@@ -19,4 +19,6 @@ export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2
 # The program under random clicks and keys; a report ends it with a failing status.
-DEMO=build-asan/demo/htmlbtns-demo scripts/random-input.sh 300 1
+# AddressSanitizer holds freed memory back (its quarantine) and so grows by
+# design: leaks are its leak checker's to find at exit, not the memory check's.
+DEMO=build-asan/demo/htmlbtns-demo MARGIN_KB=-1 scripts/random-input.sh 300 1

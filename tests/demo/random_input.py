@@ -198,7 +198,8 @@ def run(args, scratch):
         if args.screenshot:
             shutil.copy(shot, args.screenshot)
 
-        check_memory(samples, args.margin_kb)
+        if args.margin_kb >= 0:
+            check_memory(samples, args.margin_kb)
 
         send_close(window)
         try:
@@ -237,7 +238,8 @@ def main():
     parser.add_argument("--demo", default="build/demo/htmlbtns-demo", help="the demonstration program")
     parser.add_argument("--timeout", type=int, default=600, help="seconds the whole run may take")
     parser.add_argument("--margin-kb", type=int, default=8192,
-                        help="growth of resident memory after the warm-up that is still no leak")
+                        help="growth of resident memory after the warm-up that is still no leak; "
+                             "-1 leaves memory unchecked")
     parser.add_argument("--screenshot", help="where to keep the last screenshot")
     args = parser.parse_args()
     if not os.access(args.demo, os.X_OK):
