@@ -80,17 +80,13 @@ void THTMLButton::SetFlat(bool value) { ChangeAndInvalidate(flat_, value); }
 
 void THTMLButton::SetImages(TCustomImageList* value)
 {
-    images_ = value;
-    if (value)
-        value->FreeNotification(this);
+    images_ = Referred(value);
     Repaint();
 }
 
 void THTMLButton::SetPictureContainer(TPictureContainer* value)
 {
-    pictureContainer_ = value;
-    if (value)
-        value->FreeNotification(this);
+    pictureContainer_ = Referred(value);
     Invalidate();
 }
 

@@ -91,17 +91,13 @@ void TCustomHTMLGlyphControl::SetEllipsis(bool value) { ChangeAndInvalidate(elli
 
 void TCustomHTMLGlyphControl::SetImages(TCustomImageList* value)
 {
-    images_ = value;
-    if (value)
-        value->FreeNotification(this);
+    images_ = Referred(value);
     Invalidate();
 }
 
 void TCustomHTMLGlyphControl::SetPictureContainer(TPictureContainer* value)
 {
-    pictureContainer_ = value;
-    if (value)
-        value->FreeNotification(this);
+    pictureContainer_ = Referred(value);
     Invalidate();
 }
 

@@ -74,16 +74,12 @@ void TCustomHTMLRadioGroup::SetShadowOffset(int value) { StoreAndArrange(shadowO
 
 void TCustomHTMLRadioGroup::SetImages(TCustomImageList* value)
 {
-    if (value)
-        value->FreeNotification(this);
-    StoreAndArrange(images_, value);
+    StoreAndArrange(images_, Referred(value));
 }
 
 void TCustomHTMLRadioGroup::SetPictureContainer(TPictureContainer* value)
 {
-    if (value)
-        value->FreeNotification(this);
-    StoreAndArrange(pictureContainer_, value);
+    StoreAndArrange(pictureContainer_, Referred(value));
 }
 
 void TCustomHTMLRadioGroup::SetColumns(int value)

@@ -62,6 +62,16 @@ public:
     // request goes both ways, so neither keeps a pointer to the other past its end.
     void FreeNotification(TComponent* component);
     void RemoveFreeNotification(TComponent* component);
+    // For a setter of a reference to a component this one does not own: asks
+    // that this one be told when the component is destroyed, and returns it to
+    // be stored.
+    template <typename T>
+    T* Referred(T* component)
+    {
+        if (component)
+            component->FreeNotification(this);
+        return component;
+    }
 
     // The components that a stored description of this one holds, given the root
     // that is being stored. The root lists the components it owns that have no
