@@ -12,7 +12,6 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(htmlbtns_libraries htmlbtns_platform htmlbtns_pictures htmlbtns_markup htmlbtns_controls htmlbtns_widgets)
 set(htmlbtns_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/htmlbtns)
 
 # The exported names drop the prefix the namespace already gives: htmlbtns::widgets, ...
