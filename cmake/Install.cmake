@@ -1,0 +1,80 @@
+# What `cmake --install` puts under the prefix, so that another project writes
+#   find_package(htmlbtns 0.2 CONFIG REQUIRED)
+#   target_link_libraries(app PRIVATE htmlbtns::htmlbtns)
+# or asks pkg-config for "htmlbtns":
+#   include/htmlbtns/widgets/      the Qt widget classes (#include <htmlbtns/widgets/MarkupCheckBox.h>)
+#   include/htmlbtns/{platform,pictures,markup,controls}/
+#                                  the layers beneath, with the paths their own includes use
+#   lib/                           the libraries
+#   lib/cmake/htmlbtns/            the package configuration, its version and the exported targets
+#   lib/pkgconfig/htmlbtns.pc
+#   share/doc/htmlbtns/LICENSE
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(htmlbtns_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/htmlbtns)
+
+# The exported names drop the prefix the namespace already gives: htmlbtns::widgets, ...
+foreach(library IN LISTS htmlbtns_libraries)
+    string(REPLACE "htmlbtns_" "" short_name ${library})
+    set_target_properties(${library} PROPERTIES EXPORT_NAME ${short_name})
+endforeach()
+
+# The Qt resources of a static library reach programs as object libraries.
+get_property(htmlbtns_resource_targets GLOBAL PROPERTY HTMLBTNS_RESOURCE_TARGETS)
+
+install(TARGETS htmlbtns ${htmlbtns_libraries} ${htmlbtns_resource_targets}
+    EXPORT htmlbtnsTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/htmlbtns
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${CMAKE_INSTALL_INCLUDEDIR}/htmlbtns)
+
+# The layers' headers, all of them: a program of the system's controls needs
+# their windows, pictures and engine too, not only what the control headers include.
+install(DIRECTORY src/platform src/pictures src/markup src/controls
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/htmlbtns
+    FILES_MATCHING PATTERN "*.h"
+    PATTERN bitmaps EXCLUDE)
+install(DIRECTORY src/widgets/htmlbtns/widgets
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/htmlbtns
+    FILES_MATCHING PATTERN "*.h")
+
+install(EXPORT htmlbtnsTargets
+    NAMESPACE htmlbtns::
+    DESTINATION ${htmlbtns_cmake_dir})
+configure_package_config_file(cmake/htmlbtnsConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake
+    INSTALL_DESTINATION ${htmlbtns_cmake_dir})
+# Before 1.0 a minor release may change the interface: 0.2 accepts 0.2.x only.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
+    COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake ${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
+    DESTINATION ${htmlbtns_cmake_dir})
+
+# pkg-config: the libraries from the top layer down, and a prefix found from
+# where the file lies, so that `cmake --install --prefix` anywhere gives a right one.
+set(htmlbtns_pc_order ${htmlbtns_libraries})
+list(REVERSE htmlbtns_pc_order)
+list(TRANSFORM htmlbtns_pc_order PREPEND "-l")
+# Static libraries: the resources' object files go on the line too, where the
+# OBJECTS rule above installs them (objects-CONFIG/TARGET/SOURCE.o).
+if(NOT BUILD_SHARED_LIBS)
+    foreach(target IN LISTS htmlbtns_resource_targets)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        foreach(source IN LISTS sources)
+            file(RELATIVE_PATH source ${binary_dir} ${source})
+            list(APPEND htmlbtns_pc_order
+                "\${libdir}/htmlbtns/objects-${CMAKE_BUILD_TYPE}/${target}/${source}.o")
+        endforeach()
+    endforeach()
+endif()
+string(JOIN " " HTMLBTNS_PC_LIBS ${htmlbtns_pc_order})
+file(RELATIVE_PATH HTMLBTNS_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" HTMLBTNS_PC_TO_PREFIX ${HTMLBTNS_PC_TO_PREFIX})
+configure_file(cmake/htmlbtns.pc.in ${PROJECT_BINARY_DIR}/htmlbtns.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/htmlbtns.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

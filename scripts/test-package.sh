@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The installed package as another project sees it: builds the libraries
+# shared into build-shared/ (no tests, demo or examples), installs them into a
+# temporary prefix, builds examples/settings-dialog on its own against that
+# prefix and runs it off-screen; checks that a request for version 1.0 is
+# refused and that pkg-config answers. Run by scripts/test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+source scripts/ccache.sh
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+step() { echo "== test-package: $*"; }
+
+# Builds take the machine-wide lock, as scripts/build.sh does.
+step "shared libraries into build-shared/"
+(
+    flock 9
+    cmake -S . -B build-shared -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+          -DHTMLBTNS_WERROR="$werror" -DBUILD_SHARED_LIBS=ON -DHTMLBTNS_BUILD_TESTS=OFF \
+          -DHTMLBTNS_BUILD_DEMO=OFF -DHTMLBTNS_BUILD_EXAMPLES=OFF "${cmake_launcher[@]}" >/dev/null
+    cmake --build build-shared >/dev/null
+) 9>/tmp/htmlbtns-build.lock
+cmake --install build-shared --prefix "$prefix" >/dev/null
+
+step "the example as an outside project against $prefix"
+(
+    flock 9
+    cmake -S examples/settings-dialog -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_PREFIX_PATH="$prefix" "${cmake_launcher[@]}" >/dev/null
+    cmake --build "$work/example" >/dev/null
+) 9>/tmp/htmlbtns-build.lock
+# The program finds the libraries through the runpath CMake gave it, and they
+# find each other through theirs: no LD_LIBRARY_PATH.
+program=$work/example/settings-dialog
+if ldd "$program" | grep htmlbtns | grep -v -F "$prefix/"; then
+    echo "test-package: the example loads htmlbtns libraries from outside $prefix" >&2
+    exit 1
+fi
+QT_QPA_PLATFORM=offscreen examples/settings-dialog/check-screenshot.sh "$program" "$work/settings-dialog.png"
+
+step "find_package(htmlbtns 1.0) is refused"
+mkdir -p "$work/too-new"
+cat >"$work/too-new/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.25)
+project(too_new LANGUAGES CXX)
+find_package(htmlbtns 1.0 CONFIG REQUIRED)
+EOF
+if cmake -S "$work/too-new" -B "$work/too-new/build" -DCMAKE_PREFIX_PATH="$prefix" \
+        >"$work/too-new.log" 2>&1; then
+    echo "test-package: find_package(htmlbtns 1.0) accepted version 0.2" >&2
+    exit 1
+fi
+grep -q 'considered but not accepted' "$work/too-new.log" || { cat "$work/too-new.log" >&2; exit 1; }
+
+step "pkg-config --cflags --libs htmlbtns"
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+flags=$(pkg-config --cflags --libs htmlbtns)
+echo "$flags"
+# The first include folder is the prefix's, written relative to the .pc file.
+include=$(pkg-config --cflags-only-I htmlbtns | awk '{print substr($1, 3)}')
+[ "$(realpath "$include")" = "$(realpath "$prefix/include")" ] ||
+    { echo "test-package: pkg-config includes $include, not $prefix/include" >&2; exit 1; }
+for library in -lhtmlbtns_widgets -lhtmlbtns_platform -lQt6Widgets; do
+    [[ " $flags " == *" $library "* ]] || { echo "test-package: pkg-config gives no $library" >&2; exit 1; }
+done
+step "passed"
