@@ -72,7 +72,9 @@ QSize WidgetCaption::Measure(int width) const
     MarkupRequest request = CurrentLook().Request({0, 0, width > 0 ? width : kRoom, kRoom});
     request.MeasureOnly = true;
     const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
-    return {r.MeasuredWidth + 1, r.MeasuredHeight};
+    // Lines start one pixel in, and a run fits only strictly inside its line:
+    // laid out in less, the last word would wrap.
+    return {r.MeasuredWidth + 2, r.MeasuredHeight};
 }
 
 int WidgetCaption::WidestWord() const
