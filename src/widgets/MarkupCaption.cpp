@@ -70,7 +70,12 @@ void MarkupCaptionProperties::setPictures(MarkupPictures* pictures)
 
 bool MarkupCaptionProperties::openWebAddresses() const { return markup_->OpenWebAddresses; }
 
-void MarkupCaptionProperties::setOpenWebAddresses(bool open) { markup_->OpenWebAddresses = open; }
+void MarkupCaptionProperties::setOpenWebAddresses(bool open)
+{
+    // Not drawn, but a radio group hands it on to its items with the look.
+    if (std::exchange(markup_->OpenWebAddresses, open) != open)
+        lookChanged(false);
+}
 
 void MarkupCaptionProperties::lookChanged(bool resized)
 {
