@@ -32,7 +32,7 @@ class MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties {
     Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
-    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures)
+    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
 
 public:
