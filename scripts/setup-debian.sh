@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
-          fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme "$@")
+          fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme qt6-tools-dev libqt6opengl6-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

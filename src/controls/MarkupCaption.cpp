@@ -17,6 +17,7 @@ MarkupRequest TMarkupCaption::Request(const TRect& bounds) const
     request.ShadowColor = ShadowColor;
     request.PictureCache = PictureCache;
     request.PictureContainer = PictureContainer;
+    request.Encoding = Encoding;
     return request;
 }
 
@@ -36,7 +37,7 @@ MarkupResult TMarkupCaption::Draw(TCanvas& canvas, const std::string& markup, co
     return DrawMarkup(canvas, markup, request);
 }
 
-std::string TMarkupCaption::PlainText(TCanvas& canvas, const std::string& markup) const
+std::string TMarkupCaption::PrefixedText(TCanvas& canvas, const std::string& markup) const
 {
     // One measuring pass over room enough that no line wraps gives every run
     // of text once.
@@ -46,8 +47,13 @@ std::string TMarkupCaption::PlainText(TCanvas& canvas, const std::string& markup
     request.WordWrap = true;
     std::string text = DrawMarkup(canvas, markup, request).PlainText;
     std::replace(text.begin(), text.end(), '\r', ' ');
+    return text;
+}
+
+std::string TMarkupCaption::PlainText(TCanvas& canvas, const std::string& markup) const
+{
     // A picture before the text leaves the space after it at the start.
-    std::string visible = ParsePrefixedText(text).Visible;
+    std::string visible = ParsePrefixedText(PrefixedText(canvas, markup)).Visible;
     const auto first = visible.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};

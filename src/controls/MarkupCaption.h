@@ -18,6 +18,8 @@ struct TMarkupCaption {
     TColor AnchorColor = clBlue;
     // Lines are cut with an ellipsis instead of wrapping.
     bool Ellipsis = false;
+    // How the markup's bytes are read (the Qt widget classes hand over UTF-8).
+    TTextEncoding Encoding = TTextEncoding::Windows1252;
 
     // DrawMarkup's inputs for the caption laid out in bounds.
     MarkupRequest Request(const TRect& bounds) const;
@@ -28,8 +30,12 @@ struct TMarkupCaption {
     // Returns the measure of the last pass.
     MarkupResult Draw(TCanvas& canvas, const std::string& markup, const TRect& bounds, bool enabled) const;
 
-    // The caption as plain text, as a screen reader says it: tags and
-    // accelerator marks removed, entities decoded, line breaks as spaces.
+    // The caption's text with its tags removed, entities decoded and line
+    // breaks as spaces, "&" accelerator marks kept (a literal "&" doubled): the
+    // text a button hands to its accelerator.
+    std::string PrefixedText(TCanvas& canvas, const std::string& markup) const;
+    // The caption as plain text, as a screen reader says it: the prefixed text
+    // without its accelerator marks and the spaces around it.
     std::string PlainText(TCanvas& canvas, const std::string& markup) const;
 };
 

@@ -9,6 +9,8 @@ TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(),
 
 TColor ToTColor(const QColor& c) { return c.isValid() ? RGB(c.red(), c.green(), c.blue()) : clNone; }
 
+QColor ToQColor(TColor c) { return c == clNone ? QColor() : QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
 void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget)
 {
     const QFont& qf = widget.font();
@@ -28,17 +30,6 @@ void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget)
     font.SetColor(ToTColor(widget.palette().color(widget.foregroundRole())));
     canvas.SetFont(font);
     canvas.Brush().SetColor(ToTColor(widget.palette().color(widget.backgroundRole())));
-}
-
-MarkupRequest CaptionRequest(const MarkupCaption& caption, const TRect& bounds)
-{
-    MarkupRequest request;
-    request.Bounds = bounds;
-    request.Encoding = TTextEncoding::Utf8;
-    request.AnchorColor = ToTColor(caption.AnchorColor);
-    request.ShadowColor = ToTColor(caption.ShadowColor);
-    request.WordWrap = !caption.Ellipsis; // a caption that does not wrap ends in an ellipsis
-    return request;
 }
 
 } // namespace htmlbtns

@@ -1,12 +1,12 @@
 #pragma once
 
-// The bridge from a Qt widget to the engine's canvas and request; for the
+// The bridge from a Qt widget to the engine's canvas; for the
 // widget classes' sources only.
 
-#include "htmlbtns/widgets/MarkupCaption.h"
-
-#include "markup/DrawMarkup.h"
 #include "platform/Canvas.h"
+
+#include <QColor>
+#include <QRect>
 
 class QWidget;
 
@@ -14,10 +14,10 @@ namespace htmlbtns {
 
 TRect ToTRect(const QRect& r);
 TColor ToTColor(const QColor& c);
+// clNone gives the invalid colour.
+QColor ToQColor(TColor c);
 // The widget's font and text colour (from its palette and style sheet) as the
 // canvas's font, its background as the brush.
 void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget);
-// A UTF-8 request for the caption's settings in bounds.
-MarkupRequest CaptionRequest(const MarkupCaption& caption, const TRect& bounds);
 
 } // namespace htmlbtns

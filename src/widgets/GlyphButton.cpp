@@ -1,6 +1,7 @@
 #include "GlyphButton.h"
 
 #include "CaptionCanvas.h"
+#include "WidgetCaption.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -24,7 +25,7 @@ GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphB
     return {toQRect(layout.Glyph), toQRect(layout.Caption)};
 }
 
-QSize GlyphButtonSize(const TGlyphMetrics& metrics, const MarkupCaption& caption, int width)
+QSize GlyphButtonSize(const TGlyphMetrics& metrics, const WidgetCaption& caption, int width)
 {
     const QSize text = caption.Measure(width > 0 ? std::max(1, width - metrics.Space) : 0);
     // The caption starts 4 pixels below the top; as much room is left below it.
@@ -32,7 +33,7 @@ QSize GlyphButtonSize(const TGlyphMetrics& metrics, const MarkupCaption& caption
     return {metrics.Space + text.width() + 1, std::max(glyphHeight, text.height() + 8)};
 }
 
-void PaintGlyphButton(QAbstractButton& button, const MarkupCaption& caption, const GlyphButtonGeometry& geometry,
+void PaintGlyphButton(QAbstractButton& button, const WidgetCaption& caption, const GlyphButtonGeometry& geometry,
     const std::function<void(TCanvas&, const TRect&)>& drawGlyph)
 {
     QPainter painter(&button);

@@ -18,6 +18,7 @@ class QAbstractButton;
 namespace htmlbtns {
 
 class TCanvas;
+class WidgetCaption;
 
 struct GlyphButtonGeometry {
     QRect Glyph;
@@ -33,10 +34,10 @@ struct GlyphButtonStyle {
 TButtonType ToButtonType(GlyphStyle style);
 GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style, QSize size);
 // The size that shows the caption laid out within width (0: on as few lines as it needs).
-QSize GlyphButtonSize(const TGlyphMetrics& metrics, const MarkupCaption& caption, int width);
+QSize GlyphButtonSize(const TGlyphMetrics& metrics, const WidgetCaption& caption, int width);
 // Paints the glyph (drawGlyph on a canvas over the button's painter), the
 // caption, and the focus rectangle around the caption.
-void PaintGlyphButton(QAbstractButton& button, const MarkupCaption& caption, const GlyphButtonGeometry& geometry,
+void PaintGlyphButton(QAbstractButton& button, const WidgetCaption& caption, const GlyphButtonGeometry& geometry,
     const std::function<void(TCanvas&, const TRect&)>& drawGlyph);
 
 } // namespace htmlbtns

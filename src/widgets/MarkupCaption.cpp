@@ -1,130 +1,87 @@
 #include "htmlbtns/widgets/MarkupCaption.h"
 
 #include "CaptionCanvas.h"
+#include "WidgetCaption.h"
 
-#include "markup/DrawMarkup.h"
-#include "platform/Ansi.h"
-#include "platform/desktop/WebAddress.h"
-
-#include <QFontMetrics>
-#include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QWidget>
 
 namespace htmlbtns {
 
-namespace {
-
-// Measuring needs a canvas but no pixels.
-struct MeasuringCanvas {
-    QImage image{1, 1, QImage::Format_ARGB32_Premultiplied};
-    QPainter painter{&image};
-    TCanvas canvas{painter};
-};
-
-std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
-
-} // namespace
-
-MarkupCaption::MarkupCaption(QWidget& owner) : owner_(owner) {}
-
-bool MarkupCaption::SetCaption(const QString& caption)
+MarkupCaptionProperties::MarkupCaptionProperties(QWidget* owner)
+    : owner_(*owner), markup_(std::make_unique<WidgetCaption>(*owner))
 {
-    if (caption == caption_)
-        return false;
-    caption_ = caption;
-    MeasuringCanvas m;
-    PrepareCaptionCanvas(m.canvas, owner_);
-    MarkupRequest request = CaptionRequest(*this, {0, 0, 100000, 100000});
-    request.MeasureOnly = true;
-    plainText_ = QString::fromStdString(DrawMarkup(m.canvas, Utf8(caption_), request).PlainText);
-    return true;
 }
 
-QSize MarkupCaption::Measure(int width) const
-{
-    MeasuringCanvas m;
-    PrepareCaptionCanvas(m.canvas, owner_);
-    MarkupRequest request = CaptionRequest(*this, {0, 0, width > 0 ? width : 100000, 100000});
-    request.MeasureOnly = true;
-    const MarkupResult r = DrawMarkup(m.canvas, Utf8(caption_), request);
-    return {r.MeasuredWidth + 1, r.MeasuredHeight};
-}
+MarkupCaptionProperties::~MarkupCaptionProperties() = default;
 
-int MarkupCaption::WidestWord() const
-{
-    const QFontMetrics metrics(owner_.font());
-    int widest = 0;
-    for (const QString& word : plainText_.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest + 2;
-}
+QString MarkupCaptionProperties::caption() const { return markup_->Caption(); }
 
-void MarkupCaption::Paint(QPainter& painter, const QRect& area) const
+void MarkupCaptionProperties::setCaption(const QString& caption)
 {
-    TCanvas canvas(painter);
-    PrepareCaptionCanvas(canvas, owner_);
-    MarkupRequest request = CaptionRequest(*this, ToTRect(area));
-    request.HoverAnchorIndex = -1;
-    DrawMarkup(canvas, Utf8(caption_), request);
-}
-
-QString MarkupCaption::AnchorAt(const QRect& area, const QPoint& point) const
-{
-    MeasuringCanvas m;
-    PrepareCaptionCanvas(m.canvas, owner_);
-    MarkupRequest request = CaptionRequest(*this, ToTRect(area));
-    request.HitTestOnly = true;
-    request.HitX = point.x();
-    request.HitY = point.y();
-    const MarkupResult r = DrawMarkup(m.canvas, Utf8(caption_), request);
-    return r.AnchorHit ? QString::fromStdString(r.AnchorAtPoint) : QString();
-}
-
-bool MarkupCaption::MousePress(QMouseEvent* event, const QRect& area)
-{
-    pressedAnchor_ = event->button() == Qt::LeftButton ? AnchorAt(area, event->position().toPoint()) : QString();
-    return !pressedAnchor_.isEmpty();
-}
-
-bool MarkupCaption::MouseRelease(QMouseEvent* event, const QRect& area)
-{
-    if (pressedAnchor_.isEmpty())
-        return false;
-    const QString anchor = std::exchange(pressedAnchor_, QString());
-    if (AnchorAt(area, event->position().toPoint()) == anchor) {
-        if (AnchorClicked)
-            AnchorClicked(anchor);
-        // Only web and mail addresses leave the program; others are the program's own.
-        if (OpenWebAddresses)
-            OpenWebAddress(Utf8ToAnsi(Utf8(anchor)));
-    }
-    return true;
-}
-
-void MarkupCaption::MouseMove(QMouseEvent* event, const QRect& area)
-{
-    const QString anchor = AnchorAt(area, event->position().toPoint());
-    if (anchor == hoveredAnchor_)
+    if (!markup_->SetCaption(caption))
         return;
-    hoveredAnchor_ = anchor;
-    if (anchor.isEmpty())
-        owner_.unsetCursor();
-    else
-        owner_.setCursor(Qt::PointingHandCursor);
-    if (AnchorHovered)
-        AnchorHovered(anchor);
+    captionChanged();
+    lookChanged(true);
 }
 
-void MarkupCaption::Leave()
+QString MarkupCaptionProperties::plainText() const { return markup_->PlainText(); }
+
+bool MarkupCaptionProperties::ellipsis() const { return markup_->Look.Ellipsis; }
+
+void MarkupCaptionProperties::setEllipsis(bool ellipsis)
 {
-    if (hoveredAnchor_.isEmpty())
+    if (std::exchange(markup_->Look.Ellipsis, ellipsis) != ellipsis)
+        lookChanged(true);
+}
+
+QColor MarkupCaptionProperties::anchorColor() const { return ToQColor(markup_->Look.AnchorColor); }
+
+void MarkupCaptionProperties::setAnchorColor(const QColor& color)
+{
+    if (std::exchange(markup_->Look.AnchorColor, ToTColor(color)) != ToTColor(color))
+        lookChanged(false);
+}
+
+QColor MarkupCaptionProperties::shadowColor() const { return ToQColor(markup_->Look.ShadowColor); }
+
+void MarkupCaptionProperties::setShadowColor(const QColor& color)
+{
+    if (std::exchange(markup_->Look.ShadowColor, ToTColor(color)) != ToTColor(color))
+        lookChanged(false);
+}
+
+int MarkupCaptionProperties::shadowOffset() const { return markup_->Look.ShadowOffset; }
+
+void MarkupCaptionProperties::setShadowOffset(int offset)
+{
+    if (std::exchange(markup_->Look.ShadowOffset, offset) != offset)
+        lookChanged(true); // shadowed text is as much wider and taller
+}
+
+MarkupPictures* MarkupCaptionProperties::pictures() const { return markup_->Pictures(); }
+
+void MarkupCaptionProperties::setPictures(MarkupPictures* pictures)
+{
+    if (pictures == markup_->Pictures())
         return;
-    hoveredAnchor_.clear();
-    owner_.unsetCursor();
-    if (AnchorHovered)
-        AnchorHovered(QString());
+    markup_->SetPictures(pictures);
+    lookChanged(true);
+}
+
+bool MarkupCaptionProperties::openWebAddresses() const { return markup_->OpenWebAddresses; }
+
+void MarkupCaptionProperties::setOpenWebAddresses(bool open)
+{
+    // Not drawn, but a radio group hands it on to its items with the look.
+    if (std::exchange(markup_->OpenWebAddresses, open) != open)
+        lookChanged(false);
+}
+
+void MarkupCaptionProperties::lookChanged(bool resized)
+{
+    if (resized)
+        owner_.updateGeometry();
+    owner_.update();
 }
 
 } // namespace htmlbtns

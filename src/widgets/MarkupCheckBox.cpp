@@ -1,5 +1,7 @@
 #include "htmlbtns/widgets/MarkupCheckBox.h"
 
+#include "WidgetCaption.h"
+
 #include "GlyphButton.h"
 
 #include "controls/CheckBoxGlyph.h"
@@ -10,82 +12,52 @@
 
 namespace htmlbtns {
 
-MarkupCheckBox::MarkupCheckBox(QWidget* parent) : QCheckBox(parent)
+MarkupCheckBox::MarkupCheckBox(QWidget* parent) : QCheckBox(parent), MarkupCaptionProperties(this)
 {
     setMouseTracking(true); // anchors under the mouse
-    caption_.AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
-    caption_.AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
+    markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
 }
 
 MarkupCheckBox::MarkupCheckBox(const QString& caption, QWidget* parent) : MarkupCheckBox(parent) { setCaption(caption); }
+// Qt's text is the caption's text with its "&" marks: Qt takes the shortcut
+// from it, and screen readers read it (without the marks).
+void MarkupCheckBox::captionChanged() { setText(markup().PrefixedText()); }
 
-void MarkupCheckBox::setCaption(const QString& caption)
-{
-    if (!caption_.SetCaption(caption))
-        return;
-    // Qt's text is the plain caption: its "&" gives the shortcut, and screen
-    // readers read it (without the "&").
-    setText(caption_.PlainText());
-    restyle();
-}
 
 void MarkupCheckBox::setGlyphStyle(GlyphStyle style)
 {
     if (std::exchange(glyphStyle_, style) != style)
-        restyle();
+        lookChanged(true);
 }
 
 void MarkupCheckBox::setGlyphSide(GlyphSide side)
 {
     if (std::exchange(glyphSide_, side) != side)
-        restyle();
+        lookChanged(true);
 }
 
 void MarkupCheckBox::setGlyphPlace(GlyphPlace place)
 {
     if (std::exchange(glyphPlace_, place) != place)
-        restyle();
+        lookChanged(true);
 }
 
-void MarkupCheckBox::setEllipsis(bool ellipsis)
-{
-    if (std::exchange(caption_.Ellipsis, ellipsis) != ellipsis)
-        restyle();
-}
-
-void MarkupCheckBox::setAnchorColor(const QColor& color)
-{
-    caption_.AnchorColor = color;
-    update();
-}
-
-void MarkupCheckBox::setShadowColor(const QColor& color)
-{
-    caption_.ShadowColor = color;
-    update();
-}
-
-void MarkupCheckBox::restyle()
-{
-    updateGeometry();
-    update();
-}
-
-QSize MarkupCheckBox::sizeHint() const { return GlyphButtonSize(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), caption_, 0); }
+QSize MarkupCheckBox::sizeHint() const { return GlyphButtonSize(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), markup(), 0); }
 
 QSize MarkupCheckBox::minimumSizeHint() const
 {
     // As narrow as the widest word; a caption that ends in an ellipsis, the glyph alone.
     const TGlyphMetrics& metrics = CheckBoxGlyphMetrics(ToButtonType(glyphStyle_));
-    QSize size = GlyphButtonSize(metrics, caption_, metrics.Space + caption_.WidestWord());
-    if (caption_.Ellipsis)
+    QSize size = GlyphButtonSize(metrics, markup(), metrics.Space + markup().WidestWord());
+    if (markup().Look.Ellipsis)
         size.setWidth(metrics.Space);
     return size;
 }
 
 int MarkupCheckBox::heightForWidth(int width) const
 {
-    return GlyphButtonSize(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), caption_, width).height();
+    return GlyphButtonSize(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), markup(), width).height();
 }
 
 QRect MarkupCheckBox::captionRect() const
@@ -98,7 +70,7 @@ void MarkupCheckBox::paintEvent(QPaintEvent*)
 {
     const GlyphButtonGeometry geometry =
         LayOutGlyphButton(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, size());
-    PaintGlyphButton(*this, caption_, geometry, [this](TCanvas& canvas, const TRect& r) {
+    PaintGlyphButton(*this, markup(), geometry, [this](TCanvas& canvas, const TRect& r) {
         const TCheckBoxState state = checkState() == Qt::Checked ? cbChecked : checkState() == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
         DrawCheckGlyph(canvas, ToButtonType(glyphStyle_), r, {state, isDown(), isEnabled(), clBlack});
     });
@@ -109,25 +81,25 @@ bool MarkupCheckBox::hitButton(const QPoint& pos) const { return rect().contains
 
 void MarkupCheckBox::mousePressEvent(QMouseEvent* event)
 {
-    if (!caption_.MousePress(event, captionRect()))
+    if (!markup().MousePress(event, captionRect()))
         QCheckBox::mousePressEvent(event);
 }
 
 void MarkupCheckBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!caption_.MouseRelease(event, captionRect()))
+    if (!markup().MouseRelease(event, captionRect()))
         QCheckBox::mouseReleaseEvent(event);
 }
 
 void MarkupCheckBox::mouseMoveEvent(QMouseEvent* event)
 {
-    caption_.MouseMove(event, captionRect());
+    markup().MouseMove(event, captionRect());
     QCheckBox::mouseMoveEvent(event);
 }
 
 void MarkupCheckBox::leaveEvent(QEvent* event)
 {
-    caption_.Leave();
+    markup().Leave();
     QCheckBox::leaveEvent(event);
 }
 

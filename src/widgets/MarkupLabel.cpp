@@ -1,85 +1,66 @@
 #include "htmlbtns/widgets/MarkupLabel.h"
 
+#include "WidgetCaption.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace htmlbtns {
 
-MarkupLabel::MarkupLabel(QWidget* parent) : QWidget(parent)
+MarkupLabel::MarkupLabel(QWidget* parent) : QWidget(parent), MarkupCaptionProperties(this)
 {
     setMouseTracking(true);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    caption_.AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
-    caption_.AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
+    markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
 }
 
 MarkupLabel::MarkupLabel(const QString& caption, QWidget* parent) : MarkupLabel(parent) { setCaption(caption); }
 
-void MarkupLabel::setCaption(const QString& caption)
-{
-    if (!caption_.SetCaption(caption))
-        return;
-    setAccessibleName(caption_.PlainText());
-    updateGeometry();
-    update();
-}
+void MarkupLabel::captionChanged() { setAccessibleName(markup().PlainText()); }
 
-void MarkupLabel::setEllipsis(bool ellipsis)
-{
-    if (std::exchange(caption_.Ellipsis, ellipsis) == ellipsis)
-        return;
-    updateGeometry();
-    update();
-}
-
-void MarkupLabel::setAnchorColor(const QColor& color)
-{
-    caption_.AnchorColor = color;
-    update();
-}
-
-QSize MarkupLabel::sizeHint() const { return caption_.Measure(0); }
+QSize MarkupLabel::sizeHint() const { return markup().Measure(0); }
 
 QSize MarkupLabel::minimumSizeHint() const
 {
-    QSize size = caption_.Measure(caption_.WidestWord());
-    if (caption_.Ellipsis)
+    QSize size = markup().Measure(markup().WidestWord());
+    if (markup().Look.Ellipsis)
         size.setWidth(0);
     return size;
 }
 
-int MarkupLabel::heightForWidth(int width) const { return caption_.Measure(width).height(); }
+int MarkupLabel::heightForWidth(int width) const { return markup().Measure(width).height(); }
 
 void MarkupLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    caption_.Paint(painter, rect());
+    markup().Paint(painter, rect());
 }
 
 void MarkupLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (!caption_.MousePress(event, rect()))
+    if (!markup().MousePress(event, rect()))
         QWidget::mousePressEvent(event);
 }
 
 void MarkupLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!caption_.MouseRelease(event, rect()))
+    if (!markup().MouseRelease(event, rect()))
         QWidget::mouseReleaseEvent(event);
 }
 
 void MarkupLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    caption_.MouseMove(event, rect());
+    markup().MouseMove(event, rect());
     QWidget::mouseMoveEvent(event);
 }
 
 void MarkupLabel::leaveEvent(QEvent* event)
 {
-    caption_.Leave();
+    markup().Leave();
     QWidget::leaveEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "htmlbtns/widgets/MarkupPushButton.h"
 
+#include "WidgetCaption.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
@@ -14,11 +16,11 @@ constexpr int kPadding = 6;
 
 } // namespace
 
-MarkupPushButton::MarkupPushButton(QWidget* parent) : QPushButton(parent)
+MarkupPushButton::MarkupPushButton(QWidget* parent) : QPushButton(parent), MarkupCaptionProperties(this)
 {
     setMouseTracking(true);
-    caption_.AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
-    caption_.AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
+    markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
 }
 
 MarkupPushButton::MarkupPushButton(const QString& caption, QWidget* parent) : MarkupPushButton(parent)
@@ -26,24 +28,13 @@ MarkupPushButton::MarkupPushButton(const QString& caption, QWidget* parent) : Ma
     setCaption(caption);
 }
 
-void MarkupPushButton::setCaption(const QString& caption)
-{
-    if (!caption_.SetCaption(caption))
-        return;
-    setText(caption_.PlainText()); // the shortcut and the accessible name
-    updateGeometry();
-    update();
-}
-
-void MarkupPushButton::setAnchorColor(const QColor& color)
-{
-    caption_.AnchorColor = color;
-    update();
-}
+// Qt's text is the caption's text with its "&" marks: Qt takes the shortcut
+// from it, and screen readers read it (without the marks).
+void MarkupPushButton::captionChanged() { setText(markup().PrefixedText()); }
 
 QSize MarkupPushButton::sizeHint() const
 {
-    const QSize text = caption_.Measure(0);
+    const QSize text = markup().Measure(0);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
@@ -55,7 +46,7 @@ QSize MarkupPushButton::minimumSizeHint() const { return sizeHint(); }
 
 QRect MarkupPushButton::captionRect() const
 {
-    const QSize text = caption_.Measure(0);
+    const QSize text = markup().Measure(0);
     QRect r(QPoint(0, 0), text);
     r.moveCenter(rect().center());
     if (isDown() || isChecked())
@@ -70,30 +61,30 @@ void MarkupPushButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    caption_.Paint(painter, captionRect());
+    markup().Paint(painter, captionRect());
 }
 
 void MarkupPushButton::mousePressEvent(QMouseEvent* event)
 {
-    if (!caption_.MousePress(event, captionRect()))
+    if (!markup().MousePress(event, captionRect()))
         QPushButton::mousePressEvent(event);
 }
 
 void MarkupPushButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!caption_.MouseRelease(event, captionRect()))
+    if (!markup().MouseRelease(event, captionRect()))
         QPushButton::mouseReleaseEvent(event);
 }
 
 void MarkupPushButton::mouseMoveEvent(QMouseEvent* event)
 {
-    caption_.MouseMove(event, captionRect());
+    markup().MouseMove(event, captionRect());
     QPushButton::mouseMoveEvent(event);
 }
 
 void MarkupPushButton::leaveEvent(QEvent* event)
 {
-    caption_.Leave();
+    markup().Leave();
     QPushButton::leaveEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "htmlbtns/widgets/MarkupRadioButton.h"
 
+#include "WidgetCaption.h"
+
 #include "GlyphButton.h"
 
 #include "controls/RadioGlyph.h"
@@ -10,82 +12,52 @@
 
 namespace htmlbtns {
 
-MarkupRadioButton::MarkupRadioButton(QWidget* parent) : QRadioButton(parent)
+MarkupRadioButton::MarkupRadioButton(QWidget* parent) : QRadioButton(parent), MarkupCaptionProperties(this)
 {
     setMouseTracking(true); // anchors under the mouse
-    caption_.AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
-    caption_.AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
+    markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
 }
 
 MarkupRadioButton::MarkupRadioButton(const QString& caption, QWidget* parent) : MarkupRadioButton(parent) { setCaption(caption); }
+// Qt's text is the caption's text with its "&" marks: Qt takes the shortcut
+// from it, and screen readers read it (without the marks).
+void MarkupRadioButton::captionChanged() { setText(markup().PrefixedText()); }
 
-void MarkupRadioButton::setCaption(const QString& caption)
-{
-    if (!caption_.SetCaption(caption))
-        return;
-    // Qt's text is the plain caption: its "&" gives the shortcut, and screen
-    // readers read it (without the "&").
-    setText(caption_.PlainText());
-    restyle();
-}
 
 void MarkupRadioButton::setGlyphStyle(GlyphStyle style)
 {
     if (std::exchange(glyphStyle_, style) != style)
-        restyle();
+        lookChanged(true);
 }
 
 void MarkupRadioButton::setGlyphSide(GlyphSide side)
 {
     if (std::exchange(glyphSide_, side) != side)
-        restyle();
+        lookChanged(true);
 }
 
 void MarkupRadioButton::setGlyphPlace(GlyphPlace place)
 {
     if (std::exchange(glyphPlace_, place) != place)
-        restyle();
+        lookChanged(true);
 }
 
-void MarkupRadioButton::setEllipsis(bool ellipsis)
-{
-    if (std::exchange(caption_.Ellipsis, ellipsis) != ellipsis)
-        restyle();
-}
-
-void MarkupRadioButton::setAnchorColor(const QColor& color)
-{
-    caption_.AnchorColor = color;
-    update();
-}
-
-void MarkupRadioButton::setShadowColor(const QColor& color)
-{
-    caption_.ShadowColor = color;
-    update();
-}
-
-void MarkupRadioButton::restyle()
-{
-    updateGeometry();
-    update();
-}
-
-QSize MarkupRadioButton::sizeHint() const { return GlyphButtonSize(RadioGlyphMetrics(ToButtonType(glyphStyle_)), caption_, 0); }
+QSize MarkupRadioButton::sizeHint() const { return GlyphButtonSize(RadioGlyphMetrics(ToButtonType(glyphStyle_)), markup(), 0); }
 
 QSize MarkupRadioButton::minimumSizeHint() const
 {
     // As narrow as the widest word; a caption that ends in an ellipsis, the glyph alone.
     const TGlyphMetrics& metrics = RadioGlyphMetrics(ToButtonType(glyphStyle_));
-    QSize size = GlyphButtonSize(metrics, caption_, metrics.Space + caption_.WidestWord());
-    if (caption_.Ellipsis)
+    QSize size = GlyphButtonSize(metrics, markup(), metrics.Space + markup().WidestWord());
+    if (markup().Look.Ellipsis)
         size.setWidth(metrics.Space);
     return size;
 }
 
 int MarkupRadioButton::heightForWidth(int width) const
 {
-    return GlyphButtonSize(RadioGlyphMetrics(ToButtonType(glyphStyle_)), caption_, width).height();
+    return GlyphButtonSize(RadioGlyphMetrics(ToButtonType(glyphStyle_)), markup(), width).height();
 }
 
 QRect MarkupRadioButton::captionRect() const
@@ -98,7 +70,7 @@ void MarkupRadioButton::paintEvent(QPaintEvent*)
 {
     const GlyphButtonGeometry geometry =
         LayOutGlyphButton(RadioGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, size());
-    PaintGlyphButton(*this, caption_, geometry, [this](TCanvas& canvas, const TRect& r) {
+    PaintGlyphButton(*this, markup(), geometry, [this](TCanvas& canvas, const TRect& r) {
         DrawRadioGlyph(canvas, ToButtonType(glyphStyle_), r, {isChecked(), isDown(), isEnabled(), clBlack});
     });
 }
@@ -108,25 +80,25 @@ bool MarkupRadioButton::hitButton(const QPoint& pos) const { return rect().conta
 
 void MarkupRadioButton::mousePressEvent(QMouseEvent* event)
 {
-    if (!caption_.MousePress(event, captionRect()))
+    if (!markup().MousePress(event, captionRect()))
         QRadioButton::mousePressEvent(event);
 }
 
 void MarkupRadioButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!caption_.MouseRelease(event, captionRect()))
+    if (!markup().MouseRelease(event, captionRect()))
         QRadioButton::mouseReleaseEvent(event);
 }
 
 void MarkupRadioButton::mouseMoveEvent(QMouseEvent* event)
 {
-    caption_.MouseMove(event, captionRect());
+    markup().MouseMove(event, captionRect());
     QRadioButton::mouseMoveEvent(event);
 }
 
 void MarkupRadioButton::leaveEvent(QEvent* event)
 {
-    caption_.Leave();
+    markup().Leave();
     QRadioButton::leaveEvent(event);
 }
 

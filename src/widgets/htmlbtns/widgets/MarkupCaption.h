@@ -1,15 +1,13 @@
 #pragma once
 
+#include "htmlbtns/widgets/MarkupPictures.h"
+
 #include <QColor>
 #include <QObject>
-#include <QRect>
-#include <QSize>
 #include <QString>
 
-#include <functional>
+#include <memory>
 
-class QMouseEvent;
-class QPainter;
 class QWidget;
 
 namespace htmlbtns {
@@ -26,48 +24,53 @@ Q_ENUM_NS(GlyphSide)
 enum class GlyphPlace { Top, Center, Bottom };
 Q_ENUM_NS(GlyphPlace)
 
-// A markup caption on a Qt widget: measured, drawn and hit-tested by the markup
-// engine in the widget's font and palette, with the anchor input every widget
-// class shares (press and release on one anchor clicks it, hovering reports it).
-class MarkupCaption {
+class WidgetCaption;
+
+// The markup caption of a widget class and the settings of its look, which
+// every widget class publishes as Qt properties: the caption is measured,
+// drawn and hit-tested by the markup engine in the widget's font and palette,
+// engraved while the widget is disabled.
+class MarkupCaptionProperties {
 public:
-    explicit MarkupCaption(QWidget& owner);
+    MarkupCaptionProperties(const MarkupCaptionProperties&) = delete;
+    MarkupCaptionProperties& operator=(const MarkupCaptionProperties&) = delete;
 
-    const QString& Caption() const { return caption_; }
-    // Returns false when nothing changed.
-    bool SetCaption(const QString& caption);
-    // The caption without its tags, as a screen reader reads it ("&" kept).
-    QString PlainText() const { return plainText_; }
-
-    bool Ellipsis = false;
-    QColor AnchorColor = Qt::blue;
-    QColor ShadowColor = Qt::gray;
+    QString caption() const;
+    void setCaption(const QString& caption);
+    // The caption without tags or accelerator marks, as a screen reader reads it.
+    QString plainText() const;
+    // Lines end in an ellipsis instead of wrapping.
+    bool ellipsis() const;
+    void setEllipsis(bool ellipsis);
+    QColor anchorColor() const;
+    void setAnchorColor(const QColor& color);
+    // The colour and offset (pixels right and down) of <SHADOW> text.
+    QColor shadowColor() const;
+    void setShadowColor(const QColor& color);
+    int shadowOffset() const;
+    void setShadowOffset(int offset);
+    // The named pictures of <IMG src="name">; not owned, forgotten when destroyed.
+    // Pictures from "file://" and "res://" sources need none.
+    MarkupPictures* pictures() const;
+    void setPictures(MarkupPictures* pictures);
     // Web and mail anchors are opened on the desktop (safely) when clicked.
-    bool OpenWebAddresses = true;
+    bool openWebAddresses() const;
+    void setOpenWebAddresses(bool open);
 
-    std::function<void(const QString&)> AnchorClicked;
-    std::function<void(const QString&)> AnchorHovered;
+protected:
+    explicit MarkupCaptionProperties(QWidget* owner);
+    virtual ~MarkupCaptionProperties();
 
-    // The caption's extent when laid out in width pixels (0: as wide as it wants).
-    QSize Measure(int width) const;
-    // About the widest word of the plain text: the least width that wraps the
-    // caption without cutting a word (words are measured in the base font).
-    int WidestWord() const;
-    void Paint(QPainter& painter, const QRect& area) const;
-    QString AnchorAt(const QRect& area, const QPoint& point) const;
-
-    // Mouse input on the caption in area; true when an anchor took the event.
-    bool MousePress(QMouseEvent* event, const QRect& area);
-    bool MouseRelease(QMouseEvent* event, const QRect& area);
-    void MouseMove(QMouseEvent* event, const QRect& area);
-    void Leave();
+    WidgetCaption& markup() const { return *markup_; }
+    // After the caption changed.
+    virtual void captionChanged() {}
+    // After a setting of the look changed; resized: the caption's extent may
+    // have changed too. Repaints, and measures again when resized.
+    virtual void lookChanged(bool resized);
 
 private:
     QWidget& owner_;
-    QString caption_;
-    QString plainText_;
-    QString pressedAnchor_;
-    QString hoveredAnchor_;
+    std::unique_ptr<WidgetCaption> markup_;
 };
 
 } // namespace htmlbtns

@@ -2,34 +2,25 @@
 
 #include "htmlbtns/widgets/MarkupCaption.h"
 
-#include <QColor>
 #include <QWidget>
 
 namespace htmlbtns {
 
 // A caption with anchors and no glyph, for text beside other widgets; it wraps
 // to the width its layout gives it.
-class MarkupLabel : public QWidget {
+class MarkupLabel : public QWidget, public MarkupCaptionProperties {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
     Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
+    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
 
 public:
     explicit MarkupLabel(QWidget* parent = nullptr);
     explicit MarkupLabel(const QString& caption, QWidget* parent = nullptr);
-
-    QString caption() const { return caption_.Caption(); }
-    void setCaption(const QString& caption);
-    bool ellipsis() const { return caption_.Ellipsis; }
-    void setEllipsis(bool ellipsis);
-    QColor anchorColor() const { return caption_.AnchorColor; }
-    void setAnchorColor(const QColor& color);
-    bool openWebAddresses() const { return caption_.OpenWebAddresses; }
-    void setOpenWebAddresses(bool open) { caption_.OpenWebAddresses = open; }
-    // The caption without its tags.
-    QString plainText() const { return caption_.PlainText(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,9 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
-
-private:
-    MarkupCaption caption_{*this};
+    void captionChanged() override;
 };
 
 } // namespace htmlbtns

@@ -2,7 +2,6 @@
 
 #include "htmlbtns/widgets/MarkupCaption.h"
 
-#include <QColor>
 #include <QPushButton>
 
 namespace htmlbtns {
@@ -10,22 +9,19 @@ namespace htmlbtns {
 // A Qt push button whose caption is markup, centred on the style's bevel:
 // setDefault, shortcuts from the caption's "&", signals and style sheets as
 // QPushButton has them; anchors in the caption clickable.
-class MarkupPushButton : public QPushButton {
+class MarkupPushButton : public QPushButton, public MarkupCaptionProperties {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
     Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
+    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
 
 public:
     explicit MarkupPushButton(QWidget* parent = nullptr);
     explicit MarkupPushButton(const QString& caption, QWidget* parent = nullptr);
-
-    QString caption() const { return caption_.Caption(); }
-    void setCaption(const QString& caption);
-    QColor anchorColor() const { return caption_.AnchorColor; }
-    void setAnchorColor(const QColor& color);
-    bool openWebAddresses() const { return caption_.OpenWebAddresses; }
-    void setOpenWebAddresses(bool open) { caption_.OpenWebAddresses = open; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -41,12 +37,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void captionChanged() override;
 
 private:
     // The caption's rectangle, centred in the bevel's contents.
     QRect captionRect() const;
 
-    MarkupCaption caption_{*this};
 };
 
 } // namespace htmlbtns

@@ -2,8 +2,6 @@
 
 #include "htmlbtns/widgets/MarkupCaption.h"
 
-#include <QColor>
-
 #include <QRadioButton>
 
 namespace htmlbtns {
@@ -11,7 +9,7 @@ namespace htmlbtns {
 // A Qt radio button whose caption is markup: Qt's own button behaviour (groups,
 // shortcuts from the caption's "&", signals, style sheets), the glyph and the
 // caption drawn by the library, anchors in the caption clickable.
-class MarkupRadioButton : public QRadioButton {
+class MarkupRadioButton : public QRadioButton, public MarkupCaptionProperties {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(htmlbtns::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
@@ -20,28 +18,20 @@ class MarkupRadioButton : public QRadioButton {
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
     Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
+    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
 
 public:
     explicit MarkupRadioButton(QWidget* parent = nullptr);
     explicit MarkupRadioButton(const QString& caption, QWidget* parent = nullptr);
 
-    QString caption() const { return caption_.Caption(); }
-    void setCaption(const QString& caption);
     GlyphStyle glyphStyle() const { return glyphStyle_; }
     void setGlyphStyle(GlyphStyle style);
     GlyphSide glyphSide() const { return glyphSide_; }
     void setGlyphSide(GlyphSide side);
     GlyphPlace glyphPlace() const { return glyphPlace_; }
     void setGlyphPlace(GlyphPlace place);
-    bool ellipsis() const { return caption_.Ellipsis; }
-    void setEllipsis(bool ellipsis);
-    QColor anchorColor() const { return caption_.AnchorColor; }
-    void setAnchorColor(const QColor& color);
-    QColor shadowColor() const { return caption_.ShadowColor; }
-    void setShadowColor(const QColor& color);
-    bool openWebAddresses() const { return caption_.OpenWebAddresses; }
-    void setOpenWebAddresses(bool open) { caption_.OpenWebAddresses = open; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -60,12 +50,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void captionChanged() override;
 
 private:
     QRect captionRect() const;
-    void restyle();
 
-    MarkupCaption caption_{*this};
     GlyphStyle glyphStyle_ = GlyphStyle::Classic;
     GlyphSide glyphSide_ = GlyphSide::Left;
     GlyphPlace glyphPlace_ = GlyphPlace::Center;

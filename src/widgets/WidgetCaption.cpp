@@ -1,0 +1,152 @@
+#include "WidgetCaption.h"
+
+#include "CaptionCanvas.h"
+
+#include "platform/Ansi.h"
+#include "platform/desktop/WebAddress.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace htmlbtns {
+
+namespace {
+
+// Measuring needs a canvas but no pixels.
+struct MeasuringCanvas {
+    explicit MeasuringCanvas(const QWidget& widget) { PrepareCaptionCanvas(canvas, widget); }
+    QImage image{1, 1, QImage::Format_ARGB32_Premultiplied};
+    QPainter painter{&image};
+    TCanvas canvas{painter};
+};
+
+constexpr int kRoom = 100000;
+
+} // namespace
+
+WidgetCaption::WidgetCaption(QWidget& owner) : owner_(owner)
+{
+    Look.Encoding = TTextEncoding::Utf8;
+}
+
+WidgetCaption::~WidgetCaption() { QObject::disconnect(picturesChanged_); }
+
+bool WidgetCaption::SetCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return false;
+    caption_ = caption;
+    utf8_ = caption.toUtf8().toStdString();
+    MeasuringCanvas m(owner_);
+    const TMarkupCaption look = CurrentLook();
+    prefixedText_ = QString::fromStdString(look.PrefixedText(m.canvas, utf8_));
+    plainText_ = QString::fromStdString(look.PlainText(m.canvas, utf8_));
+    return true;
+}
+
+void WidgetCaption::SetPictures(MarkupPictures* pictures)
+{
+    QObject::disconnect(picturesChanged_);
+    pictures_ = pictures;
+    if (pictures)
+        picturesChanged_ = QObject::connect(pictures, &MarkupPictures::changed, &owner_, [this] {
+            owner_.updateGeometry();
+            owner_.update();
+        });
+}
+
+TMarkupCaption WidgetCaption::CurrentLook() const
+{
+    TMarkupCaption look = Look;
+    look.PictureCache = &cache_;
+    look.PictureContainer = pictures_ ? pictures_->container() : nullptr;
+    return look;
+}
+
+QSize WidgetCaption::Measure(int width) const
+{
+    MeasuringCanvas m(owner_);
+    MarkupRequest request = CurrentLook().Request({0, 0, width > 0 ? width : kRoom, kRoom});
+    request.MeasureOnly = true;
+    const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
+    // Lines start one pixel in, and a run fits only strictly inside its line:
+    // laid out in less, the last word would wrap.
+    return {r.MeasuredWidth + 2, r.MeasuredHeight};
+}
+
+int WidgetCaption::WidestWord() const
+{
+    const QFontMetrics metrics(owner_.font());
+    int widest = 0;
+    for (const QString& word : plainText_.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest + 2;
+}
+
+void WidgetCaption::Paint(QPainter& painter, const QRect& area) const
+{
+    TCanvas canvas(painter);
+    PrepareCaptionCanvas(canvas, owner_);
+    CurrentLook().Draw(canvas, utf8_, ToTRect(area), owner_.isEnabled());
+}
+
+QString WidgetCaption::AnchorAt(const QRect& area, const QPoint& point) const
+{
+    MeasuringCanvas m(owner_);
+    MarkupRequest request = CurrentLook().Request(ToTRect(area));
+    request.HitTestOnly = true;
+    request.HitX = point.x();
+    request.HitY = point.y();
+    const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
+    return r.AnchorHit ? QString::fromStdString(r.AnchorAtPoint) : QString();
+}
+
+bool WidgetCaption::MousePress(QMouseEvent* event, const QRect& area)
+{
+    pressedAnchor_ = event->button() == Qt::LeftButton ? AnchorAt(area, event->position().toPoint()) : QString();
+    return !pressedAnchor_.isEmpty();
+}
+
+bool WidgetCaption::MouseRelease(QMouseEvent* event, const QRect& area)
+{
+    if (pressedAnchor_.isEmpty())
+        return false;
+    const QString anchor = std::exchange(pressedAnchor_, QString());
+    if (AnchorAt(area, event->position().toPoint()) == anchor) {
+        if (AnchorClicked)
+            AnchorClicked(anchor);
+        // Only web and mail addresses leave the program; others are the program's own.
+        if (OpenWebAddresses)
+            OpenWebAddress(Utf8ToAnsi(anchor.toUtf8().toStdString()));
+    }
+    return true;
+}
+
+void WidgetCaption::MouseMove(QMouseEvent* event, const QRect& area)
+{
+    const QString anchor = AnchorAt(area, event->position().toPoint());
+    if (anchor == hoveredAnchor_)
+        return;
+    hoveredAnchor_ = anchor;
+    if (anchor.isEmpty())
+        owner_.unsetCursor();
+    else
+        owner_.setCursor(Qt::PointingHandCursor);
+    if (AnchorHovered)
+        AnchorHovered(anchor);
+}
+
+void WidgetCaption::Leave()
+{
+    if (hoveredAnchor_.isEmpty())
+        return;
+    hoveredAnchor_.clear();
+    owner_.unsetCursor();
+    if (AnchorHovered)
+        AnchorHovered(QString());
+}
+
+} // namespace htmlbtns

@@ -1,0 +1,84 @@
+#pragma once
+
+// The Qt-facing adapter of the controls' caption (TMarkupCaption): QString
+// markup in UTF-8, the widget's font and palette, the widget's own picture
+// cache, and the anchor input every widget class shares (press and release on
+// one anchor clicks it, hovering reports it). For the widget classes' sources only.
+
+#include "htmlbtns/widgets/MarkupPictures.h"
+
+#include "controls/MarkupCaption.h"
+#include "pictures/HTMLPictureCache.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QMouseEvent;
+class QPainter;
+class QWidget;
+
+namespace htmlbtns {
+
+class WidgetCaption {
+public:
+    explicit WidgetCaption(QWidget& owner);
+    ~WidgetCaption();
+
+    const QString& Caption() const { return caption_; }
+    // Returns false when nothing changed.
+    bool SetCaption(const QString& caption);
+    // The text with its "&" accelerator marks (a literal "&" doubled), for
+    // QAbstractButton::setText: Qt takes the shortcut from it.
+    const QString& PrefixedText() const { return prefixedText_; }
+    // The caption as a screen reader reads it.
+    const QString& PlainText() const { return plainText_; }
+
+    // The look; Encoding and PictureCache are the adapter's own.
+    TMarkupCaption Look;
+    bool OpenWebAddresses = true;
+
+    MarkupPictures* Pictures() const { return pictures_; }
+    // Repaints the owner whenever the pictures change.
+    void SetPictures(MarkupPictures* pictures);
+
+    std::function<void(const QString&)> AnchorClicked;
+    std::function<void(const QString&)> AnchorHovered;
+
+    // The caption's extent when laid out in width pixels (0: as wide as it wants).
+    QSize Measure(int width) const;
+    // About the widest word of the plain text: the least width that wraps the
+    // caption without cutting a word (words are measured in the base font).
+    int WidestWord() const;
+    // Engraved while the owner is disabled.
+    void Paint(QPainter& painter, const QRect& area) const;
+    QString AnchorAt(const QRect& area, const QPoint& point) const;
+
+    // Mouse input on the caption in area; true when an anchor took the event.
+    bool MousePress(QMouseEvent* event, const QRect& area);
+    bool MouseRelease(QMouseEvent* event, const QRect& area);
+    void MouseMove(QMouseEvent* event, const QRect& area);
+    void Leave();
+
+private:
+    // The look with the pictures of the moment.
+    TMarkupCaption CurrentLook() const;
+
+    QWidget& owner_;
+    QString caption_;
+    std::string utf8_;
+    QString prefixedText_;
+    QString plainText_;
+    QString pressedAnchor_;
+    QString hoveredAnchor_;
+    QPointer<MarkupPictures> pictures_;
+    QMetaObject::Connection picturesChanged_;
+    // "://" pictures, loaded once for the widget's life.
+    mutable THTMLPictureCache cache_;
+};
+
+} // namespace htmlbtns

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "htmlbtns/widgets/MarkupCaption.h"
+#include "htmlbtns/widgets/MarkupRadioButton.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QGridLayout;
+
+namespace htmlbtns {
+
+// A group box of exclusive radio buttons, one per item of markup, in columns
+// filled from top to bottom (item i in column i / rows, row i % rows). The
+// title is the caption's plain text (Qt's style draws it with the frame). The
+// look of the caption properties and the glyph properties reaches every item
+// button, also those that later items make. currentIndex is the checked item,
+// -1 for none; currentIndexChanged fires once for each change, by mouse, keys
+// (the arrows move the check within the group) or code.
+class MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged USER true)
+    Q_PROPERTY(int columns READ columns WRITE setColumns)
+    Q_PROPERTY(htmlbtns::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
+    Q_PROPERTY(htmlbtns::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
+    Q_PROPERTY(htmlbtns::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
+    Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
+    Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
+    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
+    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
+
+public:
+    explicit MarkupRadioGroup(QWidget* parent = nullptr);
+    explicit MarkupRadioGroup(const QString& caption, QWidget* parent = nullptr);
+
+    const QStringList& items() const { return items_; }
+    // Makes the item buttons again; the checked index stays, or becomes the
+    // last item's when the new items are fewer (-1 when there are none).
+    void setItems(const QStringList& items);
+    int currentIndex() const { return currentIndex_; }
+    // An index outside the items checks none (-1).
+    void setCurrentIndex(int index);
+    int columns() const { return columns_; }
+    // At least 1.
+    void setColumns(int columns);
+    GlyphStyle glyphStyle() const { return glyphStyle_; }
+    void setGlyphStyle(GlyphStyle style);
+    GlyphSide glyphSide() const { return glyphSide_; }
+    void setGlyphSide(GlyphSide side);
+    GlyphPlace glyphPlace() const { return glyphPlace_; }
+    void setGlyphPlace(GlyphPlace place);
+
+    int count() const { return static_cast<int>(buttons_.size()); }
+    // The item button at index (null outside the items), to enable, disable
+    // or connect one item.
+    MarkupRadioButton* button(int index) const;
+    const QButtonGroup& buttonGroup() const { return group_; }
+
+signals:
+    void currentIndexChanged(int index);
+    // An anchor in an item's caption.
+    void anchorClicked(const QString& anchor);
+    void anchorHovered(const QString& anchor);
+
+protected:
+    void captionChanged() override;
+    void lookChanged(bool resized) override;
+
+private:
+    void applyLook(MarkupRadioButton& button) const;
+    void arrange();
+    void buttonToggled(int id, bool checked);
+
+    QStringList items_;
+    QList<MarkupRadioButton*> buttons_;
+    QButtonGroup group_;
+    QGridLayout* grid_;
+    int currentIndex_ = -1;
+    int columns_ = 1;
+    GlyphStyle glyphStyle_ = GlyphStyle::Classic;
+    GlyphSide glyphSide_ = GlyphSide::Left;
+    GlyphPlace glyphPlace_ = GlyphPlace::Center;
+};
+
+} // namespace htmlbtns

@@ -1,0 +1,164 @@
+// The look of the widget classes' captions: the engraved caption of a disabled
+// widget, <SH> shadows, named and file pictures.
+
+#include <htmlbtns/widgets/MarkupCheckBox.h>
+#include <htmlbtns/widgets/MarkupLabel.h>
+#include <htmlbtns/widgets/MarkupPictures.h>
+#include <htmlbtns/widgets/MarkupPushButton.h>
+
+#include <QImage>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace htmlbtns {
+namespace {
+
+QImage Shot(QWidget& w)
+{
+    w.resize(w.sizeHint());
+    return w.grab().toImage();
+}
+
+int Count(const QImage& image, const std::function<bool(QColor)>& test, QRect area = {})
+{
+    if (area.isNull())
+        area = image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+// Where ink matching test lies.
+QRect Ink(const QImage& image, const std::function<bool(QColor)>& test)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+bool IsDark(QColor c) { return c.lightness() < 80; }
+bool IsWhite(QColor c) { return c == QColor(Qt::white); }
+bool IsMidGrey(QColor c) { return c.red() == c.green() && c.green() == c.blue() && std::abs(c.red() - 128) < 8; }
+bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool IsBlue(QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
+
+// A disabled widget's caption is engraved (a white pass one pixel right and
+// down under a grey one), whatever Qt's disabled palette says; enabled again
+// it is drawn in the text colour. The label and the push button draw the
+// caption alone in their middle, the check box beside its glyph.
+TEST(CaptionLook, ADisabledWidgetsCaptionIsEngraved)
+{
+    const QString caption = QStringLiteral("<b>Engraved</b> caption");
+    std::vector<std::unique_ptr<QWidget>> widgets;
+    widgets.push_back(std::make_unique<MarkupLabel>(caption));
+    widgets.push_back(std::make_unique<MarkupPushButton>(caption));
+    widgets.push_back(std::make_unique<MarkupCheckBox>(caption));
+    for (const auto& w : widgets) {
+        SCOPED_TRACE(w->metaObject()->className());
+        const QImage enabled = Shot(*w);
+        const QRect text(enabled.width() / 3, 0, enabled.width() / 3, enabled.height());
+        EXPECT_GT(Count(enabled, IsDark, text), 20);
+        EXPECT_EQ(Count(enabled, IsWhite, text), 0);
+
+        w->setEnabled(false);
+        const QImage disabled = Shot(*w);
+        disabled.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-disabled-%1.png").arg(w->metaObject()->className()));
+        EXPECT_EQ(Count(disabled, IsDark, text), 0);
+        EXPECT_GT(Count(disabled, IsMidGrey, text), 20);
+        // The white pass shows below and right of the grey one.
+        const QRect grey = Ink(disabled.copy(text), IsMidGrey).translated(text.topLeft());
+        const QImage around = disabled.copy(grey.adjusted(0, 0, 1, 1));
+        EXPECT_GT(Count(around, IsWhite), 5);
+        EXPECT_EQ(Ink(around, IsWhite).bottom(), around.height() - 1);
+
+        w->setEnabled(true);
+        EXPECT_EQ(Shot(*w), enabled);
+    }
+}
+
+// Laid out in the width it asks for, the caption keeps to one line (the
+// engine fits a run only strictly inside its line, one pixel in).
+TEST(CaptionLook, TheSizeHintsWidthHoldsTheCaptionOnOneLine)
+{
+    for (const char* caption : {"<b>Engraved</b> caption", "Read <A href=\"x\">more</A> here", "<i>slanted</i>"}) {
+        MarkupLabel label(QString::fromUtf8(caption));
+        EXPECT_EQ(label.heightForWidth(label.sizeHint().width()), label.sizeHint().height()) << caption;
+    }
+}
+
+TEST(CaptionLook, ShadowOffsetAndColourMoveTheShadow)
+{
+    MarkupLabel label(QStringLiteral("<SH>Shadow</SH>"));
+    label.setShadowColor(Qt::red);
+    EXPECT_EQ(label.shadowOffset(), 1);
+    for (int offset : {1, 3}) {
+        label.setShadowOffset(offset);
+        const QImage image = Shot(label);
+        const QRect shadow = Ink(image, IsRed);
+        const QRect text = Ink(image, IsDark);
+        ASSERT_FALSE(shadow.isEmpty());
+        EXPECT_EQ(shadow.left() - text.left(), offset);
+        EXPECT_EQ(shadow.top() - text.top(), offset);
+    }
+    EXPECT_EQ(label.property("shadowOffset").toInt(), 3);
+}
+
+QImage Square(Qt::GlobalColor colour)
+{
+    QImage image(12, 12, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Named pictures: shared by widgets, replaced and removed with a repaint, and
+// forgotten when the set is destroyed.
+TEST(CaptionLook, NamedPicturesAreDrawnSharedAndForgotten)
+{
+    MarkupLabel a(QStringLiteral("<IMG src=\"dot\"> one"));
+    MarkupLabel b(QStringLiteral("<IMG src=\"DOT\"> two"));
+    const QSize bare = a.sizeHint();
+    EXPECT_EQ(Count(Shot(a), IsRed), 0);
+
+    auto pictures = std::make_unique<MarkupPictures>();
+    EXPECT_TRUE(pictures->setPicture(QStringLiteral("Dot"), Square(Qt::red)));
+    EXPECT_FALSE(pictures->setPictureData(QStringLiteral("bad"), QByteArrayLiteral("not an image")));
+    EXPECT_EQ(pictures->names(), QStringList{QStringLiteral("Dot")});
+    a.setPictures(pictures.get());
+    a.setProperty("pictures", QVariant::fromValue(pictures.get()));
+    b.setPictures(pictures.get());
+    EXPECT_EQ(a.pictures(), pictures.get());
+    EXPECT_GT(a.sizeHint().width(), bare.width());
+    EXPECT_GE(a.sizeHint().height(), 12);
+    EXPECT_EQ(Count(Shot(a), IsRed), 144);
+    EXPECT_EQ(Count(Shot(b), IsRed), 144);
+
+    EXPECT_TRUE(pictures->setPicture(QStringLiteral("DOT"), Square(Qt::blue)));
+    EXPECT_EQ(pictures->names().size(), 1) << "a name in another case replaces";
+    EXPECT_EQ(Count(Shot(a), IsBlue), 144);
+
+    pictures.reset();
+    EXPECT_EQ(a.pictures(), nullptr);
+    EXPECT_EQ(Count(Shot(a), IsBlue), 0);
+    EXPECT_EQ(a.sizeHint(), bare);
+}
+
+// A "file://" source loads through the widget's own picture cache.
+TEST(CaptionLook, FilePicturesNeedNoPictureSet)
+{
+    const QString path = QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-file-picture.png");
+    ASSERT_TRUE(Square(Qt::red).save(path));
+    MarkupCheckBox box(QStringLiteral("<IMG src=\"file://%1\"> from a file").arg(path));
+    EXPECT_EQ(Count(Shot(box), IsRed), 144);
+}
+
+} // namespace
+} // namespace htmlbtns

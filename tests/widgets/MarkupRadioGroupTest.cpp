@@ -1,0 +1,145 @@
+// The radio group widget: its items, checked index and signal, columns, and
+// the look it hands its item buttons.
+
+#include <htmlbtns/widgets/MarkupRadioGroup.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace htmlbtns {
+namespace {
+
+const QStringList kSizes{QStringLiteral("<b>Small</b>"), QStringLiteral("Medium"), QStringLiteral("<i>Large</i>")};
+
+QPoint OnGlyph(const QWidget& button) { return {5, button.height() / 2}; }
+
+// currentIndexChanged fires once for each change of the index, whoever makes
+// it, and never when the index stays.
+TEST(MarkupRadioGroup, TheIndexSignalFiresOncePerChangeByMouseKeysOrCode)
+{
+    MarkupRadioGroup group(QStringLiteral("<b>Size</b>"));
+    group.setItems(kSizes);
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    QSignalSpy changed(&group, &MarkupRadioGroup::currentIndexChanged);
+    EXPECT_EQ(group.currentIndex(), -1);
+
+    QTest::mouseClick(group.button(1), Qt::LeftButton, {}, OnGlyph(*group.button(1)));
+    EXPECT_EQ(group.currentIndex(), 1);
+    QTest::mouseClick(group.button(1), Qt::LeftButton, {}, OnGlyph(*group.button(1)));
+    ASSERT_EQ(changed.count(), 1) << "clicking the checked item changes nothing";
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
+
+    group.setCurrentIndex(2);
+    group.setCurrentIndex(2);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(group.button(2)->isChecked());
+    EXPECT_FALSE(group.button(1)->isChecked());
+    EXPECT_EQ(group.property("currentIndex").toInt(), 2);
+
+    // The arrows move the check within the group, as Qt's radio buttons do.
+    group.button(2)->setFocus();
+    QTest::keyClick(group.button(2), Qt::Key_Up);
+    EXPECT_EQ(group.currentIndex(), 1);
+    EXPECT_TRUE(group.button(1)->hasFocus());
+    QTest::keyClick(group.button(1), Qt::Key_Up);
+    EXPECT_EQ(group.currentIndex(), 0);
+    EXPECT_EQ(changed.count(), 4);
+
+    for (int outside : {-1, 3, -7}) {
+        group.setCurrentIndex(outside);
+        EXPECT_EQ(group.currentIndex(), -1) << outside;
+    }
+    EXPECT_EQ(changed.count(), 5) << "one change to none";
+    EXPECT_EQ(group.buttonGroup().checkedId(), -1) << "no item stays checked";
+    EXPECT_EQ(changed.at(4).at(0).toInt(), -1);
+}
+
+TEST(MarkupRadioGroup, NewItemsKeepTheIndexOrClampItToTheLastItem)
+{
+    struct Case {
+        int Before;
+        QStringList Items;
+        int After;
+        int Signals;
+    };
+    const QStringList four = kSizes + QStringList{QStringLiteral("Huge")};
+    for (const Case& c : {Case{2, four, 2, 0}, Case{2, kSizes.mid(0, 2), 1, 1}, Case{0, kSizes.mid(0, 1), 0, 0},
+             Case{1, {}, -1, 1}, Case{-1, four, -1, 0}}) {
+        MarkupRadioGroup group;
+        group.setItems(kSizes);
+        group.setCurrentIndex(c.Before);
+        QSignalSpy changed(&group, &MarkupRadioGroup::currentIndexChanged);
+        group.setItems(c.Items);
+        SCOPED_TRACE(c.Items.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(group.currentIndex(), c.After);
+        EXPECT_EQ(changed.count(), c.Signals);
+        EXPECT_EQ(group.count(), c.Items.size());
+        EXPECT_EQ(group.buttonGroup().checkedId(), c.After);
+        if (c.After >= 0) {
+            EXPECT_EQ(group.button(c.After)->caption(), c.Items[c.After]);
+        }
+    }
+}
+
+// Items fill the first column from top to bottom, then the next.
+TEST(MarkupRadioGroup, ColumnsAreClampedAndRearrangeTheItems)
+{
+    MarkupRadioGroup group;
+    group.setItems(kSizes + QStringList{QStringLiteral("Huge"), QStringLiteral("Giant")});
+    for (int columns : {0, -3}) {
+        group.setColumns(columns);
+        EXPECT_EQ(group.columns(), 1) << columns;
+    }
+    group.resize(400, 200);
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    const auto at = [&](int i) { return group.button(i)->geometry(); };
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(at(i).x(), at(0).x());
+        EXPECT_GT(at(i).y(), at(i - 1).y());
+    }
+
+    group.setColumns(2); // three rows: 0 1 2 | 3 4
+    QApplication::processEvents();
+    group.grab().save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-radiogroup.png"));
+    EXPECT_EQ(at(3).y(), at(0).y());
+    EXPECT_EQ(at(4).y(), at(1).y());
+    EXPECT_GT(at(2).y(), at(1).y());
+    EXPECT_GE(at(3).x(), at(0).right());
+    EXPECT_EQ(at(4).x(), at(3).x());
+}
+
+// The look reaches the item buttons there are and those that new items make.
+TEST(MarkupRadioGroup, TheLookReachesEveryItemButtonNowAndLater)
+{
+    MarkupRadioGroup group(QStringLiteral("&Size <b>here</b>"));
+    EXPECT_EQ(group.title(), QStringLiteral("&Size here"));
+    group.setItems(kSizes);
+    MarkupPictures pictures;
+    group.setShadowOffset(3);
+    group.setAnchorColor(Qt::red);
+    group.setGlyphStyle(GlyphStyle::Flat);
+    group.setGlyphSide(GlyphSide::Right);
+    group.setPictures(&pictures);
+    group.setOpenWebAddresses(false);
+    const auto hasTheLook = [&](const MarkupRadioButton& b) {
+        return b.shadowOffset() == 3 && b.anchorColor() == QColor(Qt::red) && b.glyphStyle() == GlyphStyle::Flat &&
+            b.glyphSide() == GlyphSide::Right && b.pictures() == &pictures && !b.openWebAddresses();
+    };
+    EXPECT_TRUE(hasTheLook(*group.button(0)));
+    EXPECT_TRUE(hasTheLook(*group.button(2)));
+    group.setItems({QStringLiteral("One"), QStringLiteral("Two <a href=\"more\">more</a>")});
+    EXPECT_TRUE(hasTheLook(*group.button(1)));
+
+    QSignalSpy anchors(&group, &MarkupRadioGroup::anchorClicked);
+    emit group.button(1)->anchorClicked(QStringLiteral("more"));
+    ASSERT_EQ(anchors.count(), 1);
+    EXPECT_EQ(anchors.at(0).at(0).toString(), QStringLiteral("more"));
+}
+
+} // namespace
+} // namespace htmlbtns
