@@ -202,6 +202,8 @@ void PlaceImage(LineLayout& l)
     }
     HitTestImage(l, img);
     l.Line.LineWidth += img.ImgW;
+    if (img.ImgW > 0)
+        l.PlacedAfterSpace();
     l.TextRect.Left += img.ImgW;
     l.Line.LineHeight = std::max(l.Line.LineHeight, img.ImgH);
     AlignText(l, t);

@@ -38,6 +38,9 @@ public:
     // when there is no ">"), as the attribute readers take it.
     std::string_view TagText(std::size_t from) const;
     bool TagHasEnd() const { return Markup.find('>') != std::string_view::npos; }
+    // Something placed after a run that ended with a space: that space no
+    // longer ends the line, so it counts in the line's width.
+    void PlacedAfterSpace() { trailingSpaceWidth_ = 0; }
 
 private:
     std::size_t CutRun() const;

@@ -118,6 +118,16 @@ TEST_F(ImageTagTest, AnImageThatDoesNotFitMovesToTheNextLineUnlessWiderThanTheLi
     EXPECT_EQ(Ink(IsRed), (TRect{1 + aaa, 0, 61 + aaa, 40}));
 }
 
+TEST_F(ImageTagTest, ASpaceBeforeAnImageThatEndsTheLineCounts)
+{
+    // Only a space that ends the line is left out of its width: laid out in
+    // its own measured width, the caption keeps the picture on its line.
+    const int width = Measure("two <IMG src=\"CPU\">").MeasuredWidth;
+    EXPECT_EQ(width, canvas.TextWidth("two ") + 32);
+    EXPECT_EQ(Measure("two <IMG src=\"CPU\">", width).MeasuredHeight, 32);
+    EXPECT_EQ(Measure("two ").MeasuredWidth, canvas.TextWidth("two"));
+}
+
 TEST_F(ImageTagTest, ResourcesLoadIntoTheCacheOnceAndFailuresDrawNothing)
 {
     Paint("<IMG src=\"res://ICON\">");
