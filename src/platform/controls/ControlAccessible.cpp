@@ -180,13 +180,20 @@ public:
         QStringList names = QAccessibleWidget::actionNames();
         if (HasAction())
             names.prepend(Current().Action());
+        // Qt offers the focus to tab stops only; a click focuses the others too.
+        if (FocusableControl() && !names.contains(setFocusAction()))
+            names.append(setFocusAction());
         return names;
     }
 
+    // The focus moves as a click moves it: through the window's own focus,
+    // so that the control's focus entry runs (a radio button gets checked).
     void doAction(const QString& name) override
     {
         if (HasAction() && name == Current().Action())
             widget_->Control()->AccessiblePress();
+        else if (TWinControl* win = FocusableControl(); win && name == setFocusAction())
+            win->SetFocus();
         else
             QAccessibleWidget::doAction(name);
     }
@@ -199,6 +206,14 @@ private:
         if (const TControl* control = widget_->Control())
             lastRole_ = control->AccessibleRole();
         return Traits(lastRole_);
+    }
+
+    // A control inside a window that can take the focus; the window itself
+    // is left to Qt.
+    TWinControl* FocusableControl() const
+    {
+        auto* win = dynamic_cast<TWinControl*>(widget_->Control());
+        return win && win->Parent() && widget_->isEnabled() && win->CanFocus() ? win : nullptr;
     }
 
     bool HasAction() const
