@@ -172,7 +172,15 @@ TEST_F(AccessibleLinks, TheLinksFollowTheCaptionAndGoWithTheControl)
     EXPECT_TRUE(Links(accessible).empty());
     box->SetCaption(kCaption);
     ASSERT_EQ(Links(accessible).size(), 2u);
-    const QAccessible::Id last = QAccessible::uniqueId(Links(accessible)[1]);
+    QAccessible::Id last = QAccessible::uniqueId(Links(accessible)[1]);
+
+    // A press whose handler changes the caption deletes the pressed link.
+    box->OnAnchorClick = [box](TObject*, const std::string&) { box->SetCaption("no anchors"); };
+    Press(Links(accessible)[1]);
+    EXPECT_TRUE(Links(accessible).empty());
+    EXPECT_EQ(QAccessible::accessibleInterface(last), nullptr);
+    box->SetCaption(kCaption);
+    last = QAccessible::uniqueId(Links(accessible)[1]);
 
     // The control goes, and its interface and link children with it.
     delete box;
