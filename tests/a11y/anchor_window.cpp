@@ -3,6 +3,8 @@
 // with a web address and a plain name as anchors. It prints every event that
 // the reader's actions fire, one line each, so that the reader can tell what
 // they did; web addresses go to the desktop's opener (a stand-in there).
+// Clicking the push button gives the check box's caption a third anchor, so
+// that the reader sees the links follow a caption change.
 #include "controls/HTMLButton.h"
 #include "controls/HTMLCheckBox.h"
 #include "platform/controls/Application.h"
@@ -44,7 +46,11 @@ int main()
     button->SetParent(form);
     button->SetBounds(10, 50, 400, 40);
     button->SetCaption("<B>Send</B> to <A href=\"https://example.org/inbox\">the inbox</A> or <A href=\"archive\">archive</A>");
-    button->OnClick = [](TObject*) { Say("click push button"); };
+    button->OnClick = [box](TObject*) {
+        Say("click push button");
+        box->SetCaption("I accept <A href=\"https://example.org/terms\">the terms</A>, <A href=\"privacy\">privacy</A>"
+                        " and <A href=\"cookies\">cookies</A>");
+    };
 
     return application.Run();
 }

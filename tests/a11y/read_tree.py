@@ -180,23 +180,24 @@ class EventLog:
 
     TYPES = ("object:state-changed:checked", "object:state-changed:focused")
 
-    def __init__(self):
+    def __init__(self, types=TYPES):
         import pyatspi
         self.events = []
-        for t in self.TYPES:
+        for t in types:
             pyatspi.Registry.registerEventListener(self.note, t)
 
     def note(self, event):
         self.events.append((event.type, event.source.name if event.source else "", event.detail1))
 
     def wait(self, wanted, seconds=5):
-        """Dispatches events until one equals wanted; true when it came."""
+        """Dispatches events until one equals wanted (or wanted(event) holds);
+        true when it came."""
         from gi.repository import GLib
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             while GLib.MainContext.default().iteration(False):
                 pass
-            if wanted in self.events:
+            if any(wanted(e) if callable(wanted) else e == wanted for e in self.events):
                 return True
             time.sleep(0.05)
         return False
@@ -262,6 +263,7 @@ def check_anchors(app, printed, opened):
     """The anchors of the captions are links under their controls, with their
     targets and places; pressing one does what a click on it does."""
     import pyatspi
+    events = EventLog(("object:children-changed:add",))
     rows = walk(app)
     box = by_name(rows, "check box", "I accept the terms and privacy")
     button = by_name(rows, "push button", "Send to the inbox or archive")
@@ -299,9 +301,15 @@ def check_anchors(app, printed, opened):
               "pressing 'the terms' did not open https://example.org/terms")
     check(not said("click check box") and "checked" not in states_of(box),
           "pressing the check box's links toggled it")
+    # The push button's click gives the check box a third anchor: the client
+    # is told, and reads it under the box.
     if "archive" in by_link:
         do_action(by_link["archive"], "press")
         check(eventually(lambda: said("click push button")), "pressing 'archive' did not click the push button")
+        check(events.wait(lambda e: e[0] == "object:children-changed:add" and "cookies" in e[1]),
+              "the check box's new link was not announced")
+        names = [l.name for l in links_under(box)]
+        check(names == ["the terms", "privacy", "cookies"], "after the caption changed the links are %r" % names)
 
 
 def check_link(app, opened):
@@ -342,36 +350,38 @@ def run(args, scratch):
              "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0, 10)
         demo = subprocess.Popen([args.demo], env=env)
         started.append(demo)
-        printed = os.path.join(scratch, "anchor-window.txt")
         programs = [demo]
-        if args.anchors:
-            with open(printed, "w") as out:
-                programs.append(subprocess.Popen([args.anchors], env=env, stdout=out))
-            started.append(programs[-1])
 
         import pyatspi  # after the bus is there: the module connects when imported
         app = wait_for("the application on the accessibility bus", lambda: find_application(TITLE), 20)
         # The window's controls are in the tree once its first object holds children.
         wait_for("the window's controls in the tree", lambda: app.getChildAtIndex(0).childCount > 0, 10)
-        rows = walk(app)
-        print_tree(rows)
-        anchors = None
+        print_tree(walk(app))
+        if not args.print_only:
+            check_tree(walk(app))
+            check_actions(app)
+            check_focus(app)
+            check_link(app, opened)
+            print("--- after the actions")
+            print_tree(walk(app))
+
+        # The anchor window once the demo is done with: a window shown later
+        # takes the activation, and with it the focus the demo's checks follow.
         if args.anchors:
-            anchors = wait_for("the anchor window on the accessibility bus", lambda: find_application(ANCHORS_TITLE), 20)
+            printed = os.path.join(scratch, "anchor-window.txt")
+            with open(printed, "w") as out:
+                programs.append(subprocess.Popen([args.anchors], env=env, stdout=out))
+            started.append(programs[-1])
+            anchors = wait_for("the anchor window on the accessibility bus",
+                               lambda: find_application(ANCHORS_TITLE), 20)
             wait_for("the anchor window's controls", lambda: anchors.getChildAtIndex(0).childCount > 0, 10)
             print_tree(walk(anchors))
+            if not args.print_only:
+                check_anchors(anchors, printed, opened)
+                print("--- after the actions")
+                print_tree(walk(anchors))
         if args.print_only:
             return
-        check_tree(rows)
-        check_actions(app)
-        check_focus(app)
-        check_link(app, opened)
-        if anchors is not None:
-            check_anchors(anchors, printed, opened)
-        print("--- after the actions")
-        print_tree(walk(app))
-        if anchors is not None:
-            print_tree(walk(anchors))
         for program in programs:
             if program.poll() is not None:
                 failures.append("%s ended (status %d)" % (program.args[0], program.returncode))

@@ -60,6 +60,8 @@ std::unordered_map<const TControlWidget*, TControlAccessible*>& Made()
 
 void Announce(QAccessibleInterface* iface, QAccessible::Event what)
 {
+    if (!iface)
+        return;
     QAccessibleEvent event(iface, what);
     QAccessible::updateAccessibility(&event);
 }
