@@ -317,9 +317,9 @@ def check_link(app, opened):
     if link is None:
         return
     do_action(link, "press")
-    wait_for("the link's address to be opened", lambda: os.path.exists(opened), 5)
-    with open(opened) as f:
-        check(f.read().strip() == LINK, "the link opened something else than %s" % LINK)
+    # The stand-in creates the file before it writes the address.
+    check(eventually(lambda: os.path.exists(opened) and open(opened).read().strip() == LINK),
+          "the link did not open %s alone: %r" % (LINK, open(opened).read() if os.path.exists(opened) else None))
 
 
 # --- the run ------------------------------------------------------------------
