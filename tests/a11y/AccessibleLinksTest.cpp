@@ -5,8 +5,10 @@
 #include "controls/HTMLButton.h"
 #include "controls/HTMLCheckBox.h"
 #include "controls/HTMLRadioGroup.h"
+#include "platform/Bitmap.h"
 #include "platform/controls/Form.h"
 #include "platform/desktop/OpenDocument.h"
+#include "platform/graphics/ImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,20 @@ TEST_F(AccessibleLinks, ACaptionsAnchorsAreLinkChildrenWhereTheyAreDrawn)
         const QPoint p = box->Widget()->mapFromGlobal(r.center());
         EXPECT_EQ(box->AnchorAt(p.x(), p.y()), expected[i].Target.toStdString());
     }
+}
+
+TEST_F(AccessibleLinks, AnAnchorShowingOnlyAPictureIsNamedByItsTarget)
+{
+    auto* images = new TCustomImageList(&form);
+    images->SetWidth(16);
+    images->SetHeight(16);
+    images->Add(TBitmap(16, 16));
+    auto* box = Add<THTMLCheckBox>(10, "<A href=\"https://example.org/logo\"><IMG src=\"IDX:0\"></A> Logo");
+    box->SetImages(images);
+    const std::vector<QAccessibleInterface*> links = Links(Accessible(box));
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]->text(QAccessible::Name), "https://example.org/logo");
+    EXPECT_EQ(links[0]->rect().size(), QSize(16, 16));
 }
 
 TEST_F(AccessibleLinks, PressingALinkDoesWhatAClickOnTheAnchorDoes)
