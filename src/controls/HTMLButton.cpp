@@ -1,5 +1,7 @@
 #include "HTMLButton.h"
 
+#include "CaptionLinks.h"
+
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
 #include "platform/graphics/ImageList.h"
@@ -59,12 +61,19 @@ void THTMLButton::SetCaption(const std::string& value)
 {
     SetText(value);
     caption_ = value;
+    AccessibleLinksChanged();
     Invalidate();
 }
 
 std::string THTMLButton::AccessibleName()
 {
     return CaptionLook().PlainText(Canvas(), caption_);
+}
+
+std::vector<TAccessibleLink> THTMLButton::AccessibleLinks()
+{
+    TCanvas& canvas = Canvas();
+    return CaptionLinks(canvas, caption_, CaptionLook().Request(CaptionBounds(canvas, false)));
 }
 
 TMarkupCaption THTMLButton::CaptionLook() const

@@ -93,6 +93,9 @@ public:
 
     // The caption as plain text.
     std::string AccessibleName() override;
+    // The caption's anchors where they are drawn. A press on one clicks the
+    // button, as the mouse does: the button's anchors lead nowhere.
+    std::vector<TAccessibleLink> AccessibleLinks() override;
 
 protected:
     void DrawItem(TCanvas& canvas, const TOwnerDrawState& state) override;
@@ -115,6 +118,8 @@ private:
     void DrawFlatFace(TCanvas& canvas, TRect r, bool pressed) const;
     void DrawRaisedFace(TCanvas& canvas, TRect r, const TOwnerDrawState& state) const;
     void DrawButtonCaption(TCanvas& canvas, bool pressed) const;
+    // Where the caption is laid out: centred vertically, moved while pressed.
+    TRect CaptionBounds(TCanvas& canvas, bool pressed) const;
     // The settings the caption is drawn and read with.
     TMarkupCaption CaptionLook() const;
 

@@ -80,12 +80,10 @@ void THTMLButton::DrawRaisedFace(TCanvas& canvas, TRect r, const TOwnerDrawState
 
 // Centred vertically when it is lower than its area; moved right and down
 // while pressed (1 pixel on the flat face, 2 on the raised one).
-void THTMLButton::DrawButtonCaption(TCanvas& canvas, bool pressed) const
+TRect THTMLButton::CaptionBounds(TCanvas& canvas, bool pressed) const
 {
-    canvas.SetFont(Font());
-    const TMarkupCaption look = CaptionLook();
     TRect r = ClientRect().Inflate(-kCaptionInset, -kCaptionInset);
-    MarkupRequest measure = look.Request(r);
+    MarkupRequest measure = CaptionLook().Request(r);
     measure.MeasureOnly = true;
     const int height = DrawMarkup(canvas, caption_, measure).MeasuredHeight;
     if (r.Height() > height)
@@ -94,7 +92,13 @@ void THTMLButton::DrawButtonCaption(TCanvas& canvas, bool pressed) const
         const int offset = flat_ ? 1 : 2;
         r = r.Offset(offset, offset);
     }
-    look.Draw(canvas, caption_, r, Enabled());
+    return r;
+}
+
+void THTMLButton::DrawButtonCaption(TCanvas& canvas, bool pressed) const
+{
+    canvas.SetFont(Font());
+    CaptionLook().Draw(canvas, caption_, CaptionBounds(canvas, pressed), Enabled());
 }
 
 } // namespace htmlbtns

@@ -1,5 +1,7 @@
 #include "HTMLGlyphControl.h"
 
+#include "CaptionLinks.h"
+
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
 #include "platform/TextFormat.h"
@@ -76,6 +78,7 @@ void TCustomHTMLGlyphControl::SetCaption(const std::string& value)
 {
     SetText(value);
     caption_ = value;
+    AccessibleLinksChanged();
     Invalidate();
 }
 
@@ -140,5 +143,10 @@ MarkupRequest TCustomHTMLGlyphControl::CaptionRequest(const TRect& bounds) const
 }
 
 std::string TCustomHTMLGlyphControl::AccessibleName() { return CaptionLook().PlainText(Canvas(), Caption()); }
+
+std::vector<TAccessibleLink> TCustomHTMLGlyphControl::AccessibleLinks()
+{
+    return CaptionLinks(Canvas(), Caption(), CaptionRequest(Layout().Caption));
+}
 
 } // namespace htmlbtns

@@ -101,6 +101,11 @@ public:
     std::string AccessibleName() override;
     // Toggles a check box, selects a radio button, as the space key does.
     void AccessiblePress() override { Activate(); }
+    // The caption's anchors where Paint draws them and AnchorAt finds them.
+    std::vector<TAccessibleLink> AccessibleLinks() override;
+    // Opens the anchor as a press on it does, without the focus it needs and
+    // without the toggle that the mouse's release adds.
+    void AccessibleLinkPress(const TAccessibleLink& link) override { OpenAnchor(link.Target); }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

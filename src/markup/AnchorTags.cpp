@@ -1,4 +1,5 @@
 #include "LineLayout.h"
+#include "MarkupAnchors.h"
 #include "MarkupReading.h"
 #include "RetainedLayout.h"
 
@@ -60,6 +61,8 @@ void OpenAnchor(LineLayout& l)
     ctx.PendingAnchorRect.Top = l.LineRect.Top;
     if (ctx.Recorder)
         ctx.Recorder->OpenAnchor(ctx.PendingAnchorRect);
+    if (ctx.Anchors && l.Pass == LinePass::HitTest)
+        ctx.Anchors->Open(ctx.Out.AnchorCount, ctx.CurrentAnchor);
 }
 
 void CloseAnchor(LineLayout& l)

@@ -108,10 +108,14 @@ void AnswerFromKept(TCanvas& canvas, const RetainedLayout& kept, const MarkupReq
     kept.Replay(in, out);
 }
 
-void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& in, MarkupResult& out)
+} // namespace
+
+void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& in, MarkupResult& out,
+    MarkupAnchorCollector* anchors)
 {
+    const bool retainable = !anchors && MayRetainLayout(in, markup);
     // A caption measured or hit-tested before answers from what that call kept.
-    if (MayRetainLayout(in, markup)) {
+    if (retainable) {
         if (const RetainedLayout* kept =
                 FindRetainedLayout(markup, canvas.Font(), in, TCanvas::TextCacheGeneration())) {
             AnswerFromKept(canvas, *kept, in, out);
@@ -125,6 +129,7 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     TFont measureFont = baseFont;
     TFont drawFont = baseFont;
     MarkupContext ctx(in, out, baseFont, canvas.Brush().Color());
+    ctx.Anchors = anchors;
     canvas.Brush().SetColor(clNone);
 
     out.MeasuredWidth = 0;
@@ -137,7 +142,6 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     canvas.SetBackgroundTransparent(true);
 
     LayoutRecorder recorder;
-    const bool retainable = MayRetainLayout(in, markup);
 
     std::string storage;
     const std::string_view caption = PrepareCaption(markup, in.Encoding, storage);
@@ -211,8 +215,6 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
         RetainLayout(std::move(key), std::move(kept));
     }
 }
-
-} // namespace
 
 MarkupContext::MarkupContext(const MarkupRequest& request, MarkupResult& result, const TFont& baseFont,
     TColor backgroundColor)

@@ -1,5 +1,6 @@
 #include "LineLayout.h"
 
+#include "MarkupAnchors.h"
 #include "MarkupReading.h"
 #include "RetainedLayout.h"
 #include "RotatedFont.h"
@@ -127,6 +128,8 @@ void LineLayout::PlaceRun(std::size_t n)
         runWidth = TextRect.Right - TextRect.Left;
         Line.LineWidth += runWidth;
         HitTestRun(runWidth);
+        if (Ctx.Anchors && Ctx.InAnchor && Pass == LinePass::HitTest)
+            Ctx.Anchors->AddPiece(Ctx.Out.AnchorCount, runText_, RunBand(runWidth, h), LineRect.Top);
     } else {
         DrawRun();
     }
@@ -176,6 +179,19 @@ void LineLayout::DrawRun()
     TextRect.Right = LineRect.Right;
     TextRect.Top = LineRect.Top;
     TextRect.Bottom = LineRect.Bottom;
+}
+
+// Where the measured run's text is drawn: the band DrawRun draws it in, as
+// high as the run's text.
+TRect LineLayout::RunBand(int runWidth, int height) const
+{
+    int bottom = LineRect.Bottom - Line.TextLift;
+    if (Ctx.SuperscriptOn)
+        bottom -= Line.SuperscriptRise;
+    if (Ctx.SubscriptOn)
+        bottom += Line.SubscriptDrop;
+    const int right = LineRect.Left + Line.LineWidth;
+    return {right - runWidth, bottom - height, right, bottom};
 }
 
 // The text hit test looks at x and at the top of the line only; DrawMarkup

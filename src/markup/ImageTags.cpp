@@ -1,4 +1,5 @@
 #include "LineLayout.h"
+#include "MarkupAnchors.h"
 #include "MarkupReading.h"
 
 #include "pictures/HTMLPictureCache.h"
@@ -201,6 +202,11 @@ void PlaceImage(LineLayout& l)
         return;
     }
     HitTestImage(l, img);
+    if (ctx.Anchors && ctx.InAnchor && l.Pass == LinePass::HitTest && img.ImgW > 0) {
+        const int left = l.LineRect.Left + l.Line.LineWidth;
+        ctx.Anchors->AddPiece(ctx.Out.AnchorCount, {}, {left, l.TextRect.Top, left + img.ImgW, l.TextRect.Top + img.ImgH},
+            l.LineRect.Top);
+    }
     l.Line.LineWidth += img.ImgW;
     if (img.ImgW > 0)
         l.PlacedAfterSpace();

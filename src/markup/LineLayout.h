@@ -49,6 +49,7 @@ private:
     void Consume(std::size_t n);
     void DispatchTag(MarkupTag tag);
     void HitTestRun(int runWidth);
+    TRect RunBand(int runWidth, int height) const;
     void FinishLine();
 
     const std::string_view original_;

@@ -11,6 +11,7 @@
 namespace htmlbtns {
 
 class LayoutRecorder;
+class MarkupAnchorCollector;
 
 // The state that DrawMarkup and DrawMarkupLine share during one call. Nothing in
 // it outlives the call.
@@ -49,7 +50,14 @@ struct MarkupContext {
     int SavedFontHandle = 0; // escapement selected before the current rotation
 
     LayoutRecorder* Recorder = nullptr; // set while a layout is being kept for later calls
+    MarkupAnchorCollector* Anchors = nullptr; // set while the caption's anchors are listed
 };
+
+// DrawMarkup's work, with the anchors' text and places going to anchors when it
+// is given: such a call lays the caption out afresh, neither answered from a
+// kept layout nor kept.
+void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& in, MarkupResult& out,
+    MarkupAnchorCollector* anchors = nullptr);
 
 // The per-line values that DrawMarkup hands to both passes of a line.
 struct MarkupLine {

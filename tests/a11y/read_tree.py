@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the demonstration window as a screen reader does, through AT-SPI.
 
-    tests/a11y/read_tree.py [--demo PATH] [--timeout SECONDS] [--print-only]
+    tests/a11y/read_tree.py [--demo PATH] [--anchors PATH] [--timeout SECONDS] [--print-only]
 
 Runs itself again inside its own D-Bus session (dbus-run-session), starts a
 virtual X server, the accessibility bus (at-spi-bus-launcher) and the demo with
@@ -9,6 +9,11 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, waits for the application on the bus, prints
 its whole tree (role, name, states, actions), then checks roles, names and
 states, runs the controls' actions and reads the states again. The link label's
 address goes to a stand-in for xdg-open that notes it, so no browser starts.
+
+With --anchors it reads a second window beside the demo (tests/a11y/
+anchor_window.cpp): the anchors inside a check box's and a push button's
+captions as links under them, with their targets, places and press actions;
+the window prints the events that the presses fire.
 
 Runs under Debian's /usr/bin/python3, which holds pyatspi. Needs python3-pyatspi, at-spi2-core, dbus-daemon, xvfb and x11-utils (the
 caller installs them: scripts/a11y.sh). Every process it starts is ended when
@@ -25,6 +30,7 @@ import time
 
 TITLE = "Orlix HTML Button Controls"
 LINK = "https://example.org/docs"
+ANCHORS_TITLE = "Anchors in captions"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 INNER = "HTMLBTNS_A11Y_INNER"
 
@@ -86,20 +92,35 @@ def walk(node, depth=0, out=None):
 
 
 def print_tree(rows):
-    for depth, _, (role, name, states, actions) in rows:
+    for depth, node, (role, name, states, actions) in rows:
         wanted = [s for s in states if s in ("checked", "focusable", "focused", "enabled", "sensitive")]
-        print("%s%s %r [%s]%s" % ("  " * depth, role, name, " ".join(wanted),
-                                  " actions: " + ", ".join(actions) if actions else ""))
+        target = " -> %s" % node.description if role == "link" and node.description else ""
+        print("%s%s %r%s [%s]%s" % ("  " * depth, role, name, target, " ".join(wanted),
+                                    " actions: " + ", ".join(actions) if actions else ""))
 
 
-def find_application(name):
+def find_application(title):
+    """The application whose window bears title."""
     import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name and app.childCount > 0:
+        if app is None or app.childCount == 0:
+            continue
+        window = app.getChildAtIndex(0)
+        if window is not None and window.name == title:
             return app
     return None
+
+
+def eventually(test, seconds=5):
+    """Whether test() comes true within seconds."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if test():
+            return True
+        time.sleep(0.05)
+    return test()
 
 
 def by_name(rows, role, name):
@@ -136,8 +157,8 @@ def check_tree(rows):
     check(link is not None, "no link named %r" % LINK)
     if link is not None:
         check("press" in describe(link)[3], "the link has no press action")
-    check(by_name(rows, "check box", "CheckBox1") is not None or roles.count("check box") >= CHECK_BOXES + 1,
-          "the plain check box is missing")
+    check(by_name(rows, "check box", "Right aligned controls") is not None,
+          "the plain check box 'Right aligned controls' is missing")
     check(roles.count("check box") >= CHECK_BOXES + 1,
           "%d check boxes, expected %d" % (roles.count("check box"), CHECK_BOXES + 1))
     check(roles.count("radio button") >= RADIO_BUTTONS,
@@ -159,23 +180,24 @@ class EventLog:
 
     TYPES = ("object:state-changed:checked", "object:state-changed:focused")
 
-    def __init__(self):
+    def __init__(self, types=TYPES):
         import pyatspi
         self.events = []
-        for t in self.TYPES:
+        for t in types:
             pyatspi.Registry.registerEventListener(self.note, t)
 
     def note(self, event):
         self.events.append((event.type, event.source.name if event.source else "", event.detail1))
 
     def wait(self, wanted, seconds=5):
-        """Dispatches events until one equals wanted; true when it came."""
+        """Dispatches events until one equals wanted (or wanted(event) holds);
+        true when it came."""
         from gi.repository import GLib
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             while GLib.MainContext.default().iteration(False):
                 pass
-            if wanted in self.events:
+            if any(wanted(e) if callable(wanted) else e == wanted for e in self.events):
                 return True
             time.sleep(0.05)
         return False
@@ -216,14 +238,88 @@ def check_actions(app):
               "the focus move to %r was not announced" % radios[-1].name)
 
 
+def check_focus(app):
+    """The focus goes where the reader asks, also to controls that are no tab
+    stops (a click focuses them too); an unchecked radio button gets checked."""
+    rows = walk(app)
+    for role, name in (("check box", "Standard style checkbox"), ("radio button", "Borland style radiobutton")):
+        node = by_name(rows, role, name)
+        if node is None:
+            failures.append("no %s %r" % (role, name))
+            continue
+        check("focused" not in states_of(node), "%r is focused before it is asked to be" % name)
+        node.queryComponent().grabFocus()
+        check(eventually(lambda: "focused" in states_of(node)), "grabFocus did not focus %r" % name)
+        if role == "radio button":
+            check("checked" in states_of(node), "%r took the focus without being checked" % name)
+
+
+def links_under(node):
+    children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    return [c for c in children if c is not None and c.getRoleName() == "link"]
+
+
+def check_anchors(app, printed, opened):
+    """The anchors of the captions are links under their controls, with their
+    targets and places; pressing one does what a click on it does."""
+    import pyatspi
+    events = EventLog(("object:children-changed:add",))
+    rows = walk(app)
+    box = by_name(rows, "check box", "I accept the terms and privacy")
+    button = by_name(rows, "push button", "Send to the inbox or archive")
+    expected = ((box, "check box", [("the terms", "https://example.org/terms"), ("privacy", "privacy")]),
+                (button, "push button", [("the inbox", "https://example.org/inbox"), ("archive", "archive")]))
+    for control, role, links in expected:
+        if control is None:
+            failures.append("the anchor window has no such %s" % role)
+            return
+        found = links_under(control)
+        check([(l.name, l.description) for l in found] == links,
+              "the %s's links are %r" % (role, [(l.name, l.description) for l in found]))
+        outer = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for link in found:
+            x, y, w, h = link.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check(w > 0 and h > 0 and outer.x <= x and x + w <= outer.x + outer.width
+                  and outer.y <= y and y + h <= outer.y + outer.height,
+                  "%r lies at %r, outside its %s at %r" % (link.name, (x, y, w, h), role, tuple(outer)))
+            hit = control.queryComponent().getAccessibleAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
+            check(hit is not None and hit.name == link.name, "the middle of %r finds %r" % (
+                link.name, hit.name if hit is not None else None))
+            check("press" in describe(link)[3], "%r has no press action" % link.name)
+
+    def said(line):
+        with open(printed) as f:
+            return line in f.read().splitlines()
+
+    by_link = {l.name: l for l in links_under(box) + links_under(button)}
+    if "privacy" in by_link:
+        do_action(by_link["privacy"], "press")
+        check(eventually(lambda: said("anchor check box privacy")), "pressing 'privacy' fired no OnAnchorClick")
+    if "the terms" in by_link:
+        do_action(by_link["the terms"], "press")
+        check(eventually(lambda: os.path.exists(opened) and "https://example.org/terms" in open(opened).read()),
+              "pressing 'the terms' did not open https://example.org/terms")
+    check(not said("click check box") and "checked" not in states_of(box),
+          "pressing the check box's links toggled it")
+    # The push button's click gives the check box a third anchor: the client
+    # is told, and reads it under the box.
+    if "archive" in by_link:
+        do_action(by_link["archive"], "press")
+        check(eventually(lambda: said("click push button")), "pressing 'archive' did not click the push button")
+        check(events.wait(lambda e: e[0] == "object:children-changed:add" and "cookies" in e[1]),
+              "the check box's new link was not announced")
+        names = [l.name for l in links_under(box)]
+        check(names == ["the terms", "privacy", "cookies"], "after the caption changed the links are %r" % names)
+
+
 def check_link(app, opened):
     link = by_name(walk(app), "link", LINK)
     if link is None:
         return
     do_action(link, "press")
-    wait_for("the link's address to be opened", lambda: os.path.exists(opened), 5)
-    with open(opened) as f:
-        check(f.read().strip() == LINK, "the link opened something else than %s" % LINK)
+    # The stand-in creates the file before it writes the address.
+    check(eventually(lambda: os.path.exists(opened) and open(opened).read().strip() == LINK),
+          "the link did not open %s alone: %r" % (LINK, open(opened).read() if os.path.exists(opened) else None))
 
 
 # --- the run ------------------------------------------------------------------
@@ -254,23 +350,41 @@ def run(args, scratch):
              "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0, 10)
         demo = subprocess.Popen([args.demo], env=env)
         started.append(demo)
+        programs = [demo]
 
         import pyatspi  # after the bus is there: the module connects when imported
-        app = wait_for("the application on the accessibility bus",
-                       lambda: find_application("htmlbtns") or find_application("htmlbtns-demo"), 20)
+        app = wait_for("the application on the accessibility bus", lambda: find_application(TITLE), 20)
         # The window's controls are in the tree once its first object holds children.
         wait_for("the window's controls in the tree", lambda: app.getChildAtIndex(0).childCount > 0, 10)
-        rows = walk(app)
-        print_tree(rows)
+        print_tree(walk(app))
+        if not args.print_only:
+            check_tree(walk(app))
+            check_actions(app)
+            check_focus(app)
+            check_link(app, opened)
+            print("--- after the actions")
+            print_tree(walk(app))
+
+        # The anchor window once the demo is done with: a window shown later
+        # takes the activation, and with it the focus the demo's checks follow.
+        if args.anchors:
+            printed = os.path.join(scratch, "anchor-window.txt")
+            with open(printed, "w") as out:
+                programs.append(subprocess.Popen([args.anchors], env=env, stdout=out))
+            started.append(programs[-1])
+            anchors = wait_for("the anchor window on the accessibility bus",
+                               lambda: find_application(ANCHORS_TITLE), 20)
+            wait_for("the anchor window's controls", lambda: anchors.getChildAtIndex(0).childCount > 0, 10)
+            print_tree(walk(anchors))
+            if not args.print_only:
+                check_anchors(anchors, printed, opened)
+                print("--- after the actions")
+                print_tree(walk(anchors))
         if args.print_only:
             return
-        check_tree(rows)
-        check_actions(app)
-        check_link(app, opened)
-        print("--- after the actions")
-        print_tree(walk(app))
-        if demo.poll() is not None:
-            failures.append("the program ended (status %d)" % demo.returncode)
+        for program in programs:
+            if program.poll() is not None:
+                failures.append("%s ended (status %d)" % (program.args[0], program.returncode))
         if time.monotonic() > deadline:
             failures.append("took longer than %d seconds" % args.timeout)
     finally:
@@ -287,11 +401,13 @@ def run(args, scratch):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--demo", default="build/demo/htmlbtns-demo", help="the demonstration program")
+    parser.add_argument("--anchors", help="the window with anchors in its captions (htmlbtns-anchor-window)")
     parser.add_argument("--timeout", type=int, default=45, help="seconds the whole run may take")
     parser.add_argument("--print-only", action="store_true", help="print the tree without checking it")
     args = parser.parse_args()
-    if not os.access(args.demo, os.X_OK):
-        fail("no program at " + args.demo)
+    for program in (args.demo, args.anchors):
+        if program and not os.access(program, os.X_OK):
+            fail("no program at " + program)
 
     if not os.environ.get(INNER):
         # Its own session bus, so that nothing of the caller's desktop answers.

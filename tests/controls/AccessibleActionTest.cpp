@@ -143,6 +143,29 @@ TEST(Accessibility, ActionsChangeTheState)
     EXPECT_TRUE(second->Checked());
 }
 
+TEST(Accessibility, SetFocusReachesControlsThatAreNoTabStopsAsAClickDoes)
+{
+    TForm form(nullptr);
+    auto* box = new THTMLCheckBox(&form);
+    box->SetParent(&form);
+    auto* radio = new THTMLRadioButton(&form);
+    radio->SetParent(&form);
+    const QString setFocus = QAccessibleActionInterface::setFocusAction();
+    for (TWinControl* control : {static_cast<TWinControl*>(box), static_cast<TWinControl*>(radio)}) {
+        ASSERT_FALSE(control->TabStop());
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control->Widget())->actionInterface();
+        ASSERT_TRUE(actions->actionNames().contains(setFocus));
+        actions->doAction(setFocus);
+        EXPECT_TRUE(control->Focused());
+    }
+    EXPECT_FALSE(box->HasFocus());
+    // The focus entry ran: the radio button took the focus and was checked.
+    EXPECT_TRUE(radio->HasFocus());
+    EXPECT_TRUE(radio->Checked());
+    box->SetEnabled(false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box->Widget())->actionInterface()->actionNames().contains(setFocus));
+}
+
 TEST(Accessibility, ARadioGroupHoldsItsItemsAsRadioButtons)
 {
     TForm form(nullptr);

@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "ControlAccessible.h"
 #include "ControlWidget.h"
 #include "WinControl.h"
 
@@ -138,6 +139,14 @@ void TControl::AccessibleStateChanged()
     changed.checkStateMixed = true;
     QAccessibleStateChangeEvent event(widget_, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void TControl::AccessibleLinkPress(const TAccessibleLink&) { AccessiblePress(); }
+
+void TControl::AccessibleLinksChanged()
+{
+    if (widget_)
+        ControlLinksChanged(*widget_);
 }
 
 void TControl::AccessibleNameChanged()

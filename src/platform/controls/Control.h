@@ -11,6 +11,7 @@
 #include "platform/components/Events.h"
 
 #include <string>
+#include <vector>
 
 class QPainter;
 class QRegion;
@@ -34,6 +35,13 @@ enum class TAccessibleRole {
     arGrouping
 };
 using enum TAccessibleRole;
+
+// A link inside a control's caption, as assistive technology is told of it.
+struct TAccessibleLink {
+    std::string Name;   // what it reads as
+    std::string Target; // where it leads
+    TRect Rect;         // where it is drawn (its first line), client coordinates
+};
 
 // A visible control: a rectangle of its parent's client area with a font, a
 // colour, a cursor and a click event, drawn by Paint. A Qt widget stands behind
@@ -131,6 +139,12 @@ public:
     // A screen reader's press or toggle action: does what the user's click or
     // space key does, with the same events. Clicks unless overridden.
     virtual void AccessiblePress() { Click(); }
+    // The links inside the control's caption, in reading order: children of
+    // the control for assistive technology. None unless overridden.
+    virtual std::vector<TAccessibleLink> AccessibleLinks() { return {}; }
+    // A screen reader's press on one of them: what a click on that link does.
+    // Presses the control unless overridden.
+    virtual void AccessibleLinkPress(const TAccessibleLink& link);
 
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
@@ -170,6 +184,9 @@ protected:
     // Tell assistive technology that the check state or the name changed.
     void AccessibleStateChanged();
     void AccessibleNameChanged();
+    // After the caption changed: the links are read again and assistive
+    // technology is told which came and went.
+    void AccessibleLinksChanged();
 
     // Whether painting first erases the control with its colour.
     void SetOpaque(bool value) { opaque_ = value; }
