@@ -40,19 +40,12 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
 
     // The default button: Enter saves.
     auto* save = new htmlbtns::MarkupPushButton(
-        R"(<P align="center"><B>&Save</B><BR><FONT color="#404040">settings</FONT></P>)");
+        R"(<P align="center"><B>&Save</B><BR>and close</P>)");
     save->setDefault(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->addButton(save, QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    // The widgets' least height is their caption's height when wrapped at its
-    // widest word; this dialog shows each caption on one line, so one line's
-    // height is the least each of them needs.
-    for (QAbstractButton* button : formatGroup->buttons())
-        button->setMinimumHeight(button->sizeHint().height());
-    accept->setMinimumHeight(accept->sizeHint().height());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(formats);

@@ -33,6 +33,16 @@ QSize GlyphButtonSize(const TGlyphMetrics& metrics, const WidgetCaption& caption
     return {metrics.Space + text.width() + 1, std::max(glyphHeight, text.height() + 8)};
 }
 
+QSize GlyphButtonMinimumSize(const TGlyphMetrics& metrics, const WidgetCaption& caption)
+{
+    // Layouts add up minimums and give the height for the width they give: a
+    // minimum of the caption wrapped at its widest word would make every
+    // window as tall as if all its captions were wrapped.
+    const int width = caption.Look.Ellipsis ? metrics.Space
+                                            : GlyphButtonSize(metrics, caption, metrics.Space + caption.WidestWord()).width();
+    return {width, GlyphButtonSize(metrics, caption, 0).height()};
+}
+
 void PaintGlyphButton(QAbstractButton& button, const WidgetCaption& caption, const GlyphButtonGeometry& geometry,
     const std::function<void(TCanvas&, const TRect&)>& drawGlyph)
 {

@@ -35,6 +35,9 @@ TButtonType ToButtonType(GlyphStyle style);
 GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style, QSize size);
 // The size that shows the caption laid out within width (0: on as few lines as it needs).
 QSize GlyphButtonSize(const TGlyphMetrics& metrics, const WidgetCaption& caption, int width);
+// As Qt's word-wrapping label: as narrow as the widest word (the glyph alone
+// for a caption that ends in an ellipsis), as low as the caption on one line.
+QSize GlyphButtonMinimumSize(const TGlyphMetrics& metrics, const WidgetCaption& caption);
 // Paints the glyph (drawGlyph on a canvas over the button's painter), the
 // caption, and the focus rectangle around the caption.
 void PaintGlyphButton(QAbstractButton& button, const WidgetCaption& caption, const GlyphButtonGeometry& geometry,

@@ -47,12 +47,7 @@ QSize MarkupCheckBox::sizeHint() const { return GlyphButtonSize(CheckBoxGlyphMet
 
 QSize MarkupCheckBox::minimumSizeHint() const
 {
-    // As narrow as the widest word; a caption that ends in an ellipsis, the glyph alone.
-    const TGlyphMetrics& metrics = CheckBoxGlyphMetrics(ToButtonType(glyphStyle_));
-    QSize size = GlyphButtonSize(metrics, markup(), metrics.Space + markup().WidestWord());
-    if (markup().Look.Ellipsis)
-        size.setWidth(metrics.Space);
-    return size;
+    return GlyphButtonMinimumSize(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), markup());
 }
 
 int MarkupCheckBox::heightForWidth(int width) const

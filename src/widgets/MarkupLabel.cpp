@@ -24,12 +24,12 @@ void MarkupLabel::captionChanged() { setAccessibleName(markup().PlainText()); }
 
 QSize MarkupLabel::sizeHint() const { return markup().Measure(0); }
 
+// As Qt's word-wrapping label: as narrow as the widest word, as low as the
+// caption on one line; a layout gives the height for the width it gives.
 QSize MarkupLabel::minimumSizeHint() const
 {
-    QSize size = markup().Measure(markup().WidestWord());
-    if (markup().Look.Ellipsis)
-        size.setWidth(0);
-    return size;
+    const int width = markup().Look.Ellipsis ? 0 : markup().Measure(markup().WidestWord()).width();
+    return {width, markup().Measure(0).height()};
 }
 
 int MarkupLabel::heightForWidth(int width) const { return markup().Measure(width).height(); }

@@ -47,12 +47,7 @@ QSize MarkupRadioButton::sizeHint() const { return GlyphButtonSize(RadioGlyphMet
 
 QSize MarkupRadioButton::minimumSizeHint() const
 {
-    // As narrow as the widest word; a caption that ends in an ellipsis, the glyph alone.
-    const TGlyphMetrics& metrics = RadioGlyphMetrics(ToButtonType(glyphStyle_));
-    QSize size = GlyphButtonSize(metrics, markup(), metrics.Space + markup().WidestWord());
-    if (markup().Look.Ellipsis)
-        size.setWidth(metrics.Space);
-    return size;
+    return GlyphButtonMinimumSize(RadioGlyphMetrics(ToButtonType(glyphStyle_)), markup());
 }
 
 int MarkupRadioButton::heightForWidth(int width) const

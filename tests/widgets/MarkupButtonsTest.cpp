@@ -2,12 +2,15 @@
 // layouts and style sheets.
 
 #include <htmlbtns/widgets/MarkupCheckBox.h>
+#include <htmlbtns/widgets/MarkupLabel.h>
 #include <htmlbtns/widgets/MarkupRadioButton.h>
 
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,19 @@ int CountPixels(const QImage& image, const std::function<bool(QColor)>& test)
     return n;
 }
 
+bool IsDark(QColor c) { return c.lightness() < 80; }
+
+// Where ink matching test lies within area.
+QRect Ink(const QImage& image, const std::function<bool(QColor)>& test, QRect area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 TEST(MarkupCheckBox, StyleSheetColourAndUnicodeReachTheCaption)
 {
     MarkupCheckBox box(QStringLiteral("<b>Gr\u00FC\u00DFe</b>, \u4F60\u597D, \u2713"));
@@ -143,8 +159,6 @@ TEST(MarkupCheckBox, DrawsItsGlyphInEveryStyleAtTwiceThePixelRatio)
 } // namespace
 } // namespace htmlbtns
 
-#include <htmlbtns/widgets/MarkupLabel.h>
-
 namespace htmlbtns {
 namespace {
 
@@ -166,13 +180,43 @@ TEST(MarkupLabel, WrapsInItsLayoutWidthAndClicksAnchors)
     EXPECT_EQ(anchors.at(0).at(0).toString(), QStringLiteral("more"));
 }
 
+// As with Qt's word-wrapping label, the least height is the caption's on one
+// line: a layout gives each widget the height for the width it gives it, and
+// the window is no taller than that (minimums of the captions wrapped at their
+// widest word would add up to a window twice as tall).
+TEST(MarkupWidgets, ALayoutGivesEachTheHeightForItsWidth)
+{
+    const QString caption = QStringLiteral("I have read and accept the <A href=\"x\">licence</A> of the fonts");
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    const std::vector<QWidget*> widgets{new MarkupCheckBox(caption), new MarkupRadioButton(caption), new MarkupLabel(caption)};
+    int content = layout->contentsMargins().top() + layout->contentsMargins().bottom();
+    for (QWidget* w : widgets) {
+        layout->addWidget(w);
+        content += w->sizeHint().height();
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_EQ(w->minimumSizeHint().height(), w->sizeHint().height());
+        EXPECT_LT(w->minimumSizeHint().width(), w->sizeHint().width() / 2);
+    }
+    content += layout->spacing() * (static_cast<int>(widgets.size()) - 1);
+    window.show();
+    EXPECT_EQ(window.height(), content);
+    for (QWidget* w : widgets)
+        EXPECT_EQ(w->height(), w->heightForWidth(w->width())) << w->metaObject()->className();
+
+    // Narrower, the captions wrap and the widgets grow to hold them.
+    window.resize(window.minimumSizeHint().width(), 400);
+    window.layout()->activate();
+    for (QWidget* w : widgets)
+        EXPECT_GE(w->height(), w->heightForWidth(w->width())) << w->metaObject()->className();
+}
+
 } // namespace
 } // namespace htmlbtns
 
 #include <htmlbtns/widgets/MarkupPushButton.h>
 
 #include <QDialog>
-#include <QVBoxLayout>
 
 namespace htmlbtns {
 namespace {
@@ -195,6 +239,27 @@ TEST(MarkupPushButton, ClicksAsTheDefaultButtonWithATwoLineCaption)
     QImage image = button->grab().toImage();
     image.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-pushbutton.png"));
     EXPECT_GT(CountPixels(image, [](QColor c) { return c.lightness() < 80; }), 30);
+}
+
+// The caption is laid out in the width it was measured in: every line drawn
+// whole, as the same caption draws in a label, none wrapped and cut below.
+TEST(MarkupPushButton, DrawsEachLineOfItsCaptionWhole)
+{
+    const QString caption = QStringLiteral("<b>Save</b><br>and close");
+    QDialog dialog;
+    auto* button = new MarkupPushButton(caption);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    buttons->addButton(button, QDialogButtonBox::AcceptRole);
+    (new QVBoxLayout(&dialog))->addWidget(buttons);
+    dialog.show();
+    const QImage shot = button->grab().toImage();
+    shot.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-pushbutton-two-lines.png"));
+    const QRect inButton = Ink(shot, IsDark, shot.rect().adjusted(4, 4, -4, -4));
+    MarkupLabel label(caption);
+    const QImage alone = Grab(label);
+    const QRect inLabel = Ink(alone, IsDark, alone.rect());
+    EXPECT_EQ(inButton.size(), inLabel.size());
+    EXPECT_GE(inButton.width(), QFontMetrics(button->font()).horizontalAdvance(QStringLiteral("and close")) - 2);
 }
 
 } // namespace
