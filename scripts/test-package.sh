@@ -41,6 +41,14 @@ if ldd "$program" | grep htmlbtns | grep -v -F "$prefix/"; then
     echo "test-package: the example loads htmlbtns libraries from outside $prefix" >&2
     exit 1
 fi
+# The Designer plugin, where Designer's files let it be built, finds them too.
+for plugin in "$prefix"/lib/qt6/plugins/designer/*.so; do
+    [ -e "$plugin" ] || continue
+    if ldd "$plugin" | grep htmlbtns | grep -v -F "$prefix/"; then
+        echo "test-package: the Designer plugin loads htmlbtns libraries from outside $prefix" >&2
+        exit 1
+    fi
+done
 QT_QPA_PLATFORM=offscreen examples/settings-dialog/check-screenshot.sh "$program" "$work/settings-dialog.png"
 
 step "find_package(htmlbtns 1.0) is refused"
