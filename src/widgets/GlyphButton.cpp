@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace htmlbtns {
 
@@ -14,15 +15,6 @@ TButtonType ToButtonType(GlyphStyle style)
 {
     static constexpr TButtonType kTypes[] = {btClassic, btBorland, btFlat, btOrlix};
     return kTypes[static_cast<int>(style)];
-}
-
-GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style, QSize size)
-{
-    static constexpr TTextLayout kPlaces[] = {tlTop, tlCenter, tlBottom};
-    const TGlyphLayout layout = LayOutGlyph(metrics, style.Side == GlyphSide::Right ? taRightJustify : taLeftJustify,
-        kPlaces[static_cast<int>(style.Place)], size.width(), size.height());
-    const auto toQRect = [](const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); };
-    return {toQRect(layout.Glyph), toQRect(layout.Caption)};
 }
 
 QSize GlyphButtonSize(const TGlyphMetrics& metrics, const WidgetCaption& caption, int width)
@@ -41,6 +33,22 @@ QSize GlyphButtonMinimumSize(const TGlyphMetrics& metrics, const WidgetCaption& 
     const int width = caption.Look.Ellipsis ? metrics.Space
                                             : GlyphButtonSize(metrics, caption, metrics.Space + caption.WidestWord()).width();
     return {width, GlyphButtonSize(metrics, caption, 0).height()};
+}
+
+GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style,
+    const WidgetCaption& caption, QSize size)
+{
+    static constexpr TTextLayout kPlaces[] = {tlTop, tlCenter, tlBottom};
+    const int place = static_cast<int>(style.Place);
+    const int content = std::min(size.height(), GlyphButtonSize(metrics, caption, size.width()).height());
+    const TGlyphLayout layout = LayOutGlyph(metrics, style.Side == GlyphSide::Right ? taRightJustify : taLeftJustify,
+        kPlaces[place], size.width(), content);
+    const int spare = size.height() - content;
+    const int down = std::array{0, spare / 2, spare}[place];
+    const auto toQRect = [down](const TRect& r) {
+        return QRect(r.Left, r.Top + down, r.Right - r.Left, r.Bottom - r.Top);
+    };
+    return {toQRect(layout.Glyph), toQRect(layout.Caption)};
 }
 
 void PaintGlyphButton(QAbstractButton& button, const WidgetCaption& caption, const GlyphButtonGeometry& geometry,

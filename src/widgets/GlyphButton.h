@@ -32,9 +32,13 @@ struct GlyphButtonStyle {
 };
 
 TButtonType ToButtonType(GlyphStyle style);
-GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style, QSize size);
 // The size that shows the caption laid out within width (0: on as few lines as it needs).
 QSize GlyphButtonSize(const TGlyphMetrics& metrics, const WidgetCaption& caption, int width);
+// The glyph and the caption in a button of the given size. A layout may make
+// the button taller than its caption needs: the glyph and the caption then
+// stand together at its top, middle or bottom, as the glyph's place says.
+GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style,
+    const WidgetCaption& caption, QSize size);
 // As Qt's word-wrapping label: as narrow as the widest word (the glyph alone
 // for a caption that ends in an ellipsis), as low as the caption on one line.
 QSize GlyphButtonMinimumSize(const TGlyphMetrics& metrics, const WidgetCaption& caption);

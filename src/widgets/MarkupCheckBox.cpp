@@ -57,14 +57,14 @@ int MarkupCheckBox::heightForWidth(int width) const
 
 QRect MarkupCheckBox::captionRect() const
 {
-    return LayOutGlyphButton(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, size())
+    return LayOutGlyphButton(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, markup(), size())
         .Caption;
 }
 
 void MarkupCheckBox::paintEvent(QPaintEvent*)
 {
     const GlyphButtonGeometry geometry =
-        LayOutGlyphButton(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, size());
+        LayOutGlyphButton(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, markup(), size());
     PaintGlyphButton(*this, markup(), geometry, [this](TCanvas& canvas, const TRect& r) {
         const TCheckBoxState state = checkState() == Qt::Checked ? cbChecked : checkState() == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
         DrawCheckGlyph(canvas, ToButtonType(glyphStyle_), r, {state, isDown(), isEnabled(), clBlack});

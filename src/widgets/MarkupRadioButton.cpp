@@ -57,14 +57,14 @@ int MarkupRadioButton::heightForWidth(int width) const
 
 QRect MarkupRadioButton::captionRect() const
 {
-    return LayOutGlyphButton(RadioGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, size())
+    return LayOutGlyphButton(RadioGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, markup(), size())
         .Caption;
 }
 
 void MarkupRadioButton::paintEvent(QPaintEvent*)
 {
     const GlyphButtonGeometry geometry =
-        LayOutGlyphButton(RadioGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, size());
+        LayOutGlyphButton(RadioGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, markup(), size());
     PaintGlyphButton(*this, markup(), geometry, [this](TCanvas& canvas, const TRect& r) {
         DrawRadioGlyph(canvas, ToButtonType(glyphStyle_), r, {isChecked(), isDown(), isEnabled(), clBlack});
     });

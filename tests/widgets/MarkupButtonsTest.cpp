@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace htmlbtns {
 namespace {
 
@@ -136,6 +138,32 @@ TEST(MarkupCheckBox, StyleSheetColourAndUnicodeReachTheCaption)
     replaced.setStyleSheet(box.styleSheet());
     EXPECT_NE(Grab(replaced), red);
     EXPECT_EQ(box.text(), QStringLiteral("Gr\u00FC\u00DFe, \u4F60\u597D, \u2713"));
+}
+
+TEST(MarkupRadioButton, GlyphAndCaptionStandTogetherInATallerButton)
+{
+    // A layout may give a button more height than its caption needs: the glyph
+    // and the caption keep level with each other at the glyph's place.
+    MarkupRadioButton button(QStringLiteral("Caption"));
+    button.setChecked(true); // the dot is the glyph's dark ink
+    const QSize natural = button.sizeHint();
+    struct Case {
+        GlyphPlace Place;
+        double Where; // the text's middle, as a share of the button's height
+    };
+    for (const Case c : {Case{GlyphPlace::Top, 0.1}, Case{GlyphPlace::Center, 0.5}, Case{GlyphPlace::Bottom, 0.9}}) {
+        SCOPED_TRACE(static_cast<int>(c.Place));
+        button.setGlyphPlace(c.Place);
+        button.resize(natural.width(), natural.height() * 4);
+        const QImage shot = button.grab().toImage();
+        const int glyphWidth = 16;
+        const QRect glyph = Ink(shot, IsDark, QRect(0, 0, glyphWidth, shot.height()));
+        const QRect text = Ink(shot, IsDark, QRect(glyphWidth + 2, 0, shot.width() - glyphWidth - 2, shot.height()));
+        ASSERT_FALSE(glyph.isEmpty());
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_LE(std::abs(glyph.center().y() - text.center().y()), 3);
+        EXPECT_NEAR(text.center().y(), c.Where * shot.height(), natural.height() / 2 + 1);
+    }
 }
 
 TEST(MarkupCheckBox, DrawsItsGlyphInEveryStyleAtTwiceThePixelRatio)
