@@ -1,6 +1,7 @@
 #include "htmlbtns/widgets/MarkupCaption.h"
 
 #include "CaptionCanvas.h"
+#include "WidgetAccessible.h"
 #include "WidgetCaption.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@ namespace htmlbtns {
 MarkupCaptionProperties::MarkupCaptionProperties(QWidget* owner)
     : owner_(*owner), markup_(std::make_unique<WidgetCaption>(*owner))
 {
+    InstallWidgetAccessibility();
 }
 
 MarkupCaptionProperties::~MarkupCaptionProperties() = default;
@@ -21,6 +23,7 @@ void MarkupCaptionProperties::setCaption(const QString& caption)
     if (!markup_->SetCaption(caption))
         return;
     captionChanged();
+    WidgetLinksChanged(owner_);
     lookChanged(true);
 }
 
@@ -30,8 +33,10 @@ bool MarkupCaptionProperties::ellipsis() const { return markup_->Look.Ellipsis; 
 
 void MarkupCaptionProperties::setEllipsis(bool ellipsis)
 {
-    if (std::exchange(markup_->Look.Ellipsis, ellipsis) != ellipsis)
-        lookChanged(true);
+    if (std::exchange(markup_->Look.Ellipsis, ellipsis) == ellipsis)
+        return;
+    WidgetLinksChanged(owner_); // anchors past the ellipsis are not shown
+    lookChanged(true);
 }
 
 QColor MarkupCaptionProperties::anchorColor() const { return ToQColor(markup_->Look.AnchorColor); }

@@ -17,6 +17,7 @@ MarkupCheckBox::MarkupCheckBox(QWidget* parent) : QCheckBox(parent), MarkupCapti
     setMouseTracking(true); // anchors under the mouse
     markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
     markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    markup().Area = [this] { return captionRect(); };
 }
 
 MarkupCheckBox::MarkupCheckBox(const QString& caption, QWidget* parent) : MarkupCheckBox(parent) { setCaption(caption); }

@@ -16,6 +16,7 @@ MarkupLabel::MarkupLabel(QWidget* parent) : QWidget(parent), MarkupCaptionProper
     setSizePolicy(policy);
     markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
     markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    markup().Area = [this] { return rect(); };
 }
 
 MarkupLabel::MarkupLabel(const QString& caption, QWidget* parent) : MarkupLabel(parent) { setCaption(caption); }

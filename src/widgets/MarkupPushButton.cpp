@@ -21,6 +21,7 @@ MarkupPushButton::MarkupPushButton(QWidget* parent) : QPushButton(parent), Marku
     setMouseTracking(true);
     markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
     markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    markup().Area = [this] { return captionRect(); };
 }
 
 MarkupPushButton::MarkupPushButton(const QString& caption, QWidget* parent) : MarkupPushButton(parent)

@@ -17,6 +17,7 @@ MarkupRadioButton::MarkupRadioButton(QWidget* parent) : QRadioButton(parent), Ma
     setMouseTracking(true); // anchors under the mouse
     markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
     markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    markup().Area = [this] { return captionRect(); };
 }
 
 MarkupRadioButton::MarkupRadioButton(const QString& caption, QWidget* parent) : MarkupRadioButton(parent) { setCaption(caption); }

@@ -2,6 +2,8 @@
 
 #include "CaptionCanvas.h"
 
+#include "controls/CaptionLinks.h"
+
 #include "platform/Ansi.h"
 #include "platform/desktop/WebAddress.h"
 
@@ -10,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include <unordered_map>
 
 namespace htmlbtns {
 
@@ -25,14 +29,32 @@ struct MeasuringCanvas {
 
 constexpr int kRoom = 100000;
 
+// Never destroyed: widgets may outlive static objects at exit.
+std::unordered_map<const QWidget*, WidgetCaption*>& Captions()
+{
+    static auto* captions = new std::unordered_map<const QWidget*, WidgetCaption*>;
+    return *captions;
+}
+
 } // namespace
 
 WidgetCaption::WidgetCaption(QWidget& owner) : owner_(owner)
 {
     Look.Encoding = TTextEncoding::Utf8;
+    Captions()[&owner] = this;
 }
 
-WidgetCaption::~WidgetCaption() { QObject::disconnect(picturesChanged_); }
+WidgetCaption::~WidgetCaption()
+{
+    Captions().erase(&owner_);
+    QObject::disconnect(picturesChanged_);
+}
+
+WidgetCaption* WidgetCaption::Of(const QWidget* owner)
+{
+    const auto found = Captions().find(owner);
+    return found == Captions().end() ? nullptr : found->second;
+}
 
 bool WidgetCaption::SetCaption(const QString& caption)
 {
@@ -104,6 +126,25 @@ QString WidgetCaption::AnchorAt(const QRect& area, const QPoint& point) const
     return r.AnchorHit ? QString::fromStdString(r.AnchorAtPoint) : QString();
 }
 
+std::vector<TAccessibleLink> WidgetCaption::Links() const
+{
+    if (!Area)
+        return {};
+    MeasuringCanvas m(owner_);
+    return CaptionLinks(m.canvas, utf8_, CurrentLook().Request(ToTRect(Area())));
+}
+
+// Read before the signal: a handler may destroy the owner.
+void WidgetCaption::ClickAnchor(const QString& anchor)
+{
+    const bool open = OpenWebAddresses;
+    if (AnchorClicked)
+        AnchorClicked(anchor);
+    // Only web and mail addresses leave the program; others are the program's own.
+    if (open)
+        OpenWebAddress(Utf8ToAnsi(anchor.toUtf8().toStdString()));
+}
+
 bool WidgetCaption::MousePress(QMouseEvent* event, const QRect& area)
 {
     pressedAnchor_ = event->button() == Qt::LeftButton ? AnchorAt(area, event->position().toPoint()) : QString();
@@ -115,13 +156,8 @@ bool WidgetCaption::MouseRelease(QMouseEvent* event, const QRect& area)
     if (pressedAnchor_.isEmpty())
         return false;
     const QString anchor = std::exchange(pressedAnchor_, QString());
-    if (AnchorAt(area, event->position().toPoint()) == anchor) {
-        if (AnchorClicked)
-            AnchorClicked(anchor);
-        // Only web and mail addresses leave the program; others are the program's own.
-        if (OpenWebAddresses)
-            OpenWebAddress(Utf8ToAnsi(anchor.toUtf8().toStdString()));
-    }
+    if (AnchorAt(area, event->position().toPoint()) == anchor)
+        ClickAnchor(anchor);
     return true;
 }
 

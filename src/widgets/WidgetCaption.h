@@ -9,6 +9,7 @@
 
 #include "controls/MarkupCaption.h"
 #include "pictures/HTMLPictureCache.h"
+#include "platform/controls/Control.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QMouseEvent;
 class QPainter;
@@ -28,6 +30,10 @@ class WidgetCaption {
 public:
     explicit WidgetCaption(QWidget& owner);
     ~WidgetCaption();
+
+    // The caption of a widget class, or null (not one, or being destroyed).
+    static WidgetCaption* Of(const QWidget* owner);
+    QWidget& Owner() const { return owner_; }
 
     const QString& Caption() const { return caption_; }
     // Returns false when nothing changed.
@@ -48,6 +54,9 @@ public:
 
     std::function<void(const QString&)> AnchorClicked;
     std::function<void(const QString&)> AnchorHovered;
+    // Where the owner lays the caption out, in its own coordinates; unset for
+    // an owner that leaves its caption to Qt (a group box's title).
+    std::function<QRect()> Area;
 
     // The caption's extent when laid out in width pixels (0: as wide as it wants).
     QSize Measure(int width) const;
@@ -57,6 +66,12 @@ public:
     // Engraved while the owner is disabled.
     void Paint(QPainter& painter, const QRect& area) const;
     QString AnchorAt(const QRect& area, const QPoint& point) const;
+    // The anchors laid out in Area() as the links screen readers are told of
+    // (UTF-8 names and targets, rectangles in the owner's coordinates).
+    std::vector<TAccessibleLink> Links() const;
+    // What a click on the anchor does: AnchorClicked, then the desktop opens a
+    // web or mail address (unless OpenWebAddresses is off).
+    void ClickAnchor(const QString& anchor);
 
     // Mouse input on the caption in area; true when an anchor took the event.
     bool MousePress(QMouseEvent* event, const QRect& area);

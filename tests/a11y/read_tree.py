@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the demonstration window as a screen reader does, through AT-SPI.
 
-    tests/a11y/read_tree.py [--demo PATH] [--anchors PATH] [--timeout SECONDS] [--print-only]
+    tests/a11y/read_tree.py [--demo PATH] [--anchors PATH] [--settings PATH] [--timeout SECONDS] [--print-only]
 
 Runs itself again inside its own D-Bus session (dbus-run-session), starts a
 virtual X server, the accessibility bus (at-spi-bus-launcher) and the demo with
@@ -14,6 +14,10 @@ With --anchors it reads a second window beside the demo (tests/a11y/
 anchor_window.cpp): the anchors inside a check box's and a push button's
 captions as links under them, with their targets, places and press actions;
 the window prints the events that the presses fire.
+
+With --settings it reads the example dialog of the Qt widget classes
+(examples/settings-dialog): its MarkupCheckBox with the anchor "licence" as a
+link under it, with its target and place.
 
 Runs under Debian's /usr/bin/python3, which holds pyatspi. Needs python3-pyatspi, at-spi2-core, dbus-daemon, xvfb and x11-utils (the
 caller installs them: scripts/a11y.sh). Every process it starts is ended when
@@ -31,6 +35,8 @@ import time
 TITLE = "Orlix HTML Button Controls"
 LINK = "https://example.org/docs"
 ANCHORS_TITLE = "Anchors in captions"
+SETTINGS_TITLE = "Export settings"
+SETTINGS_BOX = "I have read and accept the licence of the report's fonts"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 INNER = "HTMLBTNS_A11Y_INNER"
 
@@ -259,10 +265,40 @@ def links_under(node):
     return [c for c in children if c is not None and c.getRoleName() == "link"]
 
 
+def check_link_places(control, role, links):
+    """Each link lies inside its control, its middle finds it, and it can be pressed."""
+    import pyatspi
+    outer = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for link in links:
+        x, y, w, h = link.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(w > 0 and h > 0 and outer.x <= x and x + w <= outer.x + outer.width
+              and outer.y <= y and y + h <= outer.y + outer.height,
+              "%r lies at %r, outside its %s at %r" % (link.name, (x, y, w, h), role, tuple(outer)))
+        hit = control.queryComponent().getAccessibleAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
+        check(hit is not None and hit.name == link.name, "the middle of %r finds %r" % (
+            link.name, hit.name if hit is not None else None))
+        check("press" in describe(link)[3], "%r has no press action" % link.name)
+
+
+def check_settings(app):
+    """The widget class's check box keeps Qt's role, name and actions, and its
+    anchor is a link under it. The link is not pressed: it opens a modal box."""
+    rows = walk(app)
+    box = by_name(rows, "check box", SETTINGS_BOX)
+    if box is None:
+        failures.append("the settings dialog has no check box %r" % SETTINGS_BOX)
+        return
+    role, name, states, actions = describe(box)
+    check("focusable" in states and "toggle" in actions, "the check box reads as %r" % ((role, states, actions),))
+    found = links_under(box)
+    check([(l.name, l.description) for l in found] == [("licence", "licence")],
+          "the check box's links are %r" % [(l.name, l.description) for l in found])
+    check_link_places(box, role, found)
+
+
 def check_anchors(app, printed, opened):
     """The anchors of the captions are links under their controls, with their
     targets and places; pressing one does what a click on it does."""
-    import pyatspi
     events = EventLog(("object:children-changed:add",))
     rows = walk(app)
     box = by_name(rows, "check box", "I accept the terms and privacy")
@@ -276,16 +312,7 @@ def check_anchors(app, printed, opened):
         found = links_under(control)
         check([(l.name, l.description) for l in found] == links,
               "the %s's links are %r" % (role, [(l.name, l.description) for l in found]))
-        outer = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        for link in found:
-            x, y, w, h = link.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            check(w > 0 and h > 0 and outer.x <= x and x + w <= outer.x + outer.width
-                  and outer.y <= y and y + h <= outer.y + outer.height,
-                  "%r lies at %r, outside its %s at %r" % (link.name, (x, y, w, h), role, tuple(outer)))
-            hit = control.queryComponent().getAccessibleAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
-            check(hit is not None and hit.name == link.name, "the middle of %r finds %r" % (
-                link.name, hit.name if hit is not None else None))
-            check("press" in describe(link)[3], "%r has no press action" % link.name)
+        check_link_places(control, role, found)
 
     def said(line):
         with open(printed) as f:
@@ -380,6 +407,15 @@ def run(args, scratch):
                 check_anchors(anchors, printed, opened)
                 print("--- after the actions")
                 print_tree(walk(anchors))
+        if args.settings:
+            programs.append(subprocess.Popen([args.settings], env=env, stdout=subprocess.DEVNULL))
+            started.append(programs[-1])
+            settings = wait_for("the settings dialog on the accessibility bus",
+                                lambda: find_application(SETTINGS_TITLE), 20)
+            wait_for("the settings dialog's controls", lambda: settings.getChildAtIndex(0).childCount > 0, 10)
+            print_tree(walk(settings))
+            if not args.print_only:
+                check_settings(settings)
         if args.print_only:
             return
         for program in programs:
@@ -402,10 +438,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--demo", default="build/demo/htmlbtns-demo", help="the demonstration program")
     parser.add_argument("--anchors", help="the window with anchors in its captions (htmlbtns-anchor-window)")
-    parser.add_argument("--timeout", type=int, default=45, help="seconds the whole run may take")
+    parser.add_argument("--settings", help="the example dialog of the Qt widget classes (settings-dialog)")
+    parser.add_argument("--timeout", type=int, default=60, help="seconds the whole run may take")
     parser.add_argument("--print-only", action="store_true", help="print the tree without checking it")
     args = parser.parse_args()
-    for program in (args.demo, args.anchors):
+    for program in (args.demo, args.anchors, args.settings):
         if program and not os.access(program, os.X_OK):
             fail("no program at " + program)
 
