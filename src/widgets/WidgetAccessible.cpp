@@ -1,7 +1,9 @@
 #include "WidgetAccessible.h"
 
 #include "WidgetCaption.h"
-#include "WidgetLinkAccessible.h"
+
+#include "platform/accessibility/LinkChildren.h"
+#include "platform/accessibility/LinkSource.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -26,20 +28,13 @@ std::unordered_map<const QWidget*, WidgetAccessible*>& Made()
     return *made;
 }
 
-void Announce(QAccessibleInterface* iface, QAccessible::Event what)
-{
-    if (!iface)
-        return;
-    QAccessibleEvent event(iface, what);
-    QAccessible::updateAccessibility(&event);
-}
-
 // A button tells what Qt's own interface for its class tells (role, name,
 // states, the press or toggle action); a label is static text. The anchors of
 // the caption follow the child widgets as children of their own.
-class WidgetAccessible : public QAccessibleWidget {
+class WidgetAccessible : public QAccessibleWidget, private TLinkSource {
 public:
-    explicit WidgetAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText)
+    explicit WidgetAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText), links_(this, *this)
     {
         Made()[widget] = this;
         // As Qt's: clients learn which signal a press or toggle sends.
@@ -52,8 +47,6 @@ public:
     {
         if (auto found = Made().find(widget()); found != Made().end() && found->second == this)
             Made().erase(found);
-        for (QAccessible::Id id : linkIds_)
-            QAccessible::deleteAccessibleInterface(id);
     }
 
     QAccessible::Role role() const override
@@ -124,67 +117,30 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + SyncLinks(false); }
+    int childCount() const override { return QAccessibleWidget::childCount() + links_.Sync(false); }
 
     QAccessibleInterface* child(int index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
-        const int link = index - widgets;
-        if (link >= SyncLinks(false))
-            return nullptr;
-        return QAccessible::accessibleInterface(linkIds_[static_cast<size_t>(link)]);
+        return index < widgets ? QAccessibleWidget::child(index) : links_.Child(index - widgets);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (size_t i = 0; i < linkIds_.size(); ++i)
-            if (QAccessible::accessibleInterface(linkIds_[i]) == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
+        if (const int link = links_.IndexOf(child); link >= 0)
+            return QAccessibleWidget::childCount() + link;
         return QAccessibleWidget::indexOfChild(child);
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (int i = 0, n = SyncLinks(false); i < n; ++i) {
-            QAccessibleInterface* link = QAccessible::accessibleInterface(linkIds_[static_cast<size_t>(i)]);
-            if (link && link->rect().contains(x, y))
-                return link;
-        }
+        if (QAccessibleInterface* link = links_.At(x, y))
+            return link;
         return QAccessibleWidget::childAt(x, y);
     }
 
-    // As many link children as the caption has links, child i standing for
-    // link i; those past the end are deleted. With announce set (a caption
-    // change), clients hear of every link that came, went or may have changed.
-    // Returns the number of links.
-    int SyncLinks(bool announce) const
-    {
-        const WidgetCaption* caption = WidgetCaption::Of(widget());
-        const size_t wanted = caption ? caption->Links().size() : 0;
-        auto* self = const_cast<WidgetAccessible*>(this);
-        while (linkIds_.size() > wanted) {
-            const QAccessible::Id gone = linkIds_.back();
-            if (announce)
-                Announce(QAccessible::accessibleInterface(gone), QAccessible::ObjectDestroyed);
-            linkIds_.pop_back();
-            QAccessible::deleteAccessibleInterface(gone);
-        }
-        if (announce) {
-            for (QAccessible::Id kept : linkIds_) {
-                Announce(QAccessible::accessibleInterface(kept), QAccessible::NameChanged);
-                Announce(QAccessible::accessibleInterface(kept), QAccessible::DescriptionChanged);
-            }
-        }
-        while (linkIds_.size() < wanted) {
-            auto* link = new WidgetLinkAccessible(self, widget(), static_cast<int>(linkIds_.size()));
-            linkIds_.push_back(QAccessible::registerAccessibleInterface(link));
-            if (announce)
-                Announce(link, QAccessible::ObjectCreated);
-        }
-        return static_cast<int>(wanted);
-    }
+    // The caption changed: see TLinkChildren::Sync.
+    void SyncLinks(bool announce) { links_.Sync(announce); }
 
 private:
     QAbstractButton* Button() const { return qobject_cast<QAbstractButton*>(widget()); }
@@ -203,7 +159,32 @@ private:
         }
     }
 
-    mutable std::vector<QAccessible::Id> linkIds_;
+    QWidget* LinkWidget() const override { return widget(); }
+
+    std::vector<TLinkView> LinkViews() const override
+    {
+        std::vector<TLinkView> views;
+        if (const WidgetCaption* caption = WidgetCaption::Of(widget()))
+            for (const TAccessibleLink& link : caption->Links())
+                views.push_back({QString::fromStdString(link.Name), QString::fromStdString(link.Target),
+                                 QRect(link.Rect.Left, link.Rect.Top, link.Rect.Right - link.Rect.Left,
+                                       link.Rect.Bottom - link.Rect.Top)});
+        return views;
+    }
+
+    // A click on the anchor; the button under it is left as it is. The click
+    // may change the caption or destroy the widget: nothing is touched after it.
+    void PressLink(int index) override
+    {
+        WidgetCaption* caption = WidgetCaption::Of(widget());
+        if (!caption)
+            return;
+        const std::vector<TAccessibleLink> links = caption->Links();
+        if (index >= 0 && index < static_cast<int>(links.size()))
+            caption->ClickAnchor(QString::fromStdString(links[static_cast<size_t>(index)].Target));
+    }
+
+    mutable TLinkChildren links_;
 };
 
 // Widgets whose caption the library lays out; others (a radio group's title,

@@ -2,10 +2,11 @@
 
 #include "Control.h"
 #include "ControlWidget.h"
-#include "LinkAccessible.h"
 #include "WinControl.h"
 
 #include "platform/QtText.h"
+#include "platform/accessibility/LinkChildren.h"
+#include "platform/accessibility/LinkSource.h"
 
 #include <QAccessibleWidget>
 
@@ -58,21 +59,13 @@ std::unordered_map<const TControlWidget*, TControlAccessible*>& Made()
     return *made;
 }
 
-void Announce(QAccessibleInterface* iface, QAccessible::Event what)
-{
-    if (!iface)
-        return;
-    QAccessibleEvent event(iface, what);
-    QAccessible::updateAccessibility(&event);
-}
-
 // A control that names its role: its name, states and action come from the
 // control each time they are asked. The links of its caption follow its child
 // widgets as children of their own.
-class TControlAccessible : public QAccessibleWidget {
+class TControlAccessible : public QAccessibleWidget, private TLinkSource {
 public:
     TControlAccessible(TControlWidget* widget, TAccessibleRole role)
-        : QAccessibleWidget(widget, Traits(role).QtRole), widget_(widget), lastRole_(role)
+        : QAccessibleWidget(widget, Traits(role).QtRole), widget_(widget), lastRole_(role), links_(this, *this)
     {
         Made()[widget_] = this;
     }
@@ -82,71 +75,32 @@ public:
     {
         if (auto found = Made().find(widget_); found != Made().end() && found->second == this)
             Made().erase(found);
-        for (QAccessible::Id id : linkIds_)
-            QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + SyncLinks(false); }
+    int childCount() const override { return QAccessibleWidget::childCount() + links_.Sync(false); }
 
     QAccessibleInterface* child(int index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
-        const int link = index - widgets;
-        if (link >= SyncLinks(false))
-            return nullptr;
-        return QAccessible::accessibleInterface(linkIds_[static_cast<size_t>(link)]);
+        return index < widgets ? QAccessibleWidget::child(index) : links_.Child(index - widgets);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (size_t i = 0; i < linkIds_.size(); ++i)
-            if (QAccessible::accessibleInterface(linkIds_[i]) == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
+        if (const int link = links_.IndexOf(child); link >= 0)
+            return QAccessibleWidget::childCount() + link;
         return QAccessibleWidget::indexOfChild(child);
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (int i = 0, n = SyncLinks(false); i < n; ++i) {
-            QAccessibleInterface* link = QAccessible::accessibleInterface(linkIds_[static_cast<size_t>(i)]);
-            if (link && link->rect().contains(x, y))
-                return link;
-        }
+        if (QAccessibleInterface* link = links_.At(x, y))
+            return link;
         return QAccessibleWidget::childAt(x, y);
     }
 
-    // As many link children as the control has links, child i standing for
-    // link i; those past the end are deleted. With announce set (a caption
-    // change), clients hear of every link that came, went or may have changed.
-    // Returns the number of links.
-    int SyncLinks(bool announce) const
-    {
-        TControl* control = widget_->Control();
-        const size_t wanted = control ? control->AccessibleLinks().size() : 0;
-        auto* self = const_cast<TControlAccessible*>(this);
-        while (linkIds_.size() > wanted) {
-            const QAccessible::Id gone = linkIds_.back();
-            if (announce)
-                Announce(QAccessible::accessibleInterface(gone), QAccessible::ObjectDestroyed);
-            linkIds_.pop_back();
-            QAccessible::deleteAccessibleInterface(gone);
-        }
-        if (announce) {
-            for (QAccessible::Id kept : linkIds_) {
-                Announce(QAccessible::accessibleInterface(kept), QAccessible::NameChanged);
-                Announce(QAccessible::accessibleInterface(kept), QAccessible::DescriptionChanged);
-            }
-        }
-        while (linkIds_.size() < wanted) {
-            auto* link = new TLinkAccessible(self, widget_, static_cast<int>(linkIds_.size()));
-            linkIds_.push_back(QAccessible::registerAccessibleInterface(link));
-            if (announce)
-                Announce(link, QAccessible::ObjectCreated);
-        }
-        return static_cast<int>(wanted);
-    }
+    // The caption changed: see TLinkChildren::Sync.
+    void SyncLinks(bool announce) { links_.Sync(announce); }
 
     QAccessible::Role role() const override { return Current().QtRole; }
 
@@ -223,9 +177,35 @@ private:
         return widget_->Control() && widget_->isEnabled() && !Current().Action().isEmpty();
     }
 
+    QWidget* LinkWidget() const override { return widget_; }
+
+    std::vector<TLinkView> LinkViews() const override
+    {
+        std::vector<TLinkView> views;
+        if (TControl* control = widget_->Control())
+            for (const TAccessibleLink& link : control->AccessibleLinks())
+                views.push_back({AnsiToQString(link.Name), AnsiToQString(link.Target),
+                                 QRect(link.Rect.Left, link.Rect.Top, link.Rect.Right - link.Rect.Left,
+                                       link.Rect.Bottom - link.Rect.Top)});
+        return views;
+    }
+
+    // The handler may change the caption or destroy the control: nothing is
+    // touched after it.
+    void PressLink(int index) override
+    {
+        TControl* control = widget_->Control();
+        if (!control)
+            return;
+        const std::vector<TAccessibleLink> links = control->AccessibleLinks();
+        if (index >= 0 && index < static_cast<int>(links.size()))
+            control->AccessibleLinkPress(links[static_cast<size_t>(index)]);
+    }
+
     TControlWidget* widget_;
     mutable TAccessibleRole lastRole_;
-    mutable std::vector<QAccessible::Id> linkIds_;
+    // After widget_: the link children read the control through it.
+    mutable TLinkChildren links_;
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object)
