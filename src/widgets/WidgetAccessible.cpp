@@ -2,8 +2,7 @@
 
 #include "WidgetCaption.h"
 
-#include "platform/accessibility/LinkChildren.h"
-#include "platform/accessibility/LinkSource.h"
+#include "platform/accessibility/LinkHolderAccessible.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -31,10 +30,10 @@ std::unordered_map<const QWidget*, WidgetAccessible*>& Made()
 // A button tells what Qt's own interface for its class tells (role, name,
 // states, the press or toggle action); a label is static text. The anchors of
 // the caption follow the child widgets as children of their own.
-class WidgetAccessible : public QAccessibleWidget, private TLinkSource {
+class WidgetAccessible : public TLinkHolderAccessible {
 public:
     explicit WidgetAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::StaticText), links_(this, *this)
+        : TLinkHolderAccessible(widget, QAccessible::StaticText)
     {
         Made()[widget] = this;
         // As Qt's: clients learn which signal a press or toggle sends.
@@ -117,31 +116,6 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + links_.Sync(false); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const int widgets = QAccessibleWidget::childCount();
-        return index < widgets ? QAccessibleWidget::child(index) : links_.Child(index - widgets);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (const int link = links_.IndexOf(child); link >= 0)
-            return QAccessibleWidget::childCount() + link;
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        if (QAccessibleInterface* link = links_.At(x, y))
-            return link;
-        return QAccessibleWidget::childAt(x, y);
-    }
-
-    // The caption changed: see TLinkChildren::Sync.
-    void SyncLinks(bool announce) { links_.Sync(announce); }
-
 private:
     QAbstractButton* Button() const { return qobject_cast<QAbstractButton*>(widget()); }
 
@@ -159,17 +133,12 @@ private:
         }
     }
 
-    QWidget* LinkWidget() const override { return widget(); }
-
     std::vector<TLinkView> LinkViews() const override
     {
-        std::vector<TLinkView> views;
-        if (const WidgetCaption* caption = WidgetCaption::Of(widget()))
-            for (const TAccessibleLink& link : caption->Links())
-                views.push_back({QString::fromStdString(link.Name), QString::fromStdString(link.Target),
-                                 QRect(link.Rect.Left, link.Rect.Top, link.Rect.Right - link.Rect.Left,
-                                       link.Rect.Bottom - link.Rect.Top)});
-        return views;
+        const WidgetCaption* caption = WidgetCaption::Of(widget());
+        if (!caption)
+            return {};
+        return LinkViewsOf(caption->Links(), [](const std::string& s) { return QString::fromStdString(s); });
     }
 
     // A click on the anchor; the button under it is left as it is. The click
@@ -184,7 +153,6 @@ private:
             caption->ClickAnchor(QString::fromStdString(links[static_cast<size_t>(index)].Target));
     }
 
-    mutable TLinkChildren links_;
 };
 
 // Widgets whose caption the library lays out; others (a radio group's title,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls/Control.h"
+
 #include <QRect>
 #include <QString>
 
@@ -15,6 +17,20 @@ struct TLinkView {
     QString Target; // where it leads
     QRect Rect;     // where it is drawn (its first line), in the widget's coordinates
 };
+
+// The views of a caption's links, their texts read by `decode` (ANSI for the
+// controls, UTF-8 for the widget classes).
+template <typename Decode>
+std::vector<TLinkView> LinkViewsOf(const std::vector<TAccessibleLink>& links, Decode decode)
+{
+    std::vector<TLinkView> views;
+    views.reserve(links.size());
+    for (const TAccessibleLink& link : links)
+        views.push_back({decode(link.Name), decode(link.Target),
+                         QRect(link.Rect.Left, link.Rect.Top, link.Rect.Right - link.Rect.Left,
+                               link.Rect.Bottom - link.Rect.Top)});
+    return views;
+}
 
 // Where link children read their links: a control or a widget class with a
 // caption. It must outlive the link children it serves.

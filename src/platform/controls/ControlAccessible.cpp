@@ -5,8 +5,7 @@
 #include "WinControl.h"
 
 #include "platform/QtText.h"
-#include "platform/accessibility/LinkChildren.h"
-#include "platform/accessibility/LinkSource.h"
+#include "platform/accessibility/LinkHolderAccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -62,10 +61,10 @@ std::unordered_map<const TControlWidget*, TControlAccessible*>& Made()
 // A control that names its role: its name, states and action come from the
 // control each time they are asked. The links of its caption follow its child
 // widgets as children of their own.
-class TControlAccessible : public QAccessibleWidget, private TLinkSource {
+class TControlAccessible : public TLinkHolderAccessible {
 public:
     TControlAccessible(TControlWidget* widget, TAccessibleRole role)
-        : QAccessibleWidget(widget, Traits(role).QtRole), widget_(widget), lastRole_(role), links_(this, *this)
+        : TLinkHolderAccessible(widget, Traits(role).QtRole), widget_(widget), lastRole_(role)
     {
         Made()[widget_] = this;
     }
@@ -76,31 +75,6 @@ public:
         if (auto found = Made().find(widget_); found != Made().end() && found->second == this)
             Made().erase(found);
     }
-
-    int childCount() const override { return QAccessibleWidget::childCount() + links_.Sync(false); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const int widgets = QAccessibleWidget::childCount();
-        return index < widgets ? QAccessibleWidget::child(index) : links_.Child(index - widgets);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (const int link = links_.IndexOf(child); link >= 0)
-            return QAccessibleWidget::childCount() + link;
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        if (QAccessibleInterface* link = links_.At(x, y))
-            return link;
-        return QAccessibleWidget::childAt(x, y);
-    }
-
-    // The caption changed: see TLinkChildren::Sync.
-    void SyncLinks(bool announce) { links_.Sync(announce); }
 
     QAccessible::Role role() const override { return Current().QtRole; }
 
@@ -177,17 +151,12 @@ private:
         return widget_->Control() && widget_->isEnabled() && !Current().Action().isEmpty();
     }
 
-    QWidget* LinkWidget() const override { return widget_; }
-
     std::vector<TLinkView> LinkViews() const override
     {
-        std::vector<TLinkView> views;
-        if (TControl* control = widget_->Control())
-            for (const TAccessibleLink& link : control->AccessibleLinks())
-                views.push_back({AnsiToQString(link.Name), AnsiToQString(link.Target),
-                                 QRect(link.Rect.Left, link.Rect.Top, link.Rect.Right - link.Rect.Left,
-                                       link.Rect.Bottom - link.Rect.Top)});
-        return views;
+        TControl* control = widget_->Control();
+        if (!control)
+            return {};
+        return LinkViewsOf(control->AccessibleLinks(), [](const std::string& s) { return AnsiToQString(s); });
     }
 
     // The handler may change the caption or destroy the control: nothing is
@@ -204,8 +173,6 @@ private:
 
     TControlWidget* widget_;
     mutable TAccessibleRole lastRole_;
-    // After widget_: the link children read the control through it.
-    mutable TLinkChildren links_;
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object)
