@@ -9,23 +9,11 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include <unordered_map>
 #include <vector>
 
 namespace htmlbtns {
 
 namespace {
-
-class WidgetAccessible;
-
-// The interface Qt made for each widget, so that a caption change reaches it
-// without making one. Never destroyed: Qt deletes the interfaces left at exit
-// after static objects may have gone.
-std::unordered_map<const QWidget*, WidgetAccessible*>& Made()
-{
-    static auto* made = new std::unordered_map<const QWidget*, WidgetAccessible*>;
-    return *made;
-}
 
 // A button tells what Qt's own interface for its class tells (role, name,
 // states, the press or toggle action); a label is static text. The anchors of
@@ -35,17 +23,9 @@ public:
     explicit WidgetAccessible(QWidget* widget)
         : TLinkHolderAccessible(widget, QAccessible::StaticText)
     {
-        Made()[widget] = this;
         // As Qt's: clients learn which signal a press or toggle sends.
         if (const QAbstractButton* b = Button())
             addControllingSignal(b->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
-    }
-
-    // Qt deletes this when the widget goes; the link children go with it.
-    ~WidgetAccessible() override
-    {
-        if (auto found = Made().find(widget()); found != Made().end() && found->second == this)
-            Made().erase(found);
     }
 
     QAccessible::Role role() const override
@@ -170,9 +150,7 @@ QAccessibleInterface* WidgetFactory(const QString&, QObject* object)
 
 void WidgetLinksChanged(const QWidget& widget)
 {
-    const auto found = Made().find(&widget);
-    if (found != Made().end())
-        found->second->SyncLinks(QAccessible::isActive());
+    TLinkHolderAccessible::LinksChanged(widget);
 }
 
 void InstallWidgetAccessibility()

@@ -1,10 +1,40 @@
 #include "LinkHolderAccessible.h"
 
+#include <unordered_map>
+
 namespace htmlbtns {
 
-TLinkHolderAccessible::TLinkHolderAccessible(QWidget* widget, QAccessible::Role role)
-    : QAccessibleWidget(widget, role), links_(this, *this)
+namespace {
+
+// The interface Qt made for each widget, so that a caption change reaches it
+// without making one. Never destroyed: Qt deletes the interfaces left at exit
+// after static objects may have gone.
+std::unordered_map<const QWidget*, TLinkHolderAccessible*>& Made()
 {
+    static auto* made = new std::unordered_map<const QWidget*, TLinkHolderAccessible*>;
+    return *made;
+}
+
+} // namespace
+
+TLinkHolderAccessible::TLinkHolderAccessible(QWidget* widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role), registered_(widget), links_(this, *this)
+{
+    Made()[registered_] = this;
+}
+
+// Unregistered first, then the link children go with links_.
+TLinkHolderAccessible::~TLinkHolderAccessible()
+{
+    if (auto found = Made().find(registered_); found != Made().end() && found->second == this)
+        Made().erase(found);
+}
+
+void TLinkHolderAccessible::LinksChanged(const QWidget& widget)
+{
+    const auto found = Made().find(&widget);
+    if (found != Made().end())
+        found->second->links_.Sync(QAccessible::isActive());
 }
 
 int TLinkHolderAccessible::childCount() const { return QAccessibleWidget::childCount() + links_.Sync(false); }

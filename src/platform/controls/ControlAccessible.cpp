@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 namespace htmlbtns {
@@ -47,34 +46,13 @@ static_assert(kRoles.size() == static_cast<size_t>(arGrouping) + 1, "one entry p
 
 const TRoleTraits& Traits(TAccessibleRole role) { return kRoles[static_cast<size_t>(role)]; }
 
-class TControlAccessible;
-
-// The interface Qt made for each control widget, so that a caption change
-// reaches it without making one. Never destroyed: Qt deletes the interfaces
-// left at exit after static objects may have gone.
-std::unordered_map<const TControlWidget*, TControlAccessible*>& Made()
-{
-    static auto* made = new std::unordered_map<const TControlWidget*, TControlAccessible*>;
-    return *made;
-}
-
 // A control that names its role: its name, states and action come from the
 // control each time they are asked. The links of its caption follow its child
 // widgets as children of their own.
 class TControlAccessible : public TLinkHolderAccessible {
 public:
     TControlAccessible(TControlWidget* widget, TAccessibleRole role)
-        : TLinkHolderAccessible(widget, Traits(role).QtRole), widget_(widget), lastRole_(role)
-    {
-        Made()[widget_] = this;
-    }
-
-    // Qt deletes this when the widget goes; the link children go with it.
-    ~TControlAccessible() override
-    {
-        if (auto found = Made().find(widget_); found != Made().end() && found->second == this)
-            Made().erase(found);
-    }
+        : TLinkHolderAccessible(widget, Traits(role).QtRole), widget_(widget), lastRole_(role) {}
 
     QAccessible::Role role() const override { return Current().QtRole; }
 
@@ -187,9 +165,7 @@ QAccessibleInterface* ControlFactory(const QString&, QObject* object)
 
 void ControlLinksChanged(TControlWidget& widget)
 {
-    const auto found = Made().find(&widget);
-    if (found != Made().end())
-        found->second->SyncLinks(QAccessible::isActive());
+    TLinkHolderAccessible::LinksChanged(widget);
 }
 
 void InstallControlAccessibility()
