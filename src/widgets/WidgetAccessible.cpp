@@ -1,59 +1,31 @@
 #include "WidgetAccessible.h"
 
 #include "WidgetCaption.h"
-#include "WidgetLinkAccessible.h"
+
+#include "platform/accessibility/LinkHolderAccessible.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QPushButton>
 
-#include <unordered_map>
 #include <vector>
 
 namespace htmlbtns {
 
 namespace {
 
-class WidgetAccessible;
-
-// The interface Qt made for each widget, so that a caption change reaches it
-// without making one. Never destroyed: Qt deletes the interfaces left at exit
-// after static objects may have gone.
-std::unordered_map<const QWidget*, WidgetAccessible*>& Made()
-{
-    static auto* made = new std::unordered_map<const QWidget*, WidgetAccessible*>;
-    return *made;
-}
-
-void Announce(QAccessibleInterface* iface, QAccessible::Event what)
-{
-    if (!iface)
-        return;
-    QAccessibleEvent event(iface, what);
-    QAccessible::updateAccessibility(&event);
-}
-
 // A button tells what Qt's own interface for its class tells (role, name,
 // states, the press or toggle action); a label is static text. The anchors of
 // the caption follow the child widgets as children of their own.
-class WidgetAccessible : public QAccessibleWidget {
+class WidgetAccessible : public TLinkHolderAccessible {
 public:
-    explicit WidgetAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText)
+    explicit WidgetAccessible(QWidget* widget)
+        : TLinkHolderAccessible(widget, QAccessible::StaticText)
     {
-        Made()[widget] = this;
         // As Qt's: clients learn which signal a press or toggle sends.
         if (const QAbstractButton* b = Button())
             addControllingSignal(b->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
-    }
-
-    // Qt deletes this when the widget goes; the link children go with it.
-    ~WidgetAccessible() override
-    {
-        if (auto found = Made().find(widget()); found != Made().end() && found->second == this)
-            Made().erase(found);
-        for (QAccessible::Id id : linkIds_)
-            QAccessible::deleteAccessibleInterface(id);
     }
 
     QAccessible::Role role() const override
@@ -124,68 +96,6 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + SyncLinks(false); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
-        const int link = index - widgets;
-        if (link >= SyncLinks(false))
-            return nullptr;
-        return QAccessible::accessibleInterface(linkIds_[static_cast<size_t>(link)]);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (size_t i = 0; i < linkIds_.size(); ++i)
-            if (QAccessible::accessibleInterface(linkIds_[i]) == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0, n = SyncLinks(false); i < n; ++i) {
-            QAccessibleInterface* link = QAccessible::accessibleInterface(linkIds_[static_cast<size_t>(i)]);
-            if (link && link->rect().contains(x, y))
-                return link;
-        }
-        return QAccessibleWidget::childAt(x, y);
-    }
-
-    // As many link children as the caption has links, child i standing for
-    // link i; those past the end are deleted. With announce set (a caption
-    // change), clients hear of every link that came, went or may have changed.
-    // Returns the number of links.
-    int SyncLinks(bool announce) const
-    {
-        const WidgetCaption* caption = WidgetCaption::Of(widget());
-        const size_t wanted = caption ? caption->Links().size() : 0;
-        auto* self = const_cast<WidgetAccessible*>(this);
-        while (linkIds_.size() > wanted) {
-            const QAccessible::Id gone = linkIds_.back();
-            if (announce)
-                Announce(QAccessible::accessibleInterface(gone), QAccessible::ObjectDestroyed);
-            linkIds_.pop_back();
-            QAccessible::deleteAccessibleInterface(gone);
-        }
-        if (announce) {
-            for (QAccessible::Id kept : linkIds_) {
-                Announce(QAccessible::accessibleInterface(kept), QAccessible::NameChanged);
-                Announce(QAccessible::accessibleInterface(kept), QAccessible::DescriptionChanged);
-            }
-        }
-        while (linkIds_.size() < wanted) {
-            auto* link = new WidgetLinkAccessible(self, widget(), static_cast<int>(linkIds_.size()));
-            linkIds_.push_back(QAccessible::registerAccessibleInterface(link));
-            if (announce)
-                Announce(link, QAccessible::ObjectCreated);
-        }
-        return static_cast<int>(wanted);
-    }
-
 private:
     QAbstractButton* Button() const { return qobject_cast<QAbstractButton*>(widget()); }
 
@@ -203,7 +113,26 @@ private:
         }
     }
 
-    mutable std::vector<QAccessible::Id> linkIds_;
+    std::vector<TLinkView> LinkViews() const override
+    {
+        const WidgetCaption* caption = WidgetCaption::Of(widget());
+        if (!caption)
+            return {};
+        return LinkViewsOf(caption->Links(), [](const std::string& s) { return QString::fromStdString(s); });
+    }
+
+    // A click on the anchor; the button under it is left as it is. The click
+    // may change the caption or destroy the widget: nothing is touched after it.
+    void PressLink(int index) override
+    {
+        WidgetCaption* caption = WidgetCaption::Of(widget());
+        if (!caption)
+            return;
+        const std::vector<TAccessibleLink> links = caption->Links();
+        if (index >= 0 && index < static_cast<int>(links.size()))
+            caption->ClickAnchor(QString::fromStdString(links[static_cast<size_t>(index)].Target));
+    }
+
 };
 
 // Widgets whose caption the library lays out; others (a radio group's title,
@@ -221,9 +150,7 @@ QAccessibleInterface* WidgetFactory(const QString&, QObject* object)
 
 void WidgetLinksChanged(const QWidget& widget)
 {
-    const auto found = Made().find(&widget);
-    if (found != Made().end())
-        found->second->SyncLinks(QAccessible::isActive());
+    TLinkHolderAccessible::LinksChanged(widget);
 }
 
 void InstallWidgetAccessibility()

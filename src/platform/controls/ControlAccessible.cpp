@@ -2,16 +2,15 @@
 
 #include "Control.h"
 #include "ControlWidget.h"
-#include "LinkAccessible.h"
 #include "WinControl.h"
 
 #include "platform/QtText.h"
+#include "platform/accessibility/LinkHolderAccessible.h"
 
 #include <QAccessibleWidget>
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 namespace htmlbtns {
@@ -47,106 +46,13 @@ static_assert(kRoles.size() == static_cast<size_t>(arGrouping) + 1, "one entry p
 
 const TRoleTraits& Traits(TAccessibleRole role) { return kRoles[static_cast<size_t>(role)]; }
 
-class TControlAccessible;
-
-// The interface Qt made for each control widget, so that a caption change
-// reaches it without making one. Never destroyed: Qt deletes the interfaces
-// left at exit after static objects may have gone.
-std::unordered_map<const TControlWidget*, TControlAccessible*>& Made()
-{
-    static auto* made = new std::unordered_map<const TControlWidget*, TControlAccessible*>;
-    return *made;
-}
-
-void Announce(QAccessibleInterface* iface, QAccessible::Event what)
-{
-    if (!iface)
-        return;
-    QAccessibleEvent event(iface, what);
-    QAccessible::updateAccessibility(&event);
-}
-
 // A control that names its role: its name, states and action come from the
 // control each time they are asked. The links of its caption follow its child
 // widgets as children of their own.
-class TControlAccessible : public QAccessibleWidget {
+class TControlAccessible : public TLinkHolderAccessible {
 public:
     TControlAccessible(TControlWidget* widget, TAccessibleRole role)
-        : QAccessibleWidget(widget, Traits(role).QtRole), widget_(widget), lastRole_(role)
-    {
-        Made()[widget_] = this;
-    }
-
-    // Qt deletes this when the widget goes; the link children go with it.
-    ~TControlAccessible() override
-    {
-        if (auto found = Made().find(widget_); found != Made().end() && found->second == this)
-            Made().erase(found);
-        for (QAccessible::Id id : linkIds_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return QAccessibleWidget::childCount() + SyncLinks(false); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
-        const int link = index - widgets;
-        if (link >= SyncLinks(false))
-            return nullptr;
-        return QAccessible::accessibleInterface(linkIds_[static_cast<size_t>(link)]);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (size_t i = 0; i < linkIds_.size(); ++i)
-            if (QAccessible::accessibleInterface(linkIds_[i]) == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0, n = SyncLinks(false); i < n; ++i) {
-            QAccessibleInterface* link = QAccessible::accessibleInterface(linkIds_[static_cast<size_t>(i)]);
-            if (link && link->rect().contains(x, y))
-                return link;
-        }
-        return QAccessibleWidget::childAt(x, y);
-    }
-
-    // As many link children as the control has links, child i standing for
-    // link i; those past the end are deleted. With announce set (a caption
-    // change), clients hear of every link that came, went or may have changed.
-    // Returns the number of links.
-    int SyncLinks(bool announce) const
-    {
-        TControl* control = widget_->Control();
-        const size_t wanted = control ? control->AccessibleLinks().size() : 0;
-        auto* self = const_cast<TControlAccessible*>(this);
-        while (linkIds_.size() > wanted) {
-            const QAccessible::Id gone = linkIds_.back();
-            if (announce)
-                Announce(QAccessible::accessibleInterface(gone), QAccessible::ObjectDestroyed);
-            linkIds_.pop_back();
-            QAccessible::deleteAccessibleInterface(gone);
-        }
-        if (announce) {
-            for (QAccessible::Id kept : linkIds_) {
-                Announce(QAccessible::accessibleInterface(kept), QAccessible::NameChanged);
-                Announce(QAccessible::accessibleInterface(kept), QAccessible::DescriptionChanged);
-            }
-        }
-        while (linkIds_.size() < wanted) {
-            auto* link = new TLinkAccessible(self, widget_, static_cast<int>(linkIds_.size()));
-            linkIds_.push_back(QAccessible::registerAccessibleInterface(link));
-            if (announce)
-                Announce(link, QAccessible::ObjectCreated);
-        }
-        return static_cast<int>(wanted);
-    }
+        : TLinkHolderAccessible(widget, Traits(role).QtRole), widget_(widget), lastRole_(role) {}
 
     QAccessible::Role role() const override { return Current().QtRole; }
 
@@ -223,9 +129,28 @@ private:
         return widget_->Control() && widget_->isEnabled() && !Current().Action().isEmpty();
     }
 
+    std::vector<TLinkView> LinkViews() const override
+    {
+        TControl* control = widget_->Control();
+        if (!control)
+            return {};
+        return LinkViewsOf(control->AccessibleLinks(), [](const std::string& s) { return AnsiToQString(s); });
+    }
+
+    // The handler may change the caption or destroy the control: nothing is
+    // touched after it.
+    void PressLink(int index) override
+    {
+        TControl* control = widget_->Control();
+        if (!control)
+            return;
+        const std::vector<TAccessibleLink> links = control->AccessibleLinks();
+        if (index >= 0 && index < static_cast<int>(links.size()))
+            control->AccessibleLinkPress(links[static_cast<size_t>(index)]);
+    }
+
     TControlWidget* widget_;
     mutable TAccessibleRole lastRole_;
-    mutable std::vector<QAccessible::Id> linkIds_;
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object)
@@ -240,9 +165,7 @@ QAccessibleInterface* ControlFactory(const QString&, QObject* object)
 
 void ControlLinksChanged(TControlWidget& widget)
 {
-    const auto found = Made().find(&widget);
-    if (found != Made().end())
-        found->second->SyncLinks(QAccessible::isActive());
+    TLinkHolderAccessible::LinksChanged(widget);
 }
 
 void InstallControlAccessibility()

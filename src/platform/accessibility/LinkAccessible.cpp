@@ -1,26 +1,25 @@
 #include "LinkAccessible.h"
 
-#include "ControlWidget.h"
-
-#include "platform/QtText.h"
+#include "LinkSource.h"
 
 namespace htmlbtns {
 
-TLinkAccessible::TLinkAccessible(QAccessibleInterface* holder, TControlWidget* widget, int index)
-    : holder_(holder), widget_(widget), index_(index)
+TLinkAccessible::TLinkAccessible(QAccessibleInterface* holder, TLinkSource& source, int index)
+    : holder_(holder), source_(source), widget_(source.LinkWidget()), index_(index)
 {
 }
 
-std::optional<TAccessibleLink> TLinkAccessible::Link() const
+std::optional<TLinkView> TLinkAccessible::Link() const
 {
-    TControl* control = widget_->Control();
-    if (!control)
+    if (!widget_)
         return std::nullopt;
-    std::vector<TAccessibleLink> links = control->AccessibleLinks();
+    std::vector<TLinkView> links = source_.LinkViews();
     if (index_ >= static_cast<int>(links.size()))
         return std::nullopt;
     return std::move(links[static_cast<std::size_t>(index_)]);
 }
+
+bool TLinkAccessible::Enabled() const { return widget_ && widget_->isEnabled(); }
 
 bool TLinkAccessible::isValid() const { return Link().has_value(); }
 
@@ -28,32 +27,33 @@ QWindow* TLinkAccessible::window() const { return holder_->window(); }
 
 QString TLinkAccessible::text(QAccessible::Text t) const
 {
-    const std::optional<TAccessibleLink> link = Link();
+    const std::optional<TLinkView> link = Link();
     if (!link)
         return {};
     switch (t) {
     case QAccessible::Name:
-        return AnsiToQString(link->Name);
+        return link->Name;
     case QAccessible::Description:
-        return AnsiToQString(link->Target);
+        return link->Target;
     default:
         return {};
     }
 }
 
-// Nowhere while the control is not shown, as Qt's widgets do.
+// Nowhere while the widget is not shown, as Qt's widgets do.
 QRect TLinkAccessible::rect() const
 {
-    const std::optional<TAccessibleLink> link = Link();
+    const std::optional<TLinkView> link = Link();
     if (!link || !widget_->isVisible())
         return {};
-    const TRect& r = link->Rect;
-    return {widget_->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Right - r.Left, r.Bottom - r.Top)};
+    return {widget_->mapToGlobal(link->Rect.topLeft()), link->Rect.size()};
 }
 
 QAccessible::State TLinkAccessible::state() const
 {
     QAccessible::State s;
+    if (!widget_)
+        return s;
     s.invisible = !widget_->isVisible();
     s.disabled = !widget_->isEnabled();
     return s;
@@ -68,20 +68,18 @@ void* TLinkAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QStringList TLinkAccessible::actionNames() const
 {
-    if (!widget_->isEnabled() || !isValid())
+    if (!Enabled() || !isValid())
         return {};
     return {pressAction()};
 }
 
-// The press may change the caption, and with it the links: nothing of this
-// object is touched after it.
+// The press may change the caption, and with it the links, or destroy the
+// widget and this object: nothing of this object is touched after it.
 void TLinkAccessible::doAction(const QString& name)
 {
-    if (name != pressAction() || !widget_->isEnabled())
+    if (name != pressAction() || !Enabled() || !isValid())
         return;
-    const std::optional<TAccessibleLink> link = Link();
-    if (link)
-        widget_->Control()->AccessibleLinkPress(*link);
+    source_.PressLink(index_);
 }
 
 } // namespace htmlbtns
