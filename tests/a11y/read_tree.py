@@ -32,6 +32,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import free_display, stand_in_opener  # noqa: E402
+
 TITLE = "Orlix HTML Button Controls"
 LINK = "https://example.org/docs"
 ANCHORS_TITLE = "Anchors in captions"
@@ -51,13 +54,6 @@ def fail(message):
 def check(condition, message):
     if not condition:
         failures.append(message)
-
-
-def free_display():
-    n = 99
-    while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
-        n += 1
-    return ":%d" % n
 
 
 def wait_for(what, test, seconds):
@@ -355,13 +351,8 @@ def run(args, scratch):
     deadline = time.monotonic() + args.timeout
     os.environ["DISPLAY"] = free_display()
     os.environ["XDG_RUNTIME_DIR"] = scratch
-    opened = os.path.join(scratch, "opened.txt")
-    fake = os.path.join(scratch, "bin", "xdg-open")
-    os.makedirs(os.path.dirname(fake))
-    with open(fake, "w") as f:
-        f.write('#!/bin/sh\necho "$@" >> "%s"\n' % opened)
-    os.chmod(fake, 0o755)
-    env = dict(os.environ, PATH=os.path.dirname(fake) + ":" + os.environ["PATH"],
+    opened, opener_folder = stand_in_opener(scratch)
+    env = dict(os.environ, PATH=opener_folder + ":" + os.environ["PATH"],
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     env.pop("QT_QPA_PLATFORM", None)
 

@@ -28,6 +28,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import free_display, stand_in_opener  # noqa: E402
+
 TITLE = "Orlix HTML Button Controls"
 CLIENT = (393, 489)
 EVENTS_PER_BATCH = 40
@@ -122,13 +125,6 @@ def send_close(window):
     x11.XCloseDisplay(display)
 
 
-def free_display():
-    n = 99
-    while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
-        n += 1
-    return ":%d" % n
-
-
 def wait_for(what, test, seconds=20):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -144,13 +140,8 @@ def run(args, scratch):
     os.environ["DISPLAY"] = free_display()
     os.environ["XDG_RUNTIME_DIR"] = scratch
     # The link label opens its address with xdg-open: a stand-in notes it instead.
-    opened = os.path.join(scratch, "opened.txt")
-    fake = os.path.join(scratch, "bin", "xdg-open")
-    os.makedirs(os.path.dirname(fake))
-    with open(fake, "w") as f:
-        f.write('#!/bin/sh\necho "$@" >> "%s"\n' % opened)
-    os.chmod(fake, 0o755)
-    env = dict(os.environ, PATH=os.path.dirname(fake) + ":" + os.environ["PATH"])
+    opened, opener_folder = stand_in_opener(scratch)
+    env = dict(os.environ, PATH=opener_folder + ":" + os.environ["PATH"])
     env.pop("QT_QPA_PLATFORM", None)
 
     server = subprocess.Popen(["Xvfb", os.environ["DISPLAY"], "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
