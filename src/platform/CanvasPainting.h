@@ -32,7 +32,11 @@ inline std::optional<TRect> VisibleBounds(const QPainter& painter)
     const QTransform toPainter = painter.combinedTransform().inverted(&invertible);
     if (!device || !invertible)
         return std::nullopt;
-    const QRect r = toPainter.mapRect(QRectF(0, 0, device->width(), device->height())).toAlignedRect();
+    // The painter's transform maps to device pixels. A widget tells its size
+    // in its own (device-independent) pixels, an image or a pixmap in device pixels.
+    const qreal ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
+    const QRect r =
+        toPainter.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio)).toAlignedRect();
     return TRect{r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2};
 }
 

@@ -13,7 +13,9 @@
 #include <QPixmap>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace htmlbtns {
@@ -49,22 +51,33 @@ std::string IconOfMimeType(const QMimeType& type)
     return kSystemIconNames[0];
 }
 
-// The icon at exactly size x size, null when the theme has none. Kept per name
-// and size: captions repaint often and the theme lookup reads files.
-const QImage& IconImage(const std::string& themeName, int size)
+// The icon at size x size device-independent pixels for a device of the
+// given pixel ratio (its pixels size * ratio square), null when the theme has
+// none. Kept per name, size and ratio: captions repaint often and the theme
+// lookup reads files.
+const QImage& IconImage(const std::string& themeName, int size, qreal ratio)
 {
-    static std::map<std::pair<std::string, int>, QImage> kept;
-    const auto key = std::make_pair(themeName, size);
+    static std::map<std::tuple<std::string, int, qreal>, QImage> kept;
+    const auto key = std::make_tuple(themeName, size, ratio);
     if (const auto found = kept.find(key); found != kept.end())
         return found->second;
     QImage image;
     const QIcon icon = QIcon::fromTheme(QString::fromStdString(themeName));
     if (!icon.isNull()) {
-        image = icon.pixmap(QSize(size, size)).toImage();
-        if (!image.isNull() && (image.width() != size || image.height() != size))
-            image = image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = icon.pixmap(QSize(size, size), ratio).toImage();
+        const int pixels = qRound(size * ratio);
+        if (!image.isNull() && (image.width() != pixels || image.height() != pixels))
+            image = image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
     }
     return kept.emplace(key, std::move(image)).first->second;
+}
+
+// How many device pixels the canvas's device has per pixel of ours.
+qreal DevicePixelRatio(TCanvas& canvas)
+{
+    const QPaintDevice* device = canvas.Painter().device();
+    return device ? std::max<qreal>(1, device->devicePixelRatioF()) : 1;
 }
 
 } // namespace
@@ -107,13 +120,15 @@ void DrawSystemIcon(TCanvas& Canvas, int X, int Y, const std::string& Name, bool
     const std::string themeName = SystemIconThemeName(Name);
     if (themeName.empty())
         return;
-    const QImage& icon = IconImage(themeName, side);
-    if (icon.isNull())
-        return;
     if (!Scaled) {
-        Canvas.Painter().drawImage(X, Y, icon);
+        const QImage& icon = IconImage(themeName, side, DevicePixelRatio(Canvas));
+        if (!icon.isNull())
+            Canvas.Painter().drawImage(QRect(X, Y, side, side), icon);
         return;
     }
+    const QImage& icon = IconImage(themeName, side, 1);
+    if (icon.isNull())
+        return;
     TBitmap onWhite(side, side);
     onWhite.Canvas().Painter().drawImage(0, 0, icon);
     StretchDrawBitmap(Canvas,
