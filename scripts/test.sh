@@ -5,7 +5,7 @@
 # through AT-SPI as a screen reader does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh python3 xvfb x11-utils imagemagick
 scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
 scripts/test-package.sh

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace htmlbtns {
 
@@ -12,9 +13,12 @@ constexpr int kDotsPerMeterAt96Dpi = 3780;
 }
 
 struct TBitmap::Impl {
-    Impl(int width, int height)
-        : Image(std::max(1, width), std::max(1, height), QImage::Format_RGB32)
+    Impl(int width, int height, double pixelRatio)
+        : Image(std::max(1, static_cast<int>(std::lround(std::max(1, width) * pixelRatio))),
+              std::max(1, static_cast<int>(std::lround(std::max(1, height) * pixelRatio))), QImage::Format_RGB32),
+          Width(std::max(1, width)), Height(std::max(1, height))
     {
+        Image.setDevicePixelRatio(pixelRatio);
         Image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
         Image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
         Image.fill(Qt::white);
@@ -27,15 +31,19 @@ struct TBitmap::Impl {
         Painter.end();
     }
     QImage Image;
+    int Width, Height;
     QPainter Painter;
     std::unique_ptr<TCanvas> Canvas;
 };
 
-TBitmap::TBitmap(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
+TBitmap::TBitmap(int width, int height, double pixelRatio)
+    : impl_(std::make_unique<Impl>(width, height, std::clamp(pixelRatio, 1.0, kMostPixelRatio)))
+{
+}
 TBitmap::~TBitmap() = default;
 
-int TBitmap::Width() const { return impl_->Image.width(); }
-int TBitmap::Height() const { return impl_->Image.height(); }
+int TBitmap::Width() const { return impl_->Width; }
+int TBitmap::Height() const { return impl_->Height; }
 TCanvas& TBitmap::Canvas() { return *impl_->Canvas; }
 const QImage& TBitmap::Image() const { return impl_->Image; }
 

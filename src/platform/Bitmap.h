@@ -11,9 +11,13 @@ class QImage;
 namespace htmlbtns {
 
 // An off-screen picture with its own canvas, filled with white at creation.
+// Its width and height are in the canvas's pixels; at a pixel ratio above 1 the
+// picture holds that many device pixels for each of them, as a high-density
+// screen does, and Pixel and Image speak of device pixels.
 class TBitmap {
 public:
-    TBitmap(int width, int height);
+    static constexpr double kMostPixelRatio = 4;
+    TBitmap(int width, int height, double pixelRatio = 1);
     ~TBitmap();
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;

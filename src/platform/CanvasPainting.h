@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QTransform>
 
+#include <algorithm>
 #include <optional>
 
 namespace htmlbtns {
@@ -38,6 +39,13 @@ inline std::optional<TRect> VisibleBounds(const QPainter& painter)
     const QRect r =
         toPainter.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio)).toAlignedRect();
     return TRect{r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2};
+}
+
+// How many device pixels the painter's device has per pixel of ours.
+inline qreal DevicePixelRatio(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    return device ? std::max<qreal>(1, device->devicePixelRatioF()) : 1;
 }
 
 } // namespace htmlbtns

@@ -20,7 +20,7 @@ std::string Describe(const RenderOptions& o)
     const MarkupRequest& r = o.Request;
     std::ostringstream s;
     s << "source=" << static_cast<int>(o.Source) << " markup=" << o.Markup << " path=" << o.MarkupPath
-      << " size=" << o.Width << 'x' << o.Height << " font=" << o.FontName << '/' << o.FontSize << '/' << std::hex
+      << " size=" << o.Width << 'x' << o.Height << " ratio=" << o.PixelRatio << " font=" << o.FontName << '/' << o.FontSize << '/' << std::hex
       << o.FontColor << " background=" << o.Background << std::dec << " png=" << o.PngPath
       << " pictures=" << o.PicturesDir << " imagesDir=" << o.ImagesDir
       << " bounds=" << r.Bounds.Left << ',' << r.Bounds.Top << ',' << r.Bounds.Right << ',' << r.Bounds.Bottom
@@ -106,6 +106,7 @@ TEST(RenderCommandLine, EachOptionSetsItsField)
                 o.Request.ScaleImages = true;
                 o.Request.ImageScale = 1.5;
             }},
+        {{"--pixel-ratio", "2"}, [](RenderOptions& o) { o.PixelRatio = 2; }},
     };
     for (const Case& c : cases) {
         std::vector<std::string_view> arguments = c.arguments;
@@ -171,6 +172,8 @@ TEST(RenderCommandLine, UsageErrorsSayWhatIsWrongOnOneLine)
         {{"--scale", "0", "m"}, "--scale: bad scale \"0\""},
         {{"--scale", "1e3", "m"}, "--scale: bad scale"},
         {{"--scale", "nan", "m"}, "--scale: bad scale"},
+        {{"--pixel-ratio", "0.5", "m"}, "--pixel-ratio: bad pixel ratio \"0.5\""},
+        {{"--pixel-ratio", "5", "m"}, "--pixel-ratio: bad pixel ratio"},
         {{"--background", "#12345", "m"}, "--background: unknown colour"},
         {{"--shadow-color", "clNone", "m"}, "--shadow-color: unknown colour"},
         {{"--font-size", "0", "m"}, "--font-size: bad number \"0\""},

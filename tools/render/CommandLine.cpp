@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "platform/Bitmap.h"
+
 #include "ArgumentValues.h"
 
 #include <algorithm>
@@ -146,6 +148,14 @@ constexpr OptionSpec Options[] = {
                 return "bad scale " + QuotedForMessage(v) + " (expected a number from 0.01 to 100)";
             s.Options.Request.ScaleImages = true;
             s.Options.Request.ImageScale = *scale;
+            return std::string();
+        }},
+    {"--pixel-ratio", "R", "draw on an image of R device pixels per pixel, 1 to 4, as on a high-density screen",
+        [](ParseState& s, std::string_view v) {
+            const auto ratio = ParseNumber(v, 1, TBitmap::kMostPixelRatio);
+            if (!ratio)
+                return "bad pixel ratio " + QuotedForMessage(v) + " (expected a number from 1 to 4)";
+            s.Options.PixelRatio = *ratio;
             return std::string();
         }},
     {"--blink-visible", "", "blinking text in its visible phase (BlinkVisible true)",

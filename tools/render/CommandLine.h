@@ -18,6 +18,7 @@ struct RenderOptions {
     std::string MarkupPath; // with MarkupSource::File
     int Width = 300;
     int Height = 100;
+    double PixelRatio = 1; // device pixels per pixel of the image
     std::string FontName = "MS Sans Serif";
     int FontSize = 8;
     TColor FontColor = clWindowText;

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     // Usage errors are settled before Qt starts, so that their message is the
     // only thing on standard error.
     const OffscreenApplication application("htmlbtns-render");
-    TBitmap bitmap(options.Width, options.Height);
+    TBitmap bitmap(options.Width, options.Height, options.PixelRatio);
     const MarkupResult result = RenderMarkup(bitmap, markup.Bytes, options);
     const bool imageWritten = options.PngPath.empty() || bitmap.SaveToPngFile(options.PngPath);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasPainting.h"
 #include "platform/IntegerText.h"
 #include "platform/Rounding.h"
 
@@ -13,7 +14,6 @@
 #include <QPixmap>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -73,13 +73,6 @@ const QImage& IconImage(const std::string& themeName, int size, qreal ratio)
     return kept.emplace(key, std::move(image)).first->second;
 }
 
-// How many device pixels the canvas's device has per pixel of ours.
-qreal DevicePixelRatio(TCanvas& canvas)
-{
-    const QPaintDevice* device = canvas.Painter().device();
-    return device ? std::max<qreal>(1, device->devicePixelRatioF()) : 1;
-}
-
 } // namespace
 
 std::optional<int> SystemIconIndex(std::string_view name)
@@ -121,7 +114,7 @@ void DrawSystemIcon(TCanvas& Canvas, int X, int Y, const std::string& Name, bool
     if (themeName.empty())
         return;
     if (!Scaled) {
-        const QImage& icon = IconImage(themeName, side, DevicePixelRatio(Canvas));
+        const QImage& icon = IconImage(themeName, side, DevicePixelRatio(Canvas.Painter()));
         if (!icon.isNull())
             Canvas.Painter().drawImage(QRect(X, Y, side, side), icon);
         return;

@@ -1,6 +1,7 @@
 #include "DecodedImage.h"
 
 #include "platform/Canvas.h"
+#include "platform/CanvasPainting.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,11 +10,16 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace htmlbtns {
 
 struct TDecodedImage::Impl {
     QImage Image;
+    // The icon file's images larger than Image, smallest first: a device with
+    // more pixels than ours draws from the largest that it holds unscaled.
+    std::vector<QImage> Larger;
 };
 
 TDecodedImage::TDecodedImage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -26,7 +32,12 @@ void TDecodedImage::Draw(TCanvas& canvas, const TRect& r) const
 {
     if (r.IsEmpty())
         return;
-    canvas.Painter().drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), impl_->Image);
+    const QImage* image = &impl_->Image;
+    if (const qreal ratio = DevicePixelRatio(canvas.Painter()); ratio > 1)
+        for (const QImage& larger : impl_->Larger)
+            if (larger.width() <= r.Width() * ratio && larger.height() <= r.Height() * ratio)
+                image = &larger;
+    canvas.Painter().drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), *image);
 }
 
 namespace {
@@ -67,6 +78,73 @@ void ApplyMaskOf24BitIcon(QImage& image, std::span<const std::uint8_t> bytes, in
     }
 }
 
+struct IconEntry {
+    int Index, Width, Height, Depth;
+};
+
+// The entries of an icon directory that has been found whole.
+std::vector<IconEntry> IconEntries(std::span<const std::uint8_t> bytes)
+{
+    std::vector<IconEntry> entries;
+    const int count = ReadU16(bytes, 4);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t e = 6 + 16 * static_cast<std::size_t>(i);
+        int depth = ReadU16(bytes, e + 6);
+        if (depth == 0) { // older files give the colour count instead
+            const int colours = bytes[e + 2];
+            depth = colours == 0 ? 8 : colours <= 2 ? 1 : colours <= 16 ? 4 : 8;
+        }
+        entries.push_back({i, bytes[e] == 0 ? 256 : bytes[e], bytes[e + 1] == 0 ? 256 : bytes[e + 1], depth});
+    }
+    return entries;
+}
+
+// At most this many larger images are kept of one icon file (16, 32, 48, 64,
+// 128 and 256 pixels are the sizes icon files hold).
+constexpr std::size_t kMostLargerIconImages = 6;
+
+// Reads entry index of the icon file in bytes, with its mask applied; null
+// when it cannot be read.
+QImage ReadIconImage(const QByteArray& data, std::span<const std::uint8_t> bytes, int index)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    QImage image;
+    if (index > 0 && !reader.jumpToImage(index))
+        return {};
+    if (!reader.read(&image))
+        return {};
+    ApplyMaskOf24BitIcon(image, bytes, index);
+    return image;
+}
+
+// The images of the icon file larger than the one shown at our resolution,
+// one of each size, smallest first.
+std::vector<QImage> LargerIconImages(const QByteArray& data, std::span<const std::uint8_t> bytes, QSize shown)
+{
+    // (area, width) -> the entry of that size with the deepest colours
+    std::map<std::pair<int, int>, IconEntry> bySize;
+    for (const IconEntry& e : IconEntries(bytes)) {
+        if (e.Width <= shown.width() || e.Height <= shown.height())
+            continue;
+        const auto [kept, added] = bySize.emplace(std::make_pair(e.Width * e.Height, e.Width), e);
+        if (!added && e.Depth > kept->second.Depth)
+            kept->second = e;
+    }
+    std::vector<QImage> larger;
+    for (const auto& [size, entry] : bySize) {
+        if (larger.size() == kMostLargerIconImages)
+            break;
+        QImage image = ReadIconImage(data, bytes, entry.Index);
+        if (!image.isNull() && image.width() > shown.width() && image.height() > shown.height())
+            larger.push_back(std::move(image));
+    }
+    return larger;
+}
+
 } // namespace
 
 int ChooseIconImage(std::span<const std::uint8_t> bytes)
@@ -78,22 +156,14 @@ int ChooseIconImage(std::span<const std::uint8_t> bytes)
     if (count == 0 || bytes.size() < 6 + 16 * static_cast<std::size_t>(count))
         return -1;
     int best32 = -1, best32Depth = -1, largest = 0, largestArea = -1;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t e = 6 + 16 * static_cast<std::size_t>(i);
-        const int w = bytes[e] == 0 ? 256 : bytes[e];
-        const int h = bytes[e + 1] == 0 ? 256 : bytes[e + 1];
-        int depth = ReadU16(bytes, e + 6);
-        if (depth == 0) { // older files give the colour count instead
-            const int colours = bytes[e + 2];
-            depth = colours == 0 ? 8 : colours <= 2 ? 1 : colours <= 16 ? 4 : 8;
+    for (const IconEntry& e : IconEntries(bytes)) {
+        if (e.Width == 32 && e.Height == 32 && e.Depth > best32Depth) {
+            best32 = e.Index;
+            best32Depth = e.Depth;
         }
-        if (w == 32 && h == 32 && depth > best32Depth) {
-            best32 = i;
-            best32Depth = depth;
-        }
-        if (w * h > largestArea) {
-            largest = i;
-            largestArea = w * h;
+        if (e.Width * e.Height > largestArea) {
+            largest = e.Index;
+            largestArea = e.Width * e.Height;
         }
     }
     return best32 >= 0 ? best32 : largest;
@@ -118,8 +188,10 @@ std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(std::span<const std::
     auto impl = std::make_unique<Impl>();
     if (!reader.read(&impl->Image) || impl->Image.isNull())
         return nullptr;
-    if (icon && ChooseIconImage(bytes) >= 0)
+    if (icon && ChooseIconImage(bytes) >= 0) {
         ApplyMaskOf24BitIcon(impl->Image, bytes, iconIndex);
+        impl->Larger = LargerIconImages(data, bytes, impl->Image.size());
+    }
     return std::make_shared<const TDecodedImage>(std::move(impl));
 }
 

@@ -16,7 +16,8 @@ class TDecodedImage {
 public:
     // The decoded image, or null when the decoder does not accept the bytes.
     // From an icon file with several images it takes the 32 x 32 one of the
-    // deepest colour depth when there is one, else the largest. Images that
+    // deepest colour depth when there is one, else the largest, and keeps its
+    // larger images for devices of more pixels than ours. Images that
     // would need more than kAllocationLimitMB of memory are refused.
     static std::shared_ptr<const TDecodedImage> Decode(std::span<const std::uint8_t> bytes);
     static constexpr int kAllocationLimitMB = 64;
@@ -24,7 +25,9 @@ public:
     ~TDecodedImage();
     int Width() const;
     int Height() const;
-    // Draws the whole image stretched into r, upright.
+    // Draws the whole image stretched into r, upright; on a device of more
+    // pixels than ours, from the largest image of an icon file that fits r's
+    // device pixels.
     void Draw(TCanvas& canvas, const TRect& r) const;
 
     struct Impl;
