@@ -13,18 +13,6 @@
 
 namespace htmlbtns {
 
-namespace {
-
-std::string UpperCaseAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return text;
-}
-
-} // namespace
-
 const TClassInfo& THTMLPicture::StaticClass()
 {
     // Stretch and Frame have no default, so both are always stored; Data holds

@@ -1,6 +1,7 @@
 #include "PictureFiles.h"
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -39,6 +40,14 @@ std::optional<fs::path> FindEntry(const fs::path& dir, const std::string& name)
 
 } // namespace
 
+std::string UpperCaseAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return text;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::string& path)
 {
     std::error_code ec;
@@ -61,9 +70,11 @@ std::optional<std::string> FindPathIgnoringCase(const std::string& path)
     std::error_code ec;
     if (path.empty())
         return std::nullopt;
-    if (fs::exists(path, ec))
-        return path;
-    const fs::path wanted(path);
+    const fs::path wanted = fs::path(path).lexically_normal();
+    if (static_cast<std::size_t>(std::distance(wanted.begin(), wanted.end())) > kMostPathParts)
+        return std::nullopt;
+    if (fs::exists(wanted, ec))
+        return wanted.string();
     fs::path found = wanted.root_path();
     for (const fs::path& part : wanted.relative_path()) {
         const std::string name = part.string();
@@ -77,6 +88,18 @@ std::optional<std::string> FindPathIgnoringCase(const std::string& path)
         found = *entry;
     }
     return found.string();
+}
+
+std::optional<std::string> PictureFileIdentity(const std::string& path)
+{
+    const auto found = FindPathIgnoringCase(path);
+    if (!found)
+        return std::nullopt;
+    std::error_code ec;
+    const fs::path canonical = fs::canonical(*found, ec);
+    if (ec)
+        return std::nullopt;
+    return canonical.string();
 }
 
 } // namespace htmlbtns

@@ -22,8 +22,9 @@ namespace htmlbtns {
 
 namespace {
 
-// The desktop's theme when it has the standard icons, else the one setup
-// installs; false when neither is there. Asked once: the theme is the
+// The desktop's theme when it has the standard icons, else, when neither the
+// desktop nor the program chose a theme, the one setup installs; false when
+// there is none. Asked once: the theme is the
 // application's, and looking it up reads the disk.
 bool IconThemeReady()
 {
@@ -36,8 +37,10 @@ bool IconThemeReady()
             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory))
             if (!paths.contains(dir))
                 paths << dir;
-        QIcon::setThemeSearchPaths(paths);
-        QIcon::setThemeName(kFallbackIconTheme);
+        if (paths != QIcon::themeSearchPaths())
+            QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+            QIcon::setThemeName(kFallbackIconTheme);
         return QIcon::hasThemeIcon(kSystemIconNames[0]);
     }();
     return ready;

@@ -99,6 +99,15 @@ std::vector<IconEntry> IconEntries(std::span<const std::uint8_t> bytes)
     return entries;
 }
 
+// Whether an image of the size its header gives may be decoded: read before
+// any pixel is, so that the library never changes Qt's own limit, which is
+// the host program's. A size the header does not tell is left to Qt's limit.
+bool WithinAllocationLimit(QSize size)
+{
+    constexpr long long kLimitBytes = static_cast<long long>(TDecodedImage::kAllocationLimitMB) << 20;
+    return !size.isValid() || static_cast<long long>(size.width()) * size.height() * 4 <= kLimitBytes;
+}
+
 // At most this many larger images are kept of one icon file (16, 32, 48, 64,
 // 128 and 256 pixels are the sizes icon files hold).
 constexpr std::size_t kMostLargerIconImages = 6;
@@ -138,6 +147,8 @@ std::vector<QImage> LargerIconImages(const QByteArray& data, std::span<const std
     for (const auto& [size, entry] : bySize) {
         if (larger.size() == kMostLargerIconImages)
             break;
+        if (!WithinAllocationLimit({entry.Width, entry.Height}))
+            break;
         QImage image = ReadIconImage(data, bytes, entry.Index);
         if (!image.isNull() && image.width() > shown.width() && image.height() > shown.height())
             larger.push_back(std::move(image));
@@ -173,7 +184,6 @@ std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(std::span<const std::
 {
     if (bytes.empty())
         return nullptr;
-    QImageReader::setAllocationLimit(kAllocationLimitMB);
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
         static_cast<qsizetype>(bytes.size()));
     QBuffer buffer;
@@ -185,6 +195,8 @@ std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(std::span<const std::
     const int iconIndex = icon ? std::max(ChooseIconImage(bytes), 0) : 0;
     if (iconIndex > 0)
         reader.jumpToImage(iconIndex);
+    if (!WithinAllocationLimit(reader.size()))
+        return nullptr;
     auto impl = std::make_unique<Impl>();
     if (!reader.read(&impl->Image) || impl->Image.isNull())
         return nullptr;
