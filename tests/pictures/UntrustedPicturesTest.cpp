@@ -1,0 +1,118 @@
+// Pictures named by captions that the program did not write: one cache entry
+// per file whatever its spelling, no bytes kept for what does not decode,
+// bounded path matching, tiling whose cost follows what is seen, and no
+// change to the host program's own image settings.
+
+#include "markup/CaptionPictures.h"
+#include "pictures/PictureFixtures.h"
+
+#include "pictures/HTMLPicture.h"
+#include "pictures/HTMLPictureCache.h"
+#include "pictures/PictureFiles.h"
+#include "platform/Bitmap.h"
+#include "platform/graphics/DecodedImage.h"
+#include "platform/graphics/TiledDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace htmlbtns::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureFolder : public ::testing::Test {
+protected:
+    PictureFolder()
+    {
+        fs::create_directories(dir / "Sub");
+        fs::copy_file(FixturePath("one-frame-20x20.gif"), dir / "Sub" / "Cpu.gif");
+        fs::copy_file(FixturePath("not-an-image.bin"), dir / "broken.gif");
+        fs::create_symlink(dir / "Sub" / "Cpu.gif", dir / "link.gif");
+    }
+    ~PictureFolder() override { fs::remove_all(dir); }
+    std::string File(const std::string& rest) const { return "FILE://" + dir.string() + rest; }
+
+    const fs::path dir = fs::temp_directory_path() /
+        ("htmlbtns-untrusted-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+TEST_F(PictureFolder, EverySpellingOfOneFileSharesOneEntry)
+{
+    THTMLPictureCache cache;
+    THTMLPicture* first = FindOrLoadPicture(cache, File("/Sub/Cpu.gif"));
+    ASSERT_FALSE(first->Empty());
+    for (const std::string spelling : {"/SUB/CPU.GIF", "/./Sub/././Cpu.gif", "/Sub/../Sub/cpu.GIF", "/link.gif"})
+        EXPECT_EQ(FindOrLoadPicture(cache, File(spelling)), first) << spelling;
+    EXPECT_EQ(cache.Count(), 1);
+}
+
+TEST_F(PictureFolder, AFileThatDoesNotDecodeKeepsNoBytes)
+{
+    THTMLPictureCache cache;
+    THTMLPicture* broken = FindOrLoadPicture(cache, File("/broken.gif"));
+    EXPECT_TRUE(broken->Empty());
+    EXPECT_TRUE(broken->ImageData().empty());
+    EXPECT_EQ(FindOrLoadPicture(cache, File("/broken.gif")), broken) << "not read again";
+}
+
+TEST_F(PictureFolder, PathsAreMadePlainBeforeTheyAreMatched)
+{
+    std::string detour;
+    for (int i = 0; i < 5000; ++i)
+        detour += "QT6/../";
+    const auto found = FindPathIgnoringCase(dir.string() + "/" + detour + "SUB/CPU.GIF");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, (dir / "Sub" / "Cpu.gif").string());
+
+    std::string deep = dir.string();
+    for (std::size_t i = 0; i < kMostPathParts; ++i)
+        deep += "/d";
+    EXPECT_EQ(FindPathIgnoringCase(deep + "/CPU.GIF"), std::nullopt);
+}
+
+// A tile taller than what is seen is cut to the rows seen, wherever the area
+// starts: here 10 rows from the end of one tile and the start of the next.
+TEST(TiledPictures, ATileLargerThanTheDeviceShowsTheRowsThatReachIt)
+{
+    constexpr int kRows = 5000;
+    const auto colourOfRow = [](int y) { return RGB(y % 251, (y / 251) % 256, 7); };
+    THTMLPicture tall;
+    TMemoryStream stream(PngBytes(2, kRows, [&](int, int y) { return colourOfRow(y); }));
+    tall.LoadFromStream(&stream);
+    ASSERT_EQ(tall.Height(), kRows);
+
+    TBitmap bitmap(40, 30);
+    DrawTiled(bitmap.Canvas(), {0, 10 - kRows, 40, 30}, tall);
+    for (const auto [x, y] : {std::array{0, 0}, std::array{5, 9}, std::array{39, 10}, std::array{20, 29}}) {
+        const int row = (y - (10 - kRows)) % kRows;
+        EXPECT_EQ(bitmap.Pixel(x, y), colourOfRow(row)) << x << "," << y;
+    }
+}
+
+TEST(DecodedImages, SizeLimitIsReadFromTheHeaderAndQtsOwnIsLeftAlone)
+{
+    const int hostLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(300);
+    EXPECT_TRUE(TDecodedImage::Decode(SolidPng(20, 20, clRed)));
+    // A PNG of 4200 x 4200 (70 MB decoded): refused before a pixel is read.
+    QImage large(4200, 4200, QImage::Format_RGB32);
+    large.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    large.save(&buffer, "PNG");
+    EXPECT_FALSE(TDecodedImage::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), std::size_t(png.size())}));
+    EXPECT_EQ(QImageReader::allocationLimit(), 300);
+    QImageReader::setAllocationLimit(hostLimit);
+}
+
+} // namespace
+} // namespace htmlbtns::testing
