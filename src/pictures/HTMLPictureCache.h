@@ -4,19 +4,31 @@
 
 #include "platform/components/List.h"
 
+#include <cstddef>
+#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace htmlbtns {
 
-// The pictures a control has loaded from "://" sources, kept for the control's
-// life so that each source is loaded once. Owns its pictures. Captions find
-// their pictures in constant time, and every spelling of one file shares one
-// entry.
+// The pictures a control has loaded from "://" sources, so that each source is
+// loaded once. Owns its pictures. Captions find their pictures in constant
+// time, and every spelling of one file shares one entry. What the pictures
+// hold (their files' bytes and decoded images) stays within a byte budget:
+// past it, the pictures used least recently are dropped, to be loaded again
+// when a caption shows them again.
 class THTMLPictureCache : public TList<THTMLPicture> {
 public:
-    THTMLPictureCache() = default;
+    // Far above what any window's captions show; a caption that names more
+    // costs loading time, never more memory.
+    static constexpr std::size_t kDefaultByteBudget = std::size_t{64} << 20;
+    // The budget of caches made from now on (the library's own setting).
+    static void SetDefaultByteBudget(std::size_t bytes);
+    static std::size_t DefaultByteBudget();
+
+    THTMLPictureCache();
     ~THTMLPictureCache();
     THTMLPictureCache(const THTMLPictureCache&) = delete;
     THTMLPictureCache& operator=(const THTMLPictureCache&) = delete;
@@ -28,17 +40,39 @@ public:
     // The picture at index; raises the list index error outside 0..Count-1.
     THTMLPicture* Pictures(int index) const { return Items(index); }
 
+    std::size_t ByteBudget() const { return budget_; }
+    // Drops least recently used pictures at once when they hold more.
+    void SetByteBudget(std::size_t bytes);
+    // What the pictures loaded through FindOrLoadPicture hold.
+    std::size_t HeldBytes() const { return held_; }
+
 private:
     friend THTMLPicture* FindOrLoadPicture(THTMLPictureCache& cache, std::string_view source);
-    // What FindOrLoadPicture loaded, by the source it was asked for and, for
-    // "FILE://" sources, by the file itself.
-    std::unordered_map<std::string, THTMLPicture*> loaded_;
+    struct Loaded {
+        std::vector<std::string> Keys;
+        std::list<THTMLPicture*>::iterator Use;
+        std::size_t Bytes = 0;
+    };
+    THTMLPicture* Found(const std::string& key);
+    THTMLPicture* Load(const std::string& source, const std::string& fileKey);
+    // Past the budget, drops the least recently used pictures but keep.
+    void KeepWithinBudget(const THTMLPicture* keep);
+    void Drop(THTMLPicture* picture);
+
+    // By the source FindOrLoadPicture was asked for and, for "FILE://"
+    // sources, by the file itself.
+    std::unordered_map<std::string, THTMLPicture*> byKey_;
+    std::unordered_map<const THTMLPicture*, Loaded> loaded_;
+    std::list<THTMLPicture*> recent_; // most recently used first
+    std::size_t held_ = 0;
+    std::size_t budget_;
 };
 
 // How captions get a "://" picture: the cached one, else a new cache entry
 // loaded once from the upper-cased source (synchronously). Returns the entry,
 // which may be Empty when the source could not be loaded; an entry that could
-// not be decoded keeps none of the bytes it read.
+// not be decoded keeps none of the bytes it read. The picture is lent until
+// the next call.
 THTMLPicture* FindOrLoadPicture(THTMLPictureCache& cache, std::string_view source);
 
 } // namespace htmlbtns

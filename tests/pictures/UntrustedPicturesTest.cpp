@@ -21,6 +21,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace htmlbtns::testing {
@@ -76,6 +77,34 @@ TEST_F(PictureFolder, PathsAreMadePlainBeforeTheyAreMatched)
     for (std::size_t i = 0; i < kMostPathParts; ++i)
         deep += "/d";
     EXPECT_EQ(FindPathIgnoringCase(deep + "/CPU.GIF"), std::nullopt);
+}
+
+// Past its budget a cache drops the pictures used least recently, never the
+// one it was asked for; a dropped picture loads again when asked for.
+TEST_F(PictureFolder, PicturesStayWithinTheCachesByteBudget)
+{
+    const auto png = SolidPng(40, 40, clRed);
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+            static_cast<std::streamsize>(png.size()));
+    THTMLPictureCache cache;
+    THTMLPicture* a = FindOrLoadPicture(cache, File("/A.PNG"));
+    const std::size_t one = cache.HeldBytes();
+    ASSERT_GE(one, 40u * 40u * 4u);
+    cache.SetByteBudget(2 * one);
+    FindOrLoadPicture(cache, File("/B.PNG"));
+    EXPECT_EQ(FindOrLoadPicture(cache, File("/A.PNG")), a) << "kept, and now used last";
+    THTMLPicture* c = FindOrLoadPicture(cache, File("/C.PNG"));
+    EXPECT_EQ(cache.Count(), 2);
+    EXPECT_EQ(cache.HeldBytes(), 2 * one);
+    EXPECT_EQ(FindOrLoadPicture(cache, File("/A.PNG")), a);
+    EXPECT_NE(cache.IndexOf(c), -1);
+    EXPECT_EQ(cache.PictureBySource(File("/B.PNG")), nullptr) << "B was used least recently";
+
+    cache.SetByteBudget(0);
+    EXPECT_EQ(cache.Count(), 0);
+    EXPECT_EQ(cache.HeldBytes(), 0u);
+    EXPECT_FALSE(FindOrLoadPicture(cache, File("/B.PNG"))->Empty()) << "loaded again, though past the budget";
 }
 
 // A tile taller than what is seen is cut to the rows seen, wherever the area
