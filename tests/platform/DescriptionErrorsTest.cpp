@@ -3,9 +3,13 @@
 #include "platform/streaming/BinaryForm.h"
 #include "platform/streaming/Description.h"
 #include "platform/streaming/ReadError.h"
+#include "platform/streaming/DescriptionCheck.h"
 #include "platform/streaming/Writer.h"
 
 #include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
 
 namespace htmlbtns::testing {
 namespace {
@@ -197,6 +201,47 @@ TEST(DescriptionErrors, DeepNestingIsRefused)
         text += "object A" + std::to_string(i) + ": TSample\n";
     TSampleRoot root;
     EXPECT_THROW(ReadDescription(root, text), EReadError);
+}
+
+} // namespace
+} // namespace htmlbtns::testing
+
+namespace htmlbtns::testing {
+namespace {
+
+std::string HexOfPng(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toHex().toUpper().toStdString();
+}
+
+// The pictures of a description are counted from their headers before
+// anything is made: past the limit the description is refused, naming the
+// picture that passed it.
+TEST(DescriptionErrors, PicturesPastThePixelLimitAreRefused)
+{
+    const long long limit = MostDescriptionPixels();
+    SetMostDescriptionPixels(699);
+    const std::string text = "object Root: TSampleRoot\n  object First: TSample\n    Raw = {" + HexOfPng(20, 20) +
+        "}\n  end\n  object Second: TSample\n    Raw = {" + HexOfPng(20, 15) + "}\n  end\nend\n";
+    TSampleRoot root;
+    try {
+        ReadDescription(root, text);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 699 pixels in all; Raw of Second (20 x 15)"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(root.ComponentCount(), 0);
+    SetMostDescriptionPixels(700);
+    TSampleRoot within;
+    EXPECT_NO_THROW(ReadDescription(within, text));
+    SetMostDescriptionPixels(limit);
 }
 
 } // namespace

@@ -180,6 +180,26 @@ int ChooseIconImage(std::span<const std::uint8_t> bytes)
     return best32 >= 0 ? best32 : largest;
 }
 
+std::optional<TImageSize> ImageSizeOf(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty())
+        return std::nullopt;
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+        static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (reader.format() == "ico" || reader.format() == "cur")
+        if (const int index = ChooseIconImage(bytes); index > 0)
+            reader.jumpToImage(index);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return std::nullopt;
+    return TImageSize{size.width(), size.height()};
+}
+
 std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty())

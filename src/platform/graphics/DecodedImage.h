@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace htmlbtns {
@@ -36,6 +37,15 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// The width and height of the image that the bytes would decode to (for an
+// icon file, the image Decode would take), read from its header without
+// decoding; nothing when the bytes are no image the reader knows.
+struct TImageSize {
+    int Width = 0;
+    int Height = 0;
+};
+std::optional<TImageSize> ImageSizeOf(std::span<const std::uint8_t> bytes);
 
 // Which image of an icon file to show: the index in its directory, or -1 when
 // the bytes are no icon directory. Exposed for testing.

@@ -5,8 +5,11 @@
 
 #include "platform/components/Component.h"
 #include "platform/components/TextCompare.h"
+#include "platform/graphics/DecodedImage.h"
 
+#include <atomic>
 #include <map>
+#include <optional>
 
 namespace htmlbtns {
 
@@ -186,7 +189,24 @@ private:
         default:
             if (std::string expected = prop.Check(value); !expected.empty())
                 WrongValue(what, expected, value, where);
+            if (const auto* bytes = std::get_if<TBytes>(&value))
+                CountPixels(*bytes, what, where);
         }
+    }
+
+    // Pictures are decoded as their properties are set: what they would
+    // decode to is added up from their headers first.
+    void CountPixels(const TBytes& bytes, const std::string& what, const TLocation& where)
+    {
+        const std::optional<TImageSize> size = ImageSizeOf(bytes);
+        if (!size)
+            return;
+        pixels_ += static_cast<long long>(size->Width) * size->Height;
+        if (pixels_ > MostDescriptionPixels())
+            Fail("the pictures of the description hold more than " + std::to_string(MostDescriptionPixels())
+                    + " pixels in all; " + what + " (" + std::to_string(size->Width) + " x "
+                    + std::to_string(size->Height) + ") passes that",
+                where);
     }
 
     [[noreturn]] static void WrongValue(
@@ -200,10 +220,16 @@ private:
     std::map<std::string, const TClassInfo*> names_;
     std::map<std::string, bool> existing_;
     std::vector<Reference> references_;
+    long long pixels_ = 0;
 };
+
+std::atomic<long long> mostDescriptionPixels{kDefaultMostDescriptionPixels};
 
 } // namespace
 
 void CheckDescription(const TObjectNode& tree, TComponent& root) { TChecker(root).Run(tree); }
+
+void SetMostDescriptionPixels(long long pixels) { mostDescriptionPixels = pixels; }
+long long MostDescriptionPixels() { return mostDescriptionPixels; }
 
 } // namespace htmlbtns

@@ -10,8 +10,16 @@ struct TClassInfo;
 // Checks, before anything is created or set, that tree can be read into root:
 // every class is known and can be created, every property exists and gets a
 // value of its kind, every referenced component and every named method exists,
-// and no two components share a name. Raises EReadError at the first fault.
+// no two components share a name, and the pictures among its binary values
+// decode to no more than MostDescriptionPixels() pixels in all. Raises
+// EReadError at the first fault.
 void CheckDescription(const TObjectNode& tree, TComponent& root);
+
+// Far more than the pictures of any window (128 MB decoded); a program that
+// reads larger descriptions may raise it.
+constexpr long long kDefaultMostDescriptionPixels = 32LL << 20;
+void SetMostDescriptionPixels(long long pixels);
+long long MostDescriptionPixels();
 
 // The class that a description's class name stands for: a class of one of the
 // root's fields, or a registered one. Null when neither knows it.
