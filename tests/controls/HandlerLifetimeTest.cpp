@@ -3,7 +3,9 @@
 #include "controls/HTMLRadioButton.h"
 #include "controls/HTMLRadioGroup.h"
 #include "controls/GroupButton.h"
+#include "pictures/PictureContainer.h"
 #include "platform/controls/Form.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/RealInput.h"
 
@@ -397,6 +399,67 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, HandlerLifetime, ::testing::ValuesIn(AllCases()), CaseName);
+
+// A control refers to a picture container and an image list that shared its
+// owner; then the control or the pictures move to another owner, and the
+// pictures are destroyed: the control forgets them and paints without them.
+TEST(PictureReferences, NeverOutliveThePicturesWhoeverOwnsThem)
+{
+    enum class Move { Nothing, Control, Pictures };
+    for (const Move move : {Move::Nothing, Move::Control, Move::Pictures})
+        for (Kind kind : {Kind::CheckBox, Kind::Button, Kind::RadioGroup}) {
+            SCOPED_TRACE(std::string(KindName(kind)) + " move " + std::to_string(static_cast<int>(move)));
+            TForm form(nullptr);
+            TForm elsewhere(nullptr);
+            form.SetBounds(0, 0, 300, 200);
+            auto* container = new TPictureContainer(&form);
+            auto* images = new TImageList(&form);
+            auto* control = [&]() -> TWinControl* {
+                if (kind == Kind::CheckBox) {
+                    auto* box = new THTMLCheckBox(&form);
+                    box->SetPictureContainer(container);
+                    box->SetImages(images);
+                    return box;
+                }
+                if (kind == Kind::Button) {
+                    auto* button = new THTMLButton(&form);
+                    button->SetPictureContainer(container);
+                    button->SetImages(images);
+                    return button;
+                }
+                auto* group = new THTMLRadioGroup(&form);
+                group->Items().SetText("<IMG src=\"x\"> one\ntwo");
+                group->SetPictureContainer(container);
+                group->SetImages(images);
+                return group;
+            }();
+            control->SetParent(&form);
+            control->SetBounds(10, 10, 250, 120);
+            if (move == Move::Control)
+                elsewhere.InsertComponent(control);
+            if (move == Move::Pictures) {
+                elsewhere.InsertComponent(container);
+                elsewhere.InsertComponent(images);
+            }
+            delete container;
+            delete images;
+            if (auto* box = dynamic_cast<THTMLCheckBox*>(control)) {
+                EXPECT_EQ(box->PictureContainer(), nullptr);
+                EXPECT_EQ(box->Images(), nullptr);
+            } else if (auto* button = dynamic_cast<THTMLButton*>(control)) {
+                EXPECT_EQ(button->PictureContainer(), nullptr);
+                EXPECT_EQ(button->Images(), nullptr);
+            } else {
+                auto* group = static_cast<THTMLRadioGroup*>(control);
+                EXPECT_EQ(group->PictureContainer(), nullptr);
+                EXPECT_EQ(group->Buttons(0)->PictureContainer(), nullptr);
+                EXPECT_EQ(group->Buttons(0)->Images(), nullptr);
+            }
+            control->Widget()->grab(); // paints with what it still refers to
+            if (move == Move::Control)
+                delete control;
+        }
+}
 
 } // namespace
 } // namespace htmlbtns::testing
