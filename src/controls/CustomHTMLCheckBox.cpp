@@ -32,7 +32,10 @@ void TCustomHTMLCheckBox::SetState(TCheckBoxState value)
     if (value == state_)
         return;
     state_ = value;
+    const TLiveness alive = Liveness();
     Click();
+    if (!alive)
+        return;
     const int width = ClientWidth();
     InvalidateRect(Alignment() == taRightJustify ? TRect{width - kGlyphStripWidth, 0, width, ClientHeight()}
                                                  : TRect{0, 0, kGlyphStripWidth, ClientHeight()});
@@ -41,14 +44,18 @@ void TCustomHTMLCheckBox::SetState(TCheckBoxState value)
 
 void TCustomHTMLCheckBox::SetChecked(bool value)
 {
+    const TLiveness alive = Liveness();
     SetState(value ? cbChecked : cbUnchecked);
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 void TCustomHTMLCheckBox::Toggle()
 {
+    const TLiveness alive = Liveness();
     SetChecked(state_ != cbChecked);
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 const TGlyphMetrics& TCustomHTMLCheckBox::GlyphMetrics(TButtonType type) const

@@ -19,17 +19,23 @@ TGroupButton::TGroupButton(TCustomHTMLRadioGroup* group) : THTMLRadioButton(grou
 
 TGroupButton::~TGroupButton() { std::erase(group_.buttons_, this); }
 
+// The group owns its buttons: while the button lives, so does the group.
 void TGroupButton::KeyDown(int& key, TShiftState shift)
 {
+    const TLiveness alive = Liveness();
     THTMLRadioButton::KeyDown(key, shift);
-    group_.OnKeyDown(&group_, key, shift);
+    if (alive)
+        group_.OnKeyDown(&group_, key, shift);
 }
 
 void TGroupButton::KeyPress(char& key)
 {
+    const TLiveness alive = Liveness();
     THTMLRadioButton::KeyPress(key);
+    if (!alive)
+        return;
     group_.OnKeyPress(&group_, key);
-    if ((key == '\b' || key == ' ') && !group_.CanChangeItem())
+    if (alive && (key == '\b' || key == ' ') && !group_.CanChangeItem())
         key = 0;
 }
 

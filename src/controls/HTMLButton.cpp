@@ -142,8 +142,10 @@ void THTMLButton::FontChanged()
 
 void THTMLButton::EnabledChanged()
 {
+    const TLiveness alive = Liveness();
     TButton::EnabledChanged();
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 // Every button follows the mouse; only the flat face shows it.

@@ -123,8 +123,10 @@ void TCustomHTMLGlyphControl::Notification(TComponent* component, TOperation ope
 
 void TCustomHTMLGlyphControl::EnabledChanged()
 {
+    const TLiveness alive = Liveness();
     TCustomControl::EnabledChanged();
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 TGlyphLayout TCustomHTMLGlyphControl::Layout() const

@@ -34,20 +34,23 @@ void TCustomHTMLGlyphControl::OpenAnchor(const std::string& target)
 // them. A press that is not on an anchor holds the glyph down.
 void TCustomHTMLGlyphControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    std::string anchor;
+    const TLiveness alive = Liveness();
     if (hasFocus_) {
-        anchor = AnchorAt(x, y);
-        if (!anchor.empty())
+        if (const std::string anchor = AnchorAt(x, y); !anchor.empty()) {
             OpenAnchor(anchor);
+            return;
+        }
     } else {
         SetFocus();
+        if (!alive)
+            return;
         hasFocus_ = true;
     }
-    if (anchor.empty()) {
-        TCustomControl::MouseDown(button, shift, x, y);
-        SetMouseCapture(true);
-        SetDown(true);
-    }
+    TCustomControl::MouseDown(button, shift, x, y);
+    if (!alive)
+        return;
+    SetMouseCapture(true);
+    SetDown(true);
 }
 
 // Hover: the hand cursor and OnAnchorEnter on entering an anchor or moving
@@ -56,6 +59,7 @@ void TCustomHTMLGlyphControl::MouseMove(TShiftState shift, int x, int y)
 {
     if (MouseCapture())
         SetDown(WithinEdges(x, y, Width(), Height()));
+    const TLiveness alive = Liveness();
     const std::string anchor = hasFocus_ ? AnchorAt(x, y) : std::string();
     if (!anchor.empty()) {
         if (Cursor() == crDefault || lastAnchor_ != anchor) {
@@ -67,7 +71,8 @@ void TCustomHTMLGlyphControl::MouseMove(TShiftState shift, int x, int y)
         SetCursor(crDefault);
         OnAnchorExit(this, std::string());
     }
-    TCustomControl::MouseMove(shift, x, y);
+    if (alive)
+        TCustomControl::MouseMove(shift, x, y);
 }
 
 // Any button released inside activates, also after a press that opened an
@@ -76,9 +81,11 @@ void TCustomHTMLGlyphControl::MouseUp(TMouseButton button, TShiftState shift, in
 {
     SetMouseCapture(false);
     SetDown(false);
+    const TLiveness alive = Liveness();
     if (WithinEdges(x, y, Width(), Height()))
         Activate();
-    TCustomControl::MouseUp(button, shift, x, y);
+    if (alive)
+        TCustomControl::MouseUp(button, shift, x, y);
 }
 
 // Enter as Tab: handlers see Tab now, and a Tab queued for after this key moves
@@ -98,7 +105,10 @@ void TCustomHTMLGlyphControl::KeyUp(int& key, TShiftState shift)
 {
     if (key == VK_SPACE) {
         SetDown(false);
+        const TLiveness alive = Liveness();
         Activate();
+        if (!alive)
+            return;
     }
     TCustomControl::KeyUp(key, shift);
 }
@@ -115,14 +125,20 @@ bool TCustomHTMLGlyphControl::DialogChar(char c)
 
 void TCustomHTMLGlyphControl::DoEnter()
 {
+    const TLiveness alive = Liveness();
     TCustomControl::DoEnter();
+    if (!alive)
+        return;
     hasFocus_ = true;
     Repaint();
 }
 
 void TCustomHTMLGlyphControl::DoExit()
 {
+    const TLiveness alive = Liveness();
     TCustomControl::DoExit();
+    if (!alive)
+        return;
     hasFocus_ = false;
     Invalidate();
 }

@@ -37,12 +37,13 @@ void THTMLRadioButton::SetChecked(bool value)
     // Tab stops at a group's choice; the arrow keys reach the other buttons.
     SetTabStop(value);
     checked_ = value;
-    if (value) {
+    if (value)
         UncheckSiblings();
-        Click();
-    }
     Repaint();
     AccessibleStateChanged();
+    // Last: the handler may destroy the button (a group rebuilding its items).
+    if (value)
+        Click();
 }
 
 void THTMLRadioButton::SetURLColor(TColor value)
@@ -75,8 +76,10 @@ void THTMLRadioButton::DrawGlyph(TCanvas& canvas, const TRect& r)
 
 void THTMLRadioButton::DoEnter()
 {
+    const TLiveness alive = Liveness();
     TCustomHTMLGlyphControl::DoEnter();
-    SetChecked(true);
+    if (alive)
+        SetChecked(true);
 }
 
 } // namespace htmlbtns

@@ -213,11 +213,14 @@ void TCustomHTMLRadioGroup::Notification(TComponent* component, TOperation opera
     TCustomGroupBox::Notification(component, operation);
 }
 
+// Disabling moves the focus, whose handlers may destroy the group or change
+// its items: the buttons are walked by index.
 void TCustomHTMLRadioGroup::EnabledChanged()
 {
+    const TLiveness alive = Liveness();
     TCustomGroupBox::EnabledChanged();
-    for (TGroupButton* button : buttons_)
-        button->SetEnabled(Enabled());
+    for (std::size_t i = 0; alive && i < buttons_.size(); ++i)
+        buttons_[i]->SetEnabled(Enabled());
 }
 
 // The buttons follow the font as their parent's; the caption's height moves them.

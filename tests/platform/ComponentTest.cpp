@@ -84,6 +84,31 @@ TEST(Component, ComponentWithAnotherOwnerIsToldOnlyWhenItAsked)
     EXPECT_FALSE(Contains(bystander->Notifications, "remove Container"));
 }
 
+TEST(Component, AReferenceUnderOneOwnerIsClearedAfterEitherMovesToAnother)
+{
+    for (const bool userMoves : {true, false}) {
+        TSampleRoot ownerA;
+        TSampleRoot ownerB;
+        auto* container = new TSample(&ownerA);
+        container->SetName("Container");
+        auto* user = new TSample(&ownerA);
+        user->SetLink(container);
+        ownerB.InsertComponent(userMoves ? user : container);
+        delete container;
+        EXPECT_EQ(user->Link(), nullptr) << (userMoves ? "the user moved" : "the container moved");
+    }
+}
+
+TEST(Component, LivenessEndsWhenTheComponentIsDestroyedWithItsOwner)
+{
+    auto* owner = new TSampleRoot;
+    auto* a = new TSample(owner);
+    const TLiveness alive = a->Liveness();
+    EXPECT_TRUE(alive);
+    delete owner;
+    EXPECT_FALSE(alive);
+}
+
 TEST(Component, FreeNotificationIsForgottenWhicheverGoesFirst)
 {
     // The user goes first: the container must not tell a destroyed user later.

@@ -149,7 +149,7 @@ TEST_F(WindowedControls, CaptureBringsMovesFromOutsideUntilRelease)
     EXPECT_EQ(log, (Log{"A down", "A captured move 70,30", "A up"}));
 }
 
-TEST_F(WindowedControls, InvalidateErasesWithTheColourAndRepaintKeepsWhatIsThere)
+TEST_F(WindowedControls, EveryPaintErasesWhatItRepaintsWithTheColour)
 {
     Show();
     ASSERT_EQ(a->Paints, 1);
@@ -158,14 +158,14 @@ TEST_F(WindowedControls, InvalidateErasesWithTheColourAndRepaintKeepsWhatIsThere
 
     a->Repaint();
     ASSERT_EQ(a->Paints, 2);
-    EXPECT_EQ(OnScreen(*a, 0, 0), clRed) << "a repaint at once does not erase";
+    EXPECT_EQ(OnScreen(*a, 0, 0), clYellow) << "a repaint at once erases as a fresh paint does";
     EXPECT_EQ(OnScreen(*a, 1, 0), clRed);
 
-    a->InvalidateRect({0, 0, 1, 1});
+    a->InvalidateRect({0, 0, 3, 1});
     QCoreApplication::processEvents();
     ASSERT_EQ(a->Paints, 3);
-    EXPECT_EQ(OnScreen(*a, 0, 0), clYellow) << "the invalidated rectangle is erased";
-    EXPECT_EQ(OnScreen(*a, 1, 0), clRed) << "outside it nothing changes";
+    EXPECT_EQ(OnScreen(*a, 1, 0), clYellow) << "the invalidated rectangle is erased";
+    EXPECT_EQ(OnScreen(*a, 2, 0), clRed) << "and painted";
 
     a->SetColor(clAqua);
     QCoreApplication::processEvents();

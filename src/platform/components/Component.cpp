@@ -26,12 +26,14 @@ TComponent::TComponent(TComponent* AOwner)
 TComponent::~TComponent()
 {
     Destroying();
-    // Whoever asked to hear of this component's end hears it now, and forgets it.
+    // Whoever asked to hear of this component's end hears it now, and forgets
+    // it; the owner tells the ones it shares with this component.
     while (!freeNotifies_.empty()) {
         TComponent* other = freeNotifies_.back();
         freeNotifies_.pop_back();
         other->DropFreeNotify(this);
-        other->Notification(this, opRemove);
+        if (!owner_ || other->owner_ != owner_)
+            other->Notification(this, opRemove);
     }
     DestroyComponents();
     if (owner_)
@@ -124,6 +126,7 @@ void TComponent::Destroying()
     if (state_.Contains(csDestroying))
         return;
     state_.Include(csDestroying);
+    life_.Expire();
     for (TComponent* c : components_)
         c->Destroying();
 }
@@ -132,8 +135,7 @@ void TComponent::FreeNotification(TComponent* component)
 {
     if (!component || component == this)
         return;
-    if (owner_ && component->owner_ == owner_)
-        return; // the shared owner tells it
+    // Kept for a shared owner too: either may move to another owner later.
     AddFreeNotify(component);
     component->AddFreeNotify(this);
 }
@@ -154,10 +156,10 @@ void TComponent::AddFreeNotify(TComponent* component)
 
 void TComponent::DropFreeNotify(TComponent* component) { std::erase(freeNotifies_, component); }
 
+// A component that only leaves its owner keeps its free notifications: the
+// destructor drops them.
 void TComponent::Notification(TComponent* component, TOperation operation)
 {
-    if (operation == opRemove && component)
-        RemoveFreeNotification(component);
     // A component told may destroy others; walk by index and re-check the bound.
     for (std::size_t i = 0; i < components_.size(); ++i)
         components_[i]->Notification(component, operation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Liveness.h"
 #include "Object.h"
 #include "Set.h"
 
@@ -21,8 +22,9 @@ using TComponentState = TSet<TComponentStateItem>;
 
 // A named object with an owner. An owner destroys the components it owns when it
 // is destroyed, and tells every component it owns when one of them is inserted
-// or removed (Notification). A component with another owner that refers to this
-// one asks to be told as well (FreeNotification).
+// or removed (Notification). A component that refers to this one asks to be
+// told of its end (FreeNotification): owners change, and a reference must not
+// outlive what it refers to.
 //
 // Owned components are created with new and belong to their owner from then on.
 class TComponent : public TPersistent {
@@ -52,14 +54,17 @@ public:
     void SetTag(int tag) { tag_ = tag; }
 
     TComponentState ComponentState() const { return state_; }
+    // Asked after running a handler: false once this component is being
+    // destroyed, by the handler or with its owner or parent.
+    TLiveness Liveness() const { return life_.Liveness(); }
 
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
     void DestroyComponents();
 
     // Asks that component be told (Notification with opRemove) when this one is
-    // destroyed. Components with the same owner are told anyway; for others the
-    // request goes both ways, so neither keeps a pointer to the other past its end.
+    // destroyed, whoever owns either of them now or later. The request goes both
+    // ways, so neither keeps a pointer to the other past its end.
     void FreeNotification(TComponent* component);
     void RemoveFreeNotification(TComponent* component);
     // For a setter of a reference to a component this one does not own: asks
@@ -107,6 +112,7 @@ private:
     std::string name_;
     int tag_ = 0;
     TComponentState state_;
+    TLifeToken life_;
 };
 
 } // namespace htmlbtns

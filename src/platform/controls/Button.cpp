@@ -76,7 +76,10 @@ void TButton::Paint(TCanvas& canvas) { DrawItem(canvas, {pressed_, !Enabled(), F
 void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button == mbLeft) {
+        const TLiveness alive = Liveness();
         SetFocus();
+        if (!alive)
+            return;
         tracking_ = true;
         doublePress_ = shift.Contains(ssDouble);
         SetPressed(true);
@@ -100,8 +103,11 @@ void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
         SetPressed(false);
         const bool clickHere = doublePress_;
         doublePress_ = false;
+        const TLiveness alive = Liveness();
         if (clickHere && ClientRect().Contains({x, y}))
             Click();
+        if (!alive)
+            return;
     }
     TCustomControl::MouseUp(button, shift, x, y);
 }
@@ -117,7 +123,10 @@ void TButton::KeyUp(int& key, TShiftState shift)
 {
     if (key == VK_SPACE && pressed_) {
         SetPressed(false);
+        const TLiveness alive = Liveness();
         Click();
+        if (!alive)
+            return;
     }
     TCustomControl::KeyUp(key, shift);
 }
@@ -158,13 +167,18 @@ void TButton::FocusMoved(TWinControl* active)
 
 void TButton::DoEnter()
 {
+    const TLiveness alive = Liveness();
     TCustomControl::DoEnter();
-    Repaint();
+    if (alive)
+        Repaint();
 }
 
 void TButton::DoExit()
 {
+    const TLiveness alive = Liveness();
     TCustomControl::DoExit();
+    if (!alive)
+        return;
     // Losing the focus lets go of a space bar held down.
     pressed_ = false;
     Invalidate();

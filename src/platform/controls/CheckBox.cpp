@@ -125,7 +125,10 @@ void TCheckBox::Paint(TCanvas& canvas)
 void TCheckBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button == mbLeft) {
+        const TLiveness alive = Liveness();
         SetFocus();
+        if (!alive)
+            return;
         SetDown(true);
         doublePress_ = shift.Contains(ssDouble);
     }
@@ -143,9 +146,13 @@ void TCheckBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button == mbLeft) {
         SetDown(false);
-        if (doublePress_ && ClientRect().Contains({x, y}))
-            Click();
+        const bool clickHere = doublePress_;
         doublePress_ = false;
+        const TLiveness alive = Liveness();
+        if (clickHere && ClientRect().Contains({x, y}))
+            Click();
+        if (!alive)
+            return;
     }
     TWinControl::MouseUp(button, shift, x, y);
 }
@@ -166,20 +173,28 @@ void TCheckBox::KeyUp(int& key, TShiftState shift)
 {
     if (key == VK_SPACE && down_) {
         SetDown(false);
+        const TLiveness alive = Liveness();
         Click();
+        if (!alive)
+            return;
     }
     TWinControl::KeyUp(key, shift);
 }
 
 void TCheckBox::DoEnter()
 {
+    const TLiveness alive = Liveness();
     TWinControl::DoEnter();
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 void TCheckBox::DoExit()
 {
+    const TLiveness alive = Liveness();
     TWinControl::DoExit();
+    if (!alive)
+        return;
     SetDown(false);
     Invalidate();
 }
@@ -192,8 +207,10 @@ bool TCheckBox::DialogChar(char c)
         return TWinControl::DialogChar(c);
     if (AsciiLower(text.Visible[static_cast<std::size_t>(text.Underlined.front())]) != AsciiLower(c))
         return TWinControl::DialogChar(c);
+    const TLiveness alive = Liveness();
     SetFocus();
-    Click();
+    if (alive)
+        Click();
     return true;
 }
 

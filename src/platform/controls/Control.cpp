@@ -113,9 +113,12 @@ void TControl::SetEnabled(bool value)
     if (value == enabled_)
         return;
     enabled_ = value;
+    // Qt moves the focus off a disabled widget, which runs focus handlers.
+    const TLiveness alive = Liveness();
     if (widget_)
         widget_->setEnabled(value);
-    EnabledChanged();
+    if (alive)
+        EnabledChanged();
 }
 
 void TControl::EnabledChanged() { Invalidate(); }
@@ -322,8 +325,11 @@ void TControl::WidgetMouseUp(TMouseButton button, TShiftState shift, int x, int 
         SetMouseCapture(false);
         const bool clicked = clickPending_;
         clickPending_ = false;
+        const TLiveness alive = Liveness();
         if (clicked && ClientRect().Contains({x, y}))
             Click();
+        if (!alive)
+            return;
     }
     MouseUp(button, shift, x, y);
 }

@@ -115,8 +115,9 @@ public:
     void Invalidate();
     // Marks one rectangle of the client area, erased with Color before it is painted.
     void InvalidateRect(const TRect& r);
-    // Paints the control before returning, without erasing what is not marked
-    // for erasing. A control that is not shown is not painted.
+    // Paints the whole control before returning, erasing it first as every
+    // paint does: the pixels are those of a fresh paint. A control that is not
+    // shown is not painted.
     void Repaint();
 
     // While a control holds the mouse capture, the mouse's moves and its release
@@ -156,7 +157,7 @@ public:
 protected:
     // Draws the control on a canvas that has its font, with the brush in its
     // colour; an opaque control has been erased with its colour before, where
-    // it was marked for erasing.
+    // it is repainted.
     virtual void Paint(TCanvas& canvas);
     // The base operations fire OnMouseDown, OnMouseUp and OnMouseMove.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

@@ -78,18 +78,9 @@ TControlWidget::~TControlWidget()
         control_->WidgetDestroyed();
 }
 
-void TControlWidget::Invalidate(const QRect& r)
-{
-    pendingErase_ += r;
-    update(r);
-}
+void TControlWidget::Invalidate(const QRect& r) { update(r); }
 
-void TControlWidget::RepaintAtOnce()
-{
-    paintingAtOnce_ = true;
-    repaint();
-    paintingAtOnce_ = false;
-}
+void TControlWidget::RepaintAtOnce() { repaint(); }
 
 bool TControlWidget::event(QEvent* event)
 {
@@ -100,9 +91,6 @@ bool TControlWidget::event(QEvent* event)
     case QEvent::KeyRelease:
         KeyReleased(*static_cast<QKeyEvent*>(event));
         return true;
-    case QEvent::Show:
-        pendingErase_ += rect();
-        break;
     default:
         break;
     }
@@ -113,18 +101,8 @@ void TControlWidget::paintEvent(QPaintEvent* event)
 {
     if (!control_)
         return;
-    // Widgets that Qt erases with their parent first are erased in full.
-    const bool keepUnmarked = paintingAtOnce_ && testAttribute(Qt::WA_OpaquePaintEvent);
-    const QRegion erase = keepUnmarked ? pendingErase_ & event->region() : event->region();
-    pendingErase_ -= event->region();
     QPainter painter(this);
-    control_->PaintWidget(painter, erase);
-}
-
-void TControlWidget::resizeEvent(QResizeEvent* event)
-{
-    pendingErase_ += rect();
-    QWidget::resizeEvent(event);
+    control_->PaintWidget(painter, event->region());
 }
 
 void TControlWidget::mousePressEvent(QMouseEvent* event)

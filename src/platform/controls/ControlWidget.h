@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegion>
 #include <QWidget>
 
 namespace htmlbtns {
@@ -10,10 +9,10 @@ class TControl;
 // The Qt widget behind a control. It hands painting, mouse, keys, focus and
 // closing to its control, and tells the control when Qt destroys it.
 //
-// Painting erases before the control paints: an ordinary paint (exposure, an
-// invalidated area) erases what it repaints; a repaint at once erases only what
-// was invalidated and not yet painted. Widgets of windowed controls paint every
-// pixel themselves, so what a repaint at once does not touch stays as it was.
+// Every paint, a repaint at once as well as an exposure or an invalidated area,
+// erases what it repaints before the control paints: text drawn with smoothed
+// edges and focus rectangles drawn by inverting pixels must never land on their
+// own earlier pixels.
 class TControlWidget : public QWidget {
 public:
     explicit TControlWidget(TControl& control);
@@ -23,15 +22,14 @@ public:
     void DetachControl() { control_ = nullptr; }
     TControl* Control() const { return control_; }
 
-    // Marks r for a later paint that erases it first.
+    // Marks r for a later paint.
     void Invalidate(const QRect& r);
-    // Paints now, erasing only what is still marked.
+    // Paints the whole widget now.
     void RepaintAtOnce();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -46,8 +44,6 @@ private:
     void KeyReleased(const QKeyEvent& event);
 
     TControl* control_;
-    QRegion pendingErase_;
-    bool paintingAtOnce_ = false;
 };
 
 } // namespace htmlbtns

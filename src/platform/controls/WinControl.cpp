@@ -23,8 +23,7 @@ const TClassInfo& TWinControl::StaticClass()
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner)
 {
-    // The control paints every pixel itself, erasing first where it was
-    // invalidated; a repaint at once leaves the rest as it was.
+    // The control paints every pixel itself, erasing first what it repaints.
     if (QWidget* w = Widget()) {
         w->setAttribute(Qt::WA_OpaquePaintEvent);
         w->setFocusPolicy(Qt::NoFocus);
@@ -167,7 +166,10 @@ void TWinControl::SetFocus()
     TWinControl* root = Root();
     if (root == this || !CanFocus())
         return;
+    const TLiveness alive = Liveness();
     root->SetActiveControl(this);
+    if (!alive)
+        return;
     if (QWidget* w = Widget())
         w->setFocus(Qt::OtherFocusReason);
 }
@@ -178,11 +180,15 @@ void TWinControl::SetActiveControl(TWinControl* control)
         return;
     TWinControl* previous = activeControl_;
     activeControl_ = control;
+    // The handlers may destroy any of the three; a destroyed control is no
+    // longer the active one.
+    const TLiveness alive = Liveness();
     if (previous)
         previous->DoExit();
-    if (control && activeControl_ == control)
+    if (alive && control && activeControl_ == control)
         control->DoEnter();
-    FocusMoved(activeControl_);
+    if (alive)
+        FocusMoved(activeControl_);
 }
 
 void TWinControl::FocusMoved(TWinControl* active)
@@ -299,15 +305,19 @@ void TWinControl::WidgetKeyDown(int key, TShiftState shift, char typed)
         root->SelectNext(current, arrow->Forward, false);
         return;
     }
+    const TLiveness alive = Liveness();
     if (key != 0)
         KeyDown(key, shift);
+    if (!alive)
+        return;
     if ((key == VK_RETURN || key == VK_ESCAPE) && root->DialogKey(key, shift))
         return;
     if (typed == '\0')
         return;
     if ((shift.Contains(ssAlt) || !WantsChars()) && root->DialogChar(typed))
         return;
-    KeyPress(typed);
+    if (alive)
+        KeyPress(typed);
 }
 
 void TWinControl::WidgetKeyUp(int key, TShiftState shift)
