@@ -17,14 +17,13 @@ Needs xvfb, x11-utils, xdotool and imagemagick.
 """
 import argparse
 import os
-import re
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import stand_in_opener  # noqa: E402
+from xsession import placed_controls, rgb_pixels, stand_in_opener, start_server, wait_for_window  # noqa: E402
 
 TITLE = "Orlix HTML Button Controls"
 DESCRIPTION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "demo", "MainForm.txt")
@@ -38,27 +37,6 @@ SETTLE = 0.4
 def fail(message):
     print("fresh_paint: FAIL: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def placed_controls():
-    """The window's controls in the description's order: (name, class, left, top, width, height)."""
-    controls = []
-    name = kind = None
-    values = {}
-    for line in open(DESCRIPTION, encoding="latin-1"):
-        start = re.match(r"^  object (\w+): (\w+)", line)
-        if start:
-            name, kind, values = start.group(1), start.group(2), {}
-            continue
-        if name and re.match(r"^  end", line):
-            if all(k in values for k in ("Left", "Top", "Width", "Height")):
-                controls.append((name, kind) + tuple(values[k] for k in ("Left", "Top", "Width", "Height")))
-            name = None
-            continue
-        field = re.match(r"^    (Left|Top|Width|Height) = (-?\d+)", line)
-        if name and field:
-            values[field.group(1)] = int(field.group(2))
-    return controls
 
 
 def steps(controls):
@@ -91,26 +69,9 @@ def steps(controls):
     return result
 
 
-def start_server():
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return server, ":" + server.stdout.readline().strip()
-
-
-def wait_for_window(env):
-    for _ in range(300):
-        info = subprocess.run(["xwininfo", "-name", TITLE], env=env, capture_output=True, text=True)
-        if "IsViewable" in info.stdout:
-            size = re.search(r"Width: (\d+)\s+Height: (\d+)", info.stdout.replace("\n", " "))
-            return re.search(r"Window id: (0x[0-9a-f]+)", info.stdout).group(1), int(size.group(1)), int(size.group(2))
-        time.sleep(0.1)
-    return None
-
-
 def shot(env, window, path):
     subprocess.run(["import", "-window", window, path], env=env, check=True)
-    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
-    return raw
+    return rgb_pixels(path)
 
 
 def differing(a, b):
@@ -131,7 +92,7 @@ def run(demo, out):
     results = []
     try:
         program = subprocess.Popen([demo], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        found = wait_for_window(env)
+        found = wait_for_window(env, TITLE)
         if not found:
             fail("the window did not appear")
         window, width, height = found
@@ -140,7 +101,7 @@ def run(demo, out):
         def xdo(*args):
             subprocess.run(["xdotool"] + [str(a) for a in args], env=env, check=True)
 
-        for number, (label, action, x, y) in enumerate(steps(placed_controls())):
+        for number, (label, action, x, y) in enumerate(steps(placed_controls(DESCRIPTION))):
             xdo("mousemove", "--window", window, x, y)
             if action == "click":
                 xdo("click", 1)

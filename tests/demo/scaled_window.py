@@ -17,14 +17,13 @@ Needs xvfb, x11-utils and imagemagick.
 """
 import argparse
 import os
-import re
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import stand_in_opener  # noqa: E402
+from xsession import placed_controls, rgb_pixels, stand_in_opener, start_server, wait_for_window  # noqa: E402
 
 TITLE = "Orlix HTML Button Controls"
 DESCRIPTION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "demo", "MainForm.txt")
@@ -40,58 +39,21 @@ def fail(message):
     sys.exit(1)
 
 
-def placed_controls():
-    """The window's own controls from its description: name -> (left, top, width, height)."""
-    controls = {}
-    name = None
-    values = {}
-    for line in open(DESCRIPTION, encoding="latin-1"):
-        start = re.match(r"^  object (\w+): (\w+)", line)
-        if start:
-            name, values = start.group(1), {}
-            continue
-        if name and re.match(r"^  end", line):
-            if all(k in values for k in ("Left", "Top", "Width", "Height")):
-                controls[name] = tuple(values[k] for k in ("Left", "Top", "Width", "Height"))
-            name = None
-            continue
-        field = re.match(r"^    (Left|Top|Width|Height) = (-?\d+)", line)
-        if name and field:
-            values[field.group(1)] = int(field.group(2))
-    return controls
-
-
-def start_server():
-    """A virtual X server on a display that it picks itself: (process, display)."""
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "2000x2200x24", "-nolisten", "tcp"],
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return server, ":" + server.stdout.readline().strip()
-
-
-def wait_for_window(env):
-    for _ in range(300):
-        info = subprocess.run(["xwininfo", "-name", TITLE], env=env, capture_output=True, text=True)
-        if "IsViewable" in info.stdout:
-            return re.search(r"Window id: (0x[0-9a-f]+)", info.stdout).group(1)
-        time.sleep(0.1)
-    return None
-
-
 def screenshot(demo, scale, path):
     scratch = tempfile.mkdtemp()
     _, opener = stand_in_opener(scratch)
-    server, display = start_server()
+    server, display = start_server("2000x2200x24")
     env = dict(os.environ, DISPLAY=display, QT_SCALE_FACTOR=str(scale), XDG_RUNTIME_DIR=scratch,
                PATH=opener + os.pathsep + os.environ.get("PATH", ""))
     env.pop("QT_QPA_PLATFORM", None)
     program = None
     try:
         program = subprocess.Popen([demo], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = wait_for_window(env)
-        if not window:
+        found = wait_for_window(env, TITLE)
+        if not found:
             fail("the window did not appear at scale %g" % scale)
         time.sleep(1.5)  # the first paint follows the mapping
-        subprocess.run(["import", "-window", window, path], env=env, check=True)
+        subprocess.run(["import", "-window", found[0], path], env=env, check=True)
     finally:
         if program:
             program.kill()
@@ -104,8 +66,7 @@ def pixels(path):
     """(width, height, bytes of RGB rows)."""
     size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True, check=True)
     width, height = map(int, size.stdout.split())
-    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
-    return width, height, raw
+    return width, height, rgb_pixels(path)
 
 
 def ink_extents(path, scale, controls):
@@ -137,7 +98,7 @@ def main():
     parser.add_argument("--out", default=tempfile.mkdtemp())
     parser.add_argument("--scales", default="1,1.5,2")
     args = parser.parse_args()
-    controls = placed_controls()
+    controls = {c[0]: c[2:] for c in placed_controls(DESCRIPTION)}
     if len(controls) < 15:
         fail("read only %d controls from %s" % (len(controls), DESCRIPTION))
     os.makedirs(args.out, exist_ok=True)

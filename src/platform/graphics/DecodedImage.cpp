@@ -78,6 +78,23 @@ void ApplyMaskOf24BitIcon(QImage& image, std::span<const std::uint8_t> bytes, in
     }
 }
 
+// An image reader over bytes held elsewhere, which decides the format from
+// the bytes themselves.
+struct BytesReader {
+    explicit BytesReader(std::span<const std::uint8_t> bytes)
+        : Data(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())))
+    {
+        Buffer.setData(Data);
+        Buffer.open(QIODevice::ReadOnly);
+        Reader.setDevice(&Buffer);
+        Reader.setDecideFormatFromContent(true);
+    }
+    bool IsIcon() { return Reader.format() == "ico" || Reader.format() == "cur"; }
+    QByteArray Data;
+    QBuffer Buffer;
+    QImageReader Reader;
+};
+
 struct IconEntry {
     int Index, Width, Height, Depth;
 };
@@ -114,17 +131,13 @@ constexpr std::size_t kMostLargerIconImages = 6;
 
 // Reads entry index of the icon file in bytes, with its mask applied; null
 // when it cannot be read.
-QImage ReadIconImage(const QByteArray& data, std::span<const std::uint8_t> bytes, int index)
+QImage ReadIconImage(std::span<const std::uint8_t> bytes, int index)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    BytesReader r(bytes);
     QImage image;
-    if (index > 0 && !reader.jumpToImage(index))
+    if (index > 0 && !r.Reader.jumpToImage(index))
         return {};
-    if (!reader.read(&image))
+    if (!r.Reader.read(&image))
         return {};
     ApplyMaskOf24BitIcon(image, bytes, index);
     return image;
@@ -132,7 +145,7 @@ QImage ReadIconImage(const QByteArray& data, std::span<const std::uint8_t> bytes
 
 // The images of the icon file larger than the one shown at our resolution,
 // one of each size, smallest first.
-std::vector<QImage> LargerIconImages(const QByteArray& data, std::span<const std::uint8_t> bytes, QSize shown)
+std::vector<QImage> LargerIconImages(std::span<const std::uint8_t> bytes, QSize shown)
 {
     // (area, width) -> the entry of that size with the deepest colours
     std::map<std::pair<int, int>, IconEntry> bySize;
@@ -149,7 +162,7 @@ std::vector<QImage> LargerIconImages(const QByteArray& data, std::span<const std
             break;
         if (!WithinAllocationLimit({entry.Width, entry.Height}))
             break;
-        QImage image = ReadIconImage(data, bytes, entry.Index);
+        QImage image = ReadIconImage(bytes, entry.Index);
         if (!image.isNull() && image.width() > shown.width() && image.height() > shown.height())
             larger.push_back(std::move(image));
     }
@@ -184,17 +197,11 @@ std::optional<TImageSize> ImageSizeOf(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty())
         return std::nullopt;
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-        static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    if (reader.format() == "ico" || reader.format() == "cur")
+    BytesReader r(bytes);
+    if (r.IsIcon())
         if (const int index = ChooseIconImage(bytes); index > 0)
-            reader.jumpToImage(index);
-    const QSize size = reader.size();
+            r.Reader.jumpToImage(index);
+    const QSize size = r.Reader.size();
     if (!size.isValid())
         return std::nullopt;
     return TImageSize{size.width(), size.height()};
@@ -204,25 +211,19 @@ std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(std::span<const std::
 {
     if (bytes.empty())
         return nullptr;
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-        static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const bool icon = reader.format() == "ico" || reader.format() == "cur";
+    BytesReader r(bytes);
+    const bool icon = r.IsIcon();
     const int iconIndex = icon ? std::max(ChooseIconImage(bytes), 0) : 0;
     if (iconIndex > 0)
-        reader.jumpToImage(iconIndex);
-    if (!WithinAllocationLimit(reader.size()))
+        r.Reader.jumpToImage(iconIndex);
+    if (!WithinAllocationLimit(r.Reader.size()))
         return nullptr;
     auto impl = std::make_unique<Impl>();
-    if (!reader.read(&impl->Image) || impl->Image.isNull())
+    if (!r.Reader.read(&impl->Image) || impl->Image.isNull())
         return nullptr;
     if (icon && ChooseIconImage(bytes) >= 0) {
         ApplyMaskOf24BitIcon(impl->Image, bytes, iconIndex);
-        impl->Larger = LargerIconImages(data, bytes, impl->Image.size());
+        impl->Larger = LargerIconImages(bytes, impl->Image.size());
     }
     return std::make_shared<const TDecodedImage>(std::move(impl));
 }
