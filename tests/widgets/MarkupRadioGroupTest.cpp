@@ -122,13 +122,13 @@ TEST(MarkupRadioGroup, TheLookReachesEveryItemButtonNowAndLater)
     MarkupPictures pictures;
     group.setShadowOffset(3);
     group.setAnchorColor(Qt::red);
-    group.setGlyphStyle(GlyphStyle::Flat);
-    group.setGlyphSide(GlyphSide::Right);
+    group.setGlyphStyle(MarkupRadioGroup::Flat);
+    group.setGlyphSide(MarkupRadioGroup::Right);
     group.setPictures(&pictures);
     group.setOpenWebAddresses(false);
     const auto hasTheLook = [&](const MarkupRadioButton& b) {
-        return b.shadowOffset() == 3 && b.anchorColor() == QColor(Qt::red) && b.glyphStyle() == GlyphStyle::Flat &&
-            b.glyphSide() == GlyphSide::Right && b.pictures() == &pictures && !b.openWebAddresses();
+        return b.shadowOffset() == 3 && b.anchorColor() == QColor(Qt::red) && b.glyphStyle() == MarkupRadioButton::Flat &&
+            b.glyphSide() == MarkupRadioButton::Right && b.pictures() == &pictures && !b.openWebAddresses();
     };
     EXPECT_TRUE(hasTheLook(*group.button(0)));
     EXPECT_TRUE(hasTheLook(*group.button(2)));

@@ -19,15 +19,15 @@ namespace htmlbtns {
 // button, also those that later items make. currentIndex is the checked item,
 // -1 for none; currentIndexChanged fires once for each change, by mouse, keys
 // (the arrows move the check within the group) or code.
-class MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties {
+class MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QStringList items READ items WRITE setItems)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged USER true)
     Q_PROPERTY(int columns READ columns WRITE setColumns)
-    Q_PROPERTY(htmlbtns::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
-    Q_PROPERTY(htmlbtns::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
-    Q_PROPERTY(htmlbtns::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
     Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
