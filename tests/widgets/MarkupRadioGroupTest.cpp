@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace htmlbtns {
 namespace {
 
@@ -81,6 +83,41 @@ TEST(MarkupRadioGroup, NewItemsKeepTheIndexOrClampItToTheLastItem)
         EXPECT_EQ(group.buttonGroup().checkedId(), c.After);
         if (c.After >= 0) {
             EXPECT_EQ(group.button(c.After)->caption(), c.Items[c.After]);
+        }
+    }
+}
+
+// uic's code sets the index in setupUi and the items in retranslateUi: the
+// index waits for the items, is clamped to them, and is used up by them.
+TEST(MarkupRadioGroup, AnIndexSetBeforeTheItemsIsCheckedWhenTheyCome)
+{
+    struct Case {
+        int Requested;
+        QList<QStringList> ItemsInTurn;
+        QList<int> IndexInTurn;
+        int Signals;
+    };
+    for (const Case& c : {
+             Case{1, {kSizes}, {1}, 1},
+             Case{7, {kSizes}, {2}, 1},
+             Case{-1, {kSizes}, {-1}, 0},
+             Case{1, {{}, kSizes}, {-1, 1}, 1},
+             Case{2, {kSizes, kSizes.mid(0, 1), kSizes}, {2, 0, 0}, 2},
+         }) {
+        SCOPED_TRACE(c.Requested);
+        MarkupRadioGroup group;
+        QSignalSpy changed(&group, &MarkupRadioGroup::currentIndexChanged);
+        group.setCurrentIndex(c.Requested);
+        EXPECT_EQ(group.currentIndex(), -1);
+        for (int i = 0; i < c.ItemsInTurn.size(); ++i) {
+            group.setItems(c.ItemsInTurn[i]);
+            EXPECT_EQ(group.currentIndex(), c.IndexInTurn[i]) << i;
+            EXPECT_EQ(group.buttonGroup().checkedId(), c.IndexInTurn[i]) << i;
+        }
+        ASSERT_EQ(changed.count(), c.Signals);
+        if (c.Signals > 0) {
+            const int firstChecked = *std::find_if(c.IndexInTurn.begin(), c.IndexInTurn.end(), [](int i) { return i >= 0; });
+            EXPECT_EQ(changed.at(0).at(0).toInt(), firstChecked);
         }
     }
 }

@@ -41,10 +41,12 @@ public:
 
     const QStringList& items() const { return items_; }
     // Makes the item buttons again; the checked index stays, or becomes the
-    // last item's when the new items are fewer (-1 when there are none).
+    // last item's when the new items are fewer (-1 when there are none). An
+    // index set while there were no items is checked now (clamped likewise).
     void setItems(const QStringList& items);
     int currentIndex() const { return currentIndex_; }
-    // An index outside the items checks none (-1).
+    // An index outside the items checks none (-1). Set while there are no
+    // items (as uic's code does), it is kept for the items that come next.
     void setCurrentIndex(int index);
     int columns() const { return columns_; }
     // At least 1.
@@ -82,6 +84,8 @@ private:
     QButtonGroup group_;
     QGridLayout* grid_;
     int currentIndex_ = -1;
+    // Set while there were no items, for the next ones; -1 for none.
+    int requestedIndex_ = -1;
     int columns_ = 1;
     GlyphStyle glyphStyle_ = GlyphStyle::Classic;
     GlyphSide glyphSide_ = GlyphSide::Left;
