@@ -130,6 +130,7 @@ void MarkupRadioGroup::applyLook(MarkupRadioButton& button) const
     button.setShadowOffset(shadowOffset());
     button.setPictures(pictures());
     button.setOpenWebAddresses(openWebAddresses());
+    button.setTextInteractionFlags(textInteractionFlags());
 }
 
 void MarkupRadioGroup::lookChanged(bool resized)

@@ -71,6 +71,12 @@ public:
     // Web and mail anchors are opened on the desktop (safely) when clicked.
     bool openWebAddresses() const;
     void setOpenWebAddresses(bool open);
+    // As QLabel's: Qt::LinksAccessibleByMouse (on by default) follows anchors
+    // with the mouse; Qt::LinksAccessibleByKeyboard lets Tab and Shift+Tab
+    // walk them before leaving the widget, and Enter or Return open the focused
+    // one. Other flags are kept but do nothing: a caption has no selectable text.
+    Qt::TextInteractionFlags textInteractionFlags() const;
+    void setTextInteractionFlags(Qt::TextInteractionFlags flags);
 
 protected:
     explicit MarkupCaptionProperties(QWidget* owner);
@@ -82,6 +88,8 @@ protected:
     // After a setting of the look changed; resized: the caption's extent may
     // have changed too. Repaints, and measures again when resized.
     virtual void lookChanged(bool resized);
+    // After the text interaction flags changed.
+    virtual void textInteractionChanged() {}
 
 private:
     QWidget& owner_;
