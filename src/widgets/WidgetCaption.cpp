@@ -5,7 +5,6 @@
 
 #include "controls/CaptionLinks.h"
 
-#include "platform/Ansi.h"
 #include "platform/desktop/WebAddress.h"
 
 #include <QFontMetrics>
@@ -165,7 +164,7 @@ void WidgetCaption::ClickAnchor(const QString& anchor)
         AnchorClicked(anchor);
     // Only web and mail addresses leave the program; others are the program's own.
     if (open)
-        OpenWebAddress(Utf8ToAnsi(anchor.toUtf8().toStdString()));
+        OpenWebAddress(anchor.toUtf8().toStdString(), TTextEncoding::Utf8);
 }
 
 bool WidgetCaption::MousePress(QMouseEvent* event, const QRect& area)
