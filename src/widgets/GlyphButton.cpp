@@ -60,7 +60,7 @@ void PaintGlyphButton(QAbstractButton& button, const WidgetCaption& caption, con
         drawGlyph(canvas, ToTRect(geometry.Glyph));
     }
     caption.Paint(painter, geometry.Caption);
-    if (button.hasFocus()) {
+    if (button.hasFocus() && caption.FocusedAnchor() < 0) { // else the anchor shows the focus
         const QSize text = caption.Measure(geometry.Caption.width());
         TCanvas canvas(painter);
         canvas.DrawFocusRect(ToTRect(QRect(geometry.Caption.topLeft(), text).adjusted(-1, -1, 1, 1)));

@@ -82,6 +82,17 @@ void MarkupCaptionProperties::setOpenWebAddresses(bool open)
         lookChanged(false);
 }
 
+Qt::TextInteractionFlags MarkupCaptionProperties::textInteractionFlags() const { return markup_->Interaction; }
+
+void MarkupCaptionProperties::setTextInteractionFlags(Qt::TextInteractionFlags flags)
+{
+    if (std::exchange(markup_->Interaction, flags) == flags)
+        return;
+    markup_->InteractionChanged();
+    textInteractionChanged();
+    lookChanged(false); // and a radio group hands them on to its items
+}
+
 void MarkupCaptionProperties::lookChanged(bool resized)
 {
     if (resized)

@@ -99,6 +99,11 @@ void MarkupCheckBox::leaveEvent(QEvent* event)
     QCheckBox::leaveEvent(event);
 }
 
+bool MarkupCheckBox::focusNextPrevChild(bool next)
+{
+    return markup().FocusNextAnchor(next) || QCheckBox::focusNextPrevChild(next);
+}
+
 void MarkupCheckBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)

@@ -65,6 +65,17 @@ void MarkupLabel::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
+bool MarkupLabel::focusNextPrevChild(bool next)
+{
+    return markup().FocusNextAnchor(next) || QWidget::focusNextPrevChild(next);
+}
+
+// As QLabel: a label takes the focus only for the keyboard to reach its links.
+void MarkupLabel::textInteractionChanged()
+{
+    setFocusPolicy(textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard) ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void MarkupLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)

@@ -89,6 +89,11 @@ void MarkupPushButton::leaveEvent(QEvent* event)
     QPushButton::leaveEvent(event);
 }
 
+bool MarkupPushButton::focusNextPrevChild(bool next)
+{
+    return markup().FocusNextAnchor(next) || QPushButton::focusNextPrevChild(next);
+}
+
 void MarkupPushButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)

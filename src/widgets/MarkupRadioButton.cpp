@@ -98,6 +98,11 @@ void MarkupRadioButton::leaveEvent(QEvent* event)
     QRadioButton::leaveEvent(event);
 }
 
+bool MarkupRadioButton::focusNextPrevChild(bool next)
+{
+    return markup().FocusNextAnchor(next) || QRadioButton::focusNextPrevChild(next);
+}
+
 void MarkupRadioButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)

@@ -39,7 +39,9 @@ void MarkupRadioGroup::setItems(const QStringList& items)
     }
     arrange();
     const int previous = currentIndex_;
-    currentIndex_ = std::min(previous, count() - 1);
+    // An index asked for before there were items is theirs now, clamped.
+    const int wanted = count() > 0 ? std::exchange(requestedIndex_, -1) : -1;
+    currentIndex_ = std::min(wanted >= 0 ? wanted : previous, count() - 1);
     if (currentIndex_ >= 0)
         buttons_[currentIndex_]->setChecked(true); // buttonToggled sees the index already set
     if (currentIndex_ != previous)
@@ -53,6 +55,9 @@ MarkupRadioButton* MarkupRadioGroup::button(int index) const
 
 void MarkupRadioGroup::setCurrentIndex(int index)
 {
+    // uic sets the index in setupUi and the (translatable) items later, in
+    // retranslateUi: an index set while there are no items waits for them.
+    requestedIndex_ = count() == 0 ? std::max(index, -1) : -1;
     if (index < 0 || index >= count())
         index = -1;
     if (index == currentIndex_)
@@ -125,6 +130,7 @@ void MarkupRadioGroup::applyLook(MarkupRadioButton& button) const
     button.setShadowOffset(shadowOffset());
     button.setPictures(pictures());
     button.setOpenWebAddresses(openWebAddresses());
+    button.setTextInteractionFlags(textInteractionFlags());
 }
 
 void MarkupRadioGroup::lookChanged(bool resized)

@@ -118,7 +118,11 @@ private:
         const WidgetCaption* caption = WidgetCaption::Of(widget());
         if (!caption)
             return {};
-        return LinkViewsOf(caption->Links(), [](const std::string& s) { return QString::fromStdString(s); });
+        std::vector<TLinkView> views =
+            LinkViewsOf(caption->Links(), [](const std::string& s) { return QString::fromStdString(s); });
+        if (const size_t focused = static_cast<size_t>(caption->FocusedAnchor()); focused < views.size())
+            views[focused].Focused = true;
+        return views;
     }
 
     // A click on the anchor; the button under it is left as it is. The click

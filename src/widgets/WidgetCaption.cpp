@@ -1,10 +1,10 @@
 #include "WidgetCaption.h"
 
+#include "AnchorFocus.h"
 #include "CaptionCanvas.h"
 
 #include "controls/CaptionLinks.h"
 
-#include "platform/Ansi.h"
 #include "platform/desktop/WebAddress.h"
 
 #include <QFontMetrics>
@@ -38,7 +38,7 @@ std::unordered_map<const QWidget*, WidgetCaption*>& Captions()
 
 } // namespace
 
-WidgetCaption::WidgetCaption(QWidget& owner) : owner_(owner)
+WidgetCaption::WidgetCaption(QWidget& owner) : owner_(owner), anchorFocus_(std::make_unique<AnchorFocus>(*this))
 {
     Look.Encoding = TTextEncoding::Utf8;
     Captions()[&owner] = this;
@@ -62,6 +62,7 @@ bool WidgetCaption::SetCaption(const QString& caption)
         return false;
     caption_ = caption;
     utf8_ = caption.toUtf8().toStdString();
+    anchorFocus_->Clear(); // its anchors are others now
     MeasuringCanvas m(owner_);
     const TMarkupCaption look = CurrentLook();
     prefixedText_ = QString::fromStdString(look.PrefixedText(m.canvas, utf8_));
@@ -112,8 +113,29 @@ void WidgetCaption::Paint(QPainter& painter, const QRect& area) const
 {
     TCanvas canvas(painter);
     PrepareCaptionCanvas(canvas, owner_);
-    CurrentLook().Draw(canvas, utf8_, ToTRect(area), owner_.isEnabled());
+    const TMarkupCaption look = CurrentLook();
+    if (!owner_.isEnabled()) {
+        look.Draw(canvas, utf8_, ToTRect(area), false);
+        return;
+    }
+    MarkupRequest request = look.Request(ToTRect(area));
+    request.FocusAnchorIndex = anchorFocus_->Index();
+    DrawMarkup(canvas, utf8_, request);
 }
+
+void WidgetCaption::InteractionChanged()
+{
+    if (!Interaction.testFlag(Qt::LinksAccessibleByKeyboard))
+        anchorFocus_->Clear();
+    if (!Interaction.testFlag(Qt::LinksAccessibleByMouse)) {
+        pressedAnchor_.clear();
+        Leave();
+    }
+}
+
+int WidgetCaption::FocusedAnchor() const { return anchorFocus_->Index(); }
+
+bool WidgetCaption::FocusNextAnchor(bool next) { return anchorFocus_->Move(next); }
 
 QString WidgetCaption::AnchorAt(const QRect& area, const QPoint& point) const
 {
@@ -142,12 +164,13 @@ void WidgetCaption::ClickAnchor(const QString& anchor)
         AnchorClicked(anchor);
     // Only web and mail addresses leave the program; others are the program's own.
     if (open)
-        OpenWebAddress(Utf8ToAnsi(anchor.toUtf8().toStdString()));
+        OpenWebAddress(anchor.toUtf8().toStdString(), TTextEncoding::Utf8);
 }
 
 bool WidgetCaption::MousePress(QMouseEvent* event, const QRect& area)
 {
-    pressedAnchor_ = event->button() == Qt::LeftButton ? AnchorAt(area, event->position().toPoint()) : QString();
+    const bool reached = event->button() == Qt::LeftButton && Interaction.testFlag(Qt::LinksAccessibleByMouse);
+    pressedAnchor_ = reached ? AnchorAt(area, event->position().toPoint()) : QString();
     return !pressedAnchor_.isEmpty();
 }
 
@@ -163,6 +186,8 @@ bool WidgetCaption::MouseRelease(QMouseEvent* event, const QRect& area)
 
 void WidgetCaption::MouseMove(QMouseEvent* event, const QRect& area)
 {
+    if (!Interaction.testFlag(Qt::LinksAccessibleByMouse))
+        return;
     const QString anchor = AnchorAt(area, event->position().toPoint());
     if (anchor == hoveredAnchor_)
         return;

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QMouseEvent;
@@ -25,6 +26,8 @@ class QPainter;
 class QWidget;
 
 namespace htmlbtns {
+
+class AnchorFocus;
 
 class WidgetCaption {
 public:
@@ -47,6 +50,16 @@ public:
     // The look; Encoding and PictureCache are the adapter's own.
     TMarkupCaption Look;
     bool OpenWebAddresses = true;
+    // As QLabel's: whether the mouse and the keyboard reach the anchors.
+    Qt::TextInteractionFlags Interaction = Qt::LinksAccessibleByMouse;
+    // After Interaction changed: a hovered or focused anchor out of reach is let go.
+    void InteractionChanged();
+
+    // The anchor the keyboard focus is on (drawn in a focus rectangle), -1 for none.
+    int FocusedAnchor() const;
+    // For the owner's focusNextPrevChild: true when the focus moved to the
+    // next or previous anchor, false when it leaves the owner.
+    bool FocusNextAnchor(bool next);
 
     MarkupPictures* Pictures() const { return pictures_; }
     // Repaints the owner whenever the pictures change.
@@ -90,6 +103,7 @@ private:
     QString plainText_;
     QString pressedAnchor_;
     QString hoveredAnchor_;
+    std::unique_ptr<AnchorFocus> anchorFocus_;
     QPointer<MarkupPictures> pictures_;
     QMetaObject::Connection picturesChanged_;
     // "://" pictures, loaded once for the widget's life.

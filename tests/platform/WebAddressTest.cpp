@@ -39,6 +39,29 @@ TEST(WebAddress, OnlyWebAndMailAddressesPassReEncodedAsOneUrl)
         EXPECT_EQ(SafeWebAddress(c.Target), c.Address) << c.Target;
 }
 
+// The widget classes' targets are UTF-8: international domain names go out
+// in their ASCII form, other characters as their UTF-8 bytes, escaped.
+TEST(WebAddress, Utf8TargetsPassAsWrittenUnderTheSameRules)
+{
+    const struct {
+        const char* Target;
+        std::optional<std::string> Address;
+    } cases[] = {
+        {"https://\u4F8B\u3048.jp/\u30DA\u30FC\u30B8", "https://xn--r8jz45g.jp/%E3%83%9A%E3%83%BC%E3%82%B8"},
+        {"http://example.org/\u0441\u0442\u0430\u0442\u044C\u044F",
+            "http://example.org/%D1%81%D1%82%D0%B0%D1%82%D1%8C%D1%8F"},
+        {"mailto:j\u00FCrgen@example.org", "mailto:j%C3%BCrgen@example.org"},
+        {"http://example.org/a b", "http://example.org/a%20b"},
+        {"http://example.org/caf\xE9", std::nullopt}, // Windows-1252, no UTF-8
+        {"http://example.org/\u0085next", std::nullopt}, // a C1 control
+        {"file:///tmp/\u00E4", std::nullopt},
+        {"\u00FCber://example.org", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SafeWebAddress(c.Target, TTextEncoding::Utf8), c.Address) << c.Target;
+    EXPECT_EQ(SafeWebAddress("http://example.org/caf\xE9"), "http://example.org/caf%C3%A9") << "Windows-1252 by default";
+}
+
 TEST(WebAddress, OpensThroughTheReplaceableOpenerOrNotAtAll)
 {
     std::vector<std::string> opened;

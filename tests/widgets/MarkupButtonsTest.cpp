@@ -148,10 +148,10 @@ TEST(MarkupRadioButton, GlyphAndCaptionStandTogetherInATallerButton)
     button.setChecked(true); // the dot is the glyph's dark ink
     const QSize natural = button.sizeHint();
     struct Case {
-        GlyphPlace Place;
+        MarkupGlyph::GlyphPlace Place;
         double Where; // the text's middle, as a share of the button's height
     };
-    for (const Case c : {Case{GlyphPlace::Top, 0.1}, Case{GlyphPlace::Center, 0.5}, Case{GlyphPlace::Bottom, 0.9}}) {
+    for (const Case c : {Case{MarkupGlyph::Top, 0.1}, Case{MarkupGlyph::Center, 0.5}, Case{MarkupGlyph::Bottom, 0.9}}) {
         SCOPED_TRACE(static_cast<int>(c.Place));
         button.setGlyphPlace(c.Place);
         button.resize(natural.width(), natural.height() * 4);
@@ -170,7 +170,7 @@ TEST(MarkupCheckBox, DrawsItsGlyphInEveryStyleAtTwiceThePixelRatio)
 {
     MarkupCheckBox box(QStringLiteral("Check"));
     box.setChecked(true);
-    for (GlyphStyle style : {GlyphStyle::Classic, GlyphStyle::Borland, GlyphStyle::Flat, GlyphStyle::Orlix}) {
+    for (MarkupGlyph::GlyphStyle style : {MarkupCheckBox::Classic, MarkupCheckBox::Borland, MarkupCheckBox::Flat, MarkupCheckBox::Orlix}) {
         box.setGlyphStyle(style);
         box.resize(box.sizeHint());
         QImage image(box.size() * 2, QImage::Format_ARGB32);

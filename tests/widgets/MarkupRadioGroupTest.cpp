@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace htmlbtns {
 namespace {
 
@@ -85,6 +87,41 @@ TEST(MarkupRadioGroup, NewItemsKeepTheIndexOrClampItToTheLastItem)
     }
 }
 
+// uic's code sets the index in setupUi and the items in retranslateUi: the
+// index waits for the items, is clamped to them, and is used up by them.
+TEST(MarkupRadioGroup, AnIndexSetBeforeTheItemsIsCheckedWhenTheyCome)
+{
+    struct Case {
+        int Requested;
+        QList<QStringList> ItemsInTurn;
+        QList<int> IndexInTurn;
+        int Signals;
+    };
+    for (const Case& c : {
+             Case{1, {kSizes}, {1}, 1},
+             Case{7, {kSizes}, {2}, 1},
+             Case{-1, {kSizes}, {-1}, 0},
+             Case{1, {{}, kSizes}, {-1, 1}, 1},
+             Case{2, {kSizes, kSizes.mid(0, 1), kSizes}, {2, 0, 0}, 2},
+         }) {
+        SCOPED_TRACE(c.Requested);
+        MarkupRadioGroup group;
+        QSignalSpy changed(&group, &MarkupRadioGroup::currentIndexChanged);
+        group.setCurrentIndex(c.Requested);
+        EXPECT_EQ(group.currentIndex(), -1);
+        for (int i = 0; i < c.ItemsInTurn.size(); ++i) {
+            group.setItems(c.ItemsInTurn[i]);
+            EXPECT_EQ(group.currentIndex(), c.IndexInTurn[i]) << i;
+            EXPECT_EQ(group.buttonGroup().checkedId(), c.IndexInTurn[i]) << i;
+        }
+        ASSERT_EQ(changed.count(), c.Signals);
+        if (c.Signals > 0) {
+            const int firstChecked = *std::find_if(c.IndexInTurn.begin(), c.IndexInTurn.end(), [](int i) { return i >= 0; });
+            EXPECT_EQ(changed.at(0).at(0).toInt(), firstChecked);
+        }
+    }
+}
+
 // Items fill the first column from top to bottom, then the next.
 TEST(MarkupRadioGroup, ColumnsAreClampedAndRearrangeTheItems)
 {
@@ -122,13 +159,13 @@ TEST(MarkupRadioGroup, TheLookReachesEveryItemButtonNowAndLater)
     MarkupPictures pictures;
     group.setShadowOffset(3);
     group.setAnchorColor(Qt::red);
-    group.setGlyphStyle(GlyphStyle::Flat);
-    group.setGlyphSide(GlyphSide::Right);
+    group.setGlyphStyle(MarkupRadioGroup::Flat);
+    group.setGlyphSide(MarkupRadioGroup::Right);
     group.setPictures(&pictures);
     group.setOpenWebAddresses(false);
     const auto hasTheLook = [&](const MarkupRadioButton& b) {
-        return b.shadowOffset() == 3 && b.anchorColor() == QColor(Qt::red) && b.glyphStyle() == GlyphStyle::Flat &&
-            b.glyphSide() == GlyphSide::Right && b.pictures() == &pictures && !b.openWebAddresses();
+        return b.shadowOffset() == 3 && b.anchorColor() == QColor(Qt::red) && b.glyphStyle() == MarkupRadioButton::Flat &&
+            b.glyphSide() == MarkupRadioButton::Right && b.pictures() == &pictures && !b.openWebAddresses();
     };
     EXPECT_TRUE(hasTheLook(*group.button(0)));
     EXPECT_TRUE(hasTheLook(*group.button(2)));

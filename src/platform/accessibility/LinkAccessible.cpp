@@ -56,6 +56,10 @@ QAccessible::State TLinkAccessible::state() const
         return s;
     s.invisible = !widget_->isVisible();
     s.disabled = !widget_->isEnabled();
+    if (const std::optional<TLinkView> link = Link(); link && link->Focused) {
+        s.focusable = true;
+        s.focused = true;
+    }
     return s;
 }
 

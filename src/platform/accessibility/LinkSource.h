@@ -16,6 +16,7 @@ struct TLinkView {
     QString Name;   // what it reads as
     QString Target; // where it leads
     QRect Rect;     // where it is drawn (its first line), in the widget's coordinates
+    bool Focused = false; // the keyboard focus is on it
 };
 
 // The views of a caption's links, their texts read by `decode` (ANSI for the

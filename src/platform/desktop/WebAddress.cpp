@@ -4,6 +4,7 @@
 
 #include "platform/QtText.h"
 
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <algorithm>
@@ -12,13 +13,28 @@ namespace htmlbtns {
 
 namespace {
 
-bool IsControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+bool IsControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); }
+
+// The target's text; nothing for bytes that are no UTF-8.
+std::optional<QString> Decode(std::string_view target, TTextEncoding encoding)
+{
+    if (encoding == TTextEncoding::Windows1252)
+        return AnsiToQString(target);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(target.data(), static_cast<qsizetype>(target.size())));
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
 
 } // namespace
 
-std::optional<std::string> SafeWebAddress(std::string_view target)
+std::optional<std::string> SafeWebAddress(std::string_view target, TTextEncoding encoding)
 {
-    const QString text = AnsiToQString(target).trimmed();
+    const std::optional<QString> decoded = Decode(target, encoding);
+    if (!decoded)
+        return std::nullopt;
+    const QString text = decoded->trimmed();
     if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), IsControl))
         return std::nullopt;
     // Tolerant reading encodes what a browser's address bar would (spaces).
@@ -33,9 +49,9 @@ std::optional<std::string> SafeWebAddress(std::string_view target)
     return url.toString(QUrl::FullyEncoded).toStdString();
 }
 
-bool OpenWebAddress(std::string_view target)
+bool OpenWebAddress(std::string_view target, TTextEncoding encoding)
 {
-    const std::optional<std::string> address = SafeWebAddress(target);
+    const std::optional<std::string> address = SafeWebAddress(target, encoding);
     if (!address)
         return false;
     OpenDocument(*address);

@@ -12,17 +12,32 @@ class QWidget;
 
 namespace htmlbtns {
 
-Q_NAMESPACE
+// The settings of the check box's, radio button's and radio group's glyph,
+// declared as Qt declares a family's enumerations (QAbstractItemView's for its
+// views): unscoped, in a class, with Q_ENUM. The three widget classes inherit
+// the names (MarkupCheckBox::Borland); Designer writes a value as
+// "htmlbtns::MarkupGlyph::Borland", which uic's code compiles and Designer
+// reads back, and a short "Borland" becomes uic's "htmlbtns::MarkupCheckBox::Borland".
+class MarkupGlyph {
+    Q_GADGET
 
-// The glyph styles of the check box and radio button glyphs.
-enum class GlyphStyle { Classic, Borland, Flat, Orlix };
-Q_ENUM_NS(GlyphStyle)
-// Which side of the widget holds the glyph.
-enum class GlyphSide { Left, Right };
-Q_ENUM_NS(GlyphSide)
-// Where the glyph stands from top to bottom.
-enum class GlyphPlace { Top, Center, Bottom };
-Q_ENUM_NS(GlyphPlace)
+public:
+    // The glyph styles of the check box and radio button glyphs.
+    enum GlyphStyle { Classic, Borland, Flat, Orlix };
+    Q_ENUM(GlyphStyle)
+    // Which side of the widget holds the glyph.
+    enum GlyphSide { Left, Right };
+    Q_ENUM(GlyphSide)
+    // Where the glyph stands from top to bottom.
+    enum GlyphPlace { Top, Center, Bottom };
+    Q_ENUM(GlyphPlace)
+};
+
+// The enumerations' names in the namespace, as earlier versions declared
+// them: GlyphStyle::Borland still compiles.
+using GlyphStyle = MarkupGlyph::GlyphStyle;
+using GlyphSide = MarkupGlyph::GlyphSide;
+using GlyphPlace = MarkupGlyph::GlyphPlace;
 
 class WidgetCaption;
 
@@ -56,6 +71,12 @@ public:
     // Web and mail anchors are opened on the desktop (safely) when clicked.
     bool openWebAddresses() const;
     void setOpenWebAddresses(bool open);
+    // As QLabel's: Qt::LinksAccessibleByMouse (on by default) follows anchors
+    // with the mouse; Qt::LinksAccessibleByKeyboard lets Tab and Shift+Tab
+    // walk them before leaving the widget, and Enter or Return open the focused
+    // one. Other flags are kept but do nothing: a caption has no selectable text.
+    Qt::TextInteractionFlags textInteractionFlags() const;
+    void setTextInteractionFlags(Qt::TextInteractionFlags flags);
 
 protected:
     explicit MarkupCaptionProperties(QWidget* owner);
@@ -67,6 +88,8 @@ protected:
     // After a setting of the look changed; resized: the caption's extent may
     // have changed too. Repaints, and measures again when resized.
     virtual void lookChanged(bool resized);
+    // After the text interaction flags changed.
+    virtual void textInteractionChanged() {}
 
 private:
     QWidget& owner_;

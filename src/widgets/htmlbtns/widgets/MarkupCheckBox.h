@@ -9,18 +9,19 @@ namespace htmlbtns {
 // A Qt check box whose caption is markup: Qt's own button behaviour (groups,
 // shortcuts from the caption's "&", signals, style sheets), the glyph and the
 // caption drawn by the library, anchors in the caption clickable.
-class MarkupCheckBox : public QCheckBox, public MarkupCaptionProperties {
+class MarkupCheckBox : public QCheckBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(htmlbtns::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
-    Q_PROPERTY(htmlbtns::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
-    Q_PROPERTY(htmlbtns::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
     Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
 
 public:
     explicit MarkupCheckBox(QWidget* parent = nullptr);
@@ -49,6 +50,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // With keyboard links, Tab and Shift+Tab walk the anchors first.
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void captionChanged() override;
 

@@ -17,6 +17,7 @@ class MarkupLabel : public QWidget, public MarkupCaptionProperties {
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
 
 public:
     explicit MarkupLabel(QWidget* parent = nullptr);
@@ -37,6 +38,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // With keyboard links, Tab and Shift+Tab walk the anchors first.
+    bool focusNextPrevChild(bool next) override;
+    void textInteractionChanged() override;
     void changeEvent(QEvent* event) override;
     void captionChanged() override;
 };

@@ -19,21 +19,22 @@ namespace htmlbtns {
 // button, also those that later items make. currentIndex is the checked item,
 // -1 for none; currentIndexChanged fires once for each change, by mouse, keys
 // (the arrows move the check within the group) or code.
-class MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties {
+class MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QStringList items READ items WRITE setItems)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged USER true)
     Q_PROPERTY(int columns READ columns WRITE setColumns)
-    Q_PROPERTY(htmlbtns::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
-    Q_PROPERTY(htmlbtns::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
-    Q_PROPERTY(htmlbtns::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
     Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
 
 public:
     explicit MarkupRadioGroup(QWidget* parent = nullptr);
@@ -41,10 +42,12 @@ public:
 
     const QStringList& items() const { return items_; }
     // Makes the item buttons again; the checked index stays, or becomes the
-    // last item's when the new items are fewer (-1 when there are none).
+    // last item's when the new items are fewer (-1 when there are none). An
+    // index set while there were no items is checked now (clamped likewise).
     void setItems(const QStringList& items);
     int currentIndex() const { return currentIndex_; }
-    // An index outside the items checks none (-1).
+    // An index outside the items checks none (-1). Set while there are no
+    // items (as uic's code does), it is kept for the items that come next.
     void setCurrentIndex(int index);
     int columns() const { return columns_; }
     // At least 1.
@@ -82,6 +85,8 @@ private:
     QButtonGroup group_;
     QGridLayout* grid_;
     int currentIndex_ = -1;
+    // Set while there were no items, for the next ones; -1 for none.
+    int requestedIndex_ = -1;
     int columns_ = 1;
     GlyphStyle glyphStyle_ = GlyphStyle::Classic;
     GlyphSide glyphSide_ = GlyphSide::Left;
