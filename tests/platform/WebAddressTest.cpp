@@ -21,6 +21,11 @@ TEST(WebAddress, OnlyWebAndMailAddressesPassReEncodedAsOneUrl)
         {"HTTP://Example.ORG/A", "http://example.org/A"},
         {"ftp://ftp.example.org/pub", "ftp://ftp.example.org/pub"},
         {"mailto:someone@example.org", "mailto:someone@example.org"},
+        // Mail keeps its recipients and message fields, and no other field.
+        {"mailto:a@example.org?attach=/etc/passwd", "mailto:a@example.org"},
+        {"mailto:a@example.org?Subject=Hi%20there&ATTACHMENT=%2Fetc%2Fpasswd&cc=b@example.org&body=x&bcc=c@example.org",
+            "mailto:a@example.org?Subject=Hi%20there&cc=b@example.org&body=x&bcc=c@example.org"},
+        {"mailto:a@example.org?%61ttach=/etc/passwd&subject=s", "mailto:a@example.org?subject=s"},
         {"http://example.org/a b\"c", "http://example.org/a%20b%22c"},
         {"http://example.org/caf\xE9", "http://example.org/caf%C3%A9"}, // Windows-1252
         {"http://example.org/$(reboot);x", "http://example.org/$(reboot);x"}, // one URL, no shell to read it

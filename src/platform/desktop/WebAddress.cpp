@@ -6,8 +6,10 @@
 
 #include <QStringDecoder>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
+#include <iterator>
 
 namespace htmlbtns {
 
@@ -27,6 +29,31 @@ std::optional<QString> Decode(std::string_view target, TTextEncoding encoding)
     return text;
 }
 
+// The fields of a mail address that only say what to write and to whom; any
+// other (attach, attachment, ...) might make a mail program do more.
+bool IsMessageField(const QString& name)
+{
+    static const QString kFields[] = {QStringLiteral("subject"), QStringLiteral("body"), QStringLiteral("cc"),
+        QStringLiteral("bcc")};
+    return std::any_of(std::begin(kFields), std::end(kFields),
+        [&](const QString& field) { return name.compare(field, Qt::CaseInsensitive) == 0; });
+}
+
+void KeepMessageFieldsOnly(QUrl& url)
+{
+    if (!url.hasQuery())
+        return;
+    QUrlQuery query(url);
+    QUrlQuery kept;
+    for (const auto& [name, value] : query.queryItems(QUrl::FullyEncoded))
+        if (IsMessageField(QUrl::fromPercentEncoding(name.toUtf8())))
+            kept.addQueryItem(name, value);
+    if (kept.isEmpty())
+        url.setQuery(QString());
+    else
+        url.setQuery(kept.query(QUrl::FullyEncoded), QUrl::StrictMode);
+}
+
 } // namespace
 
 std::optional<std::string> SafeWebAddress(std::string_view target, TTextEncoding encoding)
@@ -38,7 +65,7 @@ std::optional<std::string> SafeWebAddress(std::string_view target, TTextEncoding
     if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), IsControl))
         return std::nullopt;
     // Tolerant reading encodes what a browser's address bar would (spaces).
-    const QUrl url(text, QUrl::TolerantMode);
+    QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
         return std::nullopt;
     const QString scheme = url.scheme();
@@ -46,6 +73,8 @@ std::optional<std::string> SafeWebAddress(std::string_view target, TTextEncoding
     const bool mail = scheme == u"mailto";
     if ((web && url.host().isEmpty()) || (mail && url.path().isEmpty()) || (!web && !mail))
         return std::nullopt;
+    if (mail)
+        KeepMessageFieldsOnly(url);
     return url.toString(QUrl::FullyEncoded).toStdString();
 }
 
