@@ -74,8 +74,10 @@ void LineLayout::Run()
     Line.LineWidth = 0;
     Line.TextAnchorHit = false;
     Line.ImageAnchorHit = false;
-    if (Pass == LinePass::Layout)
+    if (Pass == LinePass::Layout) {
         Line.Visual.clear();
+        Line.Wrapped = false;
+    }
     if (Ctx.Recorder)
         Ctx.Recorder->LineStart();
     LineRect.Bottom -= Line.SubscriptDrop;
@@ -188,14 +190,17 @@ void LineLayout::PlaceRun(std::size_t n)
         const bool fits = wrap != RunWrap::NextLine && (w > Line.LineWidth || w <= runWidth);
         if (!fits && Ctx.In.WordWrap) {
             LineEnded = true;
+            Line.Wrapped = true;
             Line.LineWidth -= runWidth;
             return; // the run starts the next line
         }
         Consume(n);
         if (!fits)
             Markup = {}; // without word wrap this run ends the caption, cut with an ellipsis
-        if (wrap == RunWrap::Cut)
+        if (wrap == RunWrap::Cut) {
             LineEnded = true; // the rest of the run starts the next line
+            Line.Wrapped = true;
+        }
         if (Ctx.Bidirectional && !Ctx.HiddenOn)
             NotePiece({runText_, Canvas.Font()}, Line.LineWidth - runWidth);
     } else {
@@ -349,20 +354,31 @@ void LineLayout::WidenAnchorSpan(int left, int right)
     AnchorSpanRight = std::max(AnchorSpanRight, right);
 }
 
+// A paragraph reads as its first strong character does, on every line it
+// wraps onto; with none, as the layout does.
+void LineLayout::PlaceLineInVisualOrder()
+{
+    // A space that ends the line is not drawn: it would stand at its visual start.
+    if (trailingSpaceWidth_ != 0 && !pieces_.empty() && !pieces_.back().Image && pieces_.back().Text.ends_with(' '))
+        pieces_.back().Text.pop_back();
+    if (!Line.Paragraph)
+        Line.Paragraph = FirstStrongDirection(LineText(pieces_));
+    const TBaseDirection base =
+        Line.Paragraph.value_or(Ctx.In.RightToLeft ? TBaseDirection::RightToLeft : TBaseDirection::LeftToRight);
+    if (!Line.Wrapped)
+        Line.Paragraph.reset(); // the next line starts a paragraph
+    PlacedLine placed = PlaceInVisualOrder(Canvas, pieces_, Ctx.TextFormat, base, piecesStartX_);
+    if (!placed.Segments.empty()) {
+        Line.Visual = std::move(placed.Segments);
+        Line.LineWidth = placed.Width;
+    }
+}
+
 void LineLayout::FinishLine()
 {
     Line.LineWidth -= trailingSpaceWidth_; // a space that ends the line does not count
-    if (Pass == LinePass::Layout && !pieces_.empty()) {
-        // Nor is it drawn: at the line's end it would stand at its visual start.
-        if (trailingSpaceWidth_ != 0 && !pieces_.back().Image && pieces_.back().Text.ends_with(' '))
-            pieces_.back().Text.pop_back();
-        const TBaseDirection base = Ctx.In.RightToLeft ? TBaseDirection::RightToLeft : TBaseDirection::LeftToRight;
-        PlacedLine placed = PlaceInVisualOrder(Canvas, pieces_, Ctx.TextFormat, base, piecesStartX_);
-        if (!placed.Segments.empty()) {
-            Line.Visual = std::move(placed.Segments);
-            Line.LineWidth = placed.Width;
-        }
-    }
+    if (Pass == LinePass::Layout && Ctx.Bidirectional)
+        PlaceLineInVisualOrder();
     // The later passes of a line in visual order measure as written, not as drawn.
     if (Line.LineWidth > Ctx.Out.MeasuredWidth && (Pass == LinePass::Layout || !InVisualOrder()))
         Ctx.Out.MeasuredWidth = Line.LineWidth;

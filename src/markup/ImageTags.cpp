@@ -204,6 +204,7 @@ void PlaceImage(LineLayout& l)
     const int w = l.LineRect.Right - l.LineRect.Left;
     if (l.Pass == LinePass::Layout && l.Line.LineWidth + img.ImgW > w && w > img.ImgW) {
         l.LineFull = true;
+        l.Line.Wrapped = true;
         return;
     }
     HitTestImage(l, img);

@@ -87,6 +87,7 @@ private:
     TRect RunBand(int runWidth, int height) const;
     TRect BandAt(int left, int right, int height) const;
     void NotePiece(LinePiece piece, int startX);
+    void PlaceLineInVisualOrder();
     void FinishLine();
 
     const std::string_view original_;

@@ -2,10 +2,12 @@
 
 #include "DrawMarkup.h"
 
+#include "platform/BidiText.h"
 #include "platform/Font.h"
 #include "platform/TextFormat.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,10 @@ struct MarkupLine {
     // The line's stretches in logical order with their visual places, from the
     // layout pass; empty for a line that reads left to right as written.
     std::vector<VisualSegment> Visual;
+    // The layout pass ended the line where the next run or image did not fit:
+    // the next line goes on the paragraph, and reads the way it does.
+    bool Wrapped = false;
+    std::optional<TBaseDirection> Paragraph; // unknown until a strong character says
 };
 
 // The passes over one line. Layout measures the remaining caption and decides

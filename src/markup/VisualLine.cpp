@@ -19,18 +19,26 @@ int MeasuredWidth(TCanvas& canvas, std::string_view text, TTextFormat format)
 
 } // namespace
 
+std::string LineText(std::span<const LinePiece> pieces)
+{
+    std::string text;
+    for (const LinePiece& p : pieces)
+        text += p.Image ? kObject : std::string_view(p.Text);
+    return text;
+}
+
 PlacedLine PlaceInVisualOrder(TCanvas& canvas, std::span<const LinePiece> pieces, TTextFormat format,
     TBaseDirection base, int startX)
 {
-    std::string text;
-    std::vector<std::size_t> starts;
-    starts.reserve(pieces.size());
-    for (const LinePiece& p : pieces) {
-        starts.push_back(text.size());
-        text += p.Image ? kObject : std::string_view(p.Text);
-    }
+    const std::string text = LineText(pieces);
     if (!HoldsRightToLeft(text))
         return {};
+    std::vector<std::size_t> starts;
+    starts.reserve(pieces.size());
+    for (std::size_t at = 0; const LinePiece& p : pieces) {
+        starts.push_back(at);
+        at += p.Image ? kObject.size() : p.Text.size();
+    }
 
     const std::vector<TBidiRun> runs = BidiRuns(text, base);
     const TFont font = canvas.Font();

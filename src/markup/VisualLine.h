@@ -27,10 +27,13 @@ struct PlacedLine {
     int Width = 0;                       // from the line's start to the right of the last stretch
 };
 
-// The stretches of the line and their places, the first starting startX
-// pixels right of the line's start; no stretches when the line holds no
-// right-to-left text, which then reads as written. Leaves the canvas font as
-// it was.
+// The line's text as the bidirectional algorithm reads it.
+std::string LineText(std::span<const LinePiece> pieces);
+
+// The stretches of a line in a paragraph that reads as base says, and their
+// places, the first starting startX pixels right of the line's start; no
+// stretches when the line holds no right-to-left text, which then reads as
+// written. Leaves the canvas font as it was.
 PlacedLine PlaceInVisualOrder(TCanvas& canvas, std::span<const LinePiece> pieces, TTextFormat format,
     TBaseDirection base, int startX);
 

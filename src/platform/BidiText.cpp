@@ -42,6 +42,34 @@ struct BidiCloser {
     void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
 };
 
+// ubidi reads UTF-16: the units, and where each unit's character starts in
+// the bytes (with the end of the text after the last).
+struct Utf16Text {
+    std::vector<UChar> Units;
+    std::vector<std::size_t> ByteOf;
+};
+
+Utf16Text ToUtf16(std::string_view utf8)
+{
+    Utf16Text text;
+    text.Units.reserve(utf8.size());
+    text.ByteOf.reserve(utf8.size() + 1);
+    for (int32_t i = 0; i < static_cast<int32_t>(utf8.size());) {
+        const auto start = static_cast<std::size_t>(i);
+        const UChar32 c = NextCodePoint(utf8, i);
+        const std::size_t before = text.Units.size();
+        if (U_IS_BMP(c)) {
+            text.Units.push_back(static_cast<UChar>(c));
+        } else {
+            text.Units.push_back(U16_LEAD(c));
+            text.Units.push_back(U16_TRAIL(c));
+        }
+        text.ByteOf.insert(text.ByteOf.end(), text.Units.size() - before, start);
+    }
+    text.ByteOf.push_back(utf8.size());
+    return text;
+}
+
 } // namespace
 
 bool HoldsRightToLeft(std::string_view utf8)
@@ -54,36 +82,33 @@ bool HoldsRightToLeft(std::string_view utf8)
     return false;
 }
 
-std::vector<TBidiRun> BidiRuns(std::string_view utf8, TBaseDirection fallback)
+std::optional<TBaseDirection> FirstStrongDirection(std::string_view utf8)
+{
+    for (int32_t i = 0; i < static_cast<int32_t>(utf8.size());) {
+        switch (u_charDirection(NextCodePoint(utf8, i))) {
+        case U_LEFT_TO_RIGHT: return TBaseDirection::LeftToRight;
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC: return TBaseDirection::RightToLeft;
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<TBidiRun> BidiRuns(std::string_view utf8, TBaseDirection base)
 {
     if (utf8.empty())
         return {};
-    // ubidi reads UTF-16: keep where each unit's character starts in the bytes.
-    std::vector<UChar> units;
-    std::vector<std::size_t> byteOf;
-    units.reserve(utf8.size());
-    byteOf.reserve(utf8.size() + 1);
-    for (int32_t i = 0; i < static_cast<int32_t>(utf8.size());) {
-        const auto start = static_cast<std::size_t>(i);
-        const UChar32 c = NextCodePoint(utf8, i);
-        const std::size_t before = units.size();
-        if (U_IS_BMP(c)) {
-            units.push_back(static_cast<UChar>(c));
-        } else {
-            units.push_back(U16_LEAD(c));
-            units.push_back(U16_TRAIL(c));
-        }
-        byteOf.insert(byteOf.end(), units.size() - before, start);
-    }
-    byteOf.push_back(utf8.size());
+    const Utf16Text text = ToUtf16(utf8);
+    const std::vector<std::size_t>& byteOf = text.ByteOf;
+    const std::uint8_t baseLevel = base == TBaseDirection::RightToLeft ? 1 : 0;
 
     UErrorCode error = U_ZERO_ERROR;
-    const auto length = static_cast<int32_t>(units.size());
+    const auto length = static_cast<int32_t>(text.Units.size());
     std::unique_ptr<UBiDi, BidiCloser> bidi(ubidi_openSized(length, 0, &error));
-    const UBiDiLevel base = fallback == TBaseDirection::RightToLeft ? UBIDI_DEFAULT_RTL : UBIDI_DEFAULT_LTR;
-    ubidi_setPara(bidi.get(), units.data(), length, base, nullptr, &error);
+    ubidi_setPara(bidi.get(), text.Units.data(), length, baseLevel, nullptr, &error);
     if (U_FAILURE(error))
-        return {{0, utf8.size(), static_cast<std::uint8_t>(fallback == TBaseDirection::RightToLeft ? 1 : 0)}};
+        return {{0, utf8.size(), baseLevel}};
 
     std::vector<TBidiRun> runs;
     for (int32_t at = 0; at < length;) {

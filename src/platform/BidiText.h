@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,12 @@ namespace htmlbtns {
 // ASCII text is answered without decoding: left-to-right text pays one scan.
 bool HoldsRightToLeft(std::string_view utf8);
 
-// Which way a line reads when no strong character says so.
+// Which way a paragraph reads.
 enum class TBaseDirection { LeftToRight, RightToLeft };
+
+// The direction of the first strong character of UTF-8 text; none when it
+// holds no strong character (digits, spaces and punctuation only).
+std::optional<TBaseDirection> FirstStrongDirection(std::string_view utf8);
 
 // Bytes Begin..End-1 of a line at one embedding level; odd levels read right to left.
 struct TBidiRun {
@@ -27,10 +32,10 @@ struct TBidiRun {
     friend bool operator==(const TBidiRun&, const TBidiRun&) = default;
 };
 
-// The embedding levels of one line of UTF-8 text, as runs in logical order that
-// cover it whole. The line reads as its first strong character does (fallback
-// when it has none); a space at its end takes the line's own level.
-std::vector<TBidiRun> BidiRuns(std::string_view utf8, TBaseDirection fallback);
+// The embedding levels of one line of UTF-8 text in a paragraph that reads as
+// base says, as runs in logical order that cover it whole; a space at its end
+// takes the paragraph's level.
+std::vector<TBidiRun> BidiRuns(std::string_view utf8, TBaseDirection base);
 
 // The visual order, left to right, of pieces at these levels given in logical
 // order: the indexes of the pieces.
