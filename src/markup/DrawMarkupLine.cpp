@@ -35,6 +35,10 @@ void ReplaceNonBreakingSpaces(std::string& run)
     run = std::move(out);
 }
 
+// Bytes past the last wrap point looked at, so that a wrap point inside the
+// part looked at is one in the whole run.
+constexpr std::size_t kWrapLookahead = 32;
+
 } // namespace
 
 LineLayout::LineLayout(MarkupContext& context, TCanvas& canvas, std::string_view& markup, TRect lineRect,
@@ -91,7 +95,7 @@ void LineLayout::Run()
     }
 
     while (!Markup.empty() && !LineEnded && !LineFull) {
-        const std::size_t n = CutRun();
+        const std::size_t n = NextRun();
         runText_.assign(Markup.substr(0, n));
         ReplaceNonBreakingSpaces(runText_);
         if (n > 0)
@@ -126,8 +130,10 @@ int LineLayout::MeasureRun(std::string_view text)
 // keeps at least the first part, however wide. Other text wraps whole.
 LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
 {
-    // A run whose "&nbsp;" became spaces no longer matches the markup byte for byte.
-    if (Ctx.In.Encoding != TTextEncoding::Utf8 || runText_.size() != n)
+    // A run whose "&nbsp;" became spaces no longer matches the markup byte for
+    // byte; ASCII never wraps inside a word.
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (Ctx.In.Encoding != TTextEncoding::Utf8 || runText_.size() != n || std::all_of(runText_.begin(), runText_.end(), ascii))
         return RunWrap::Whole;
     const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
     if (room > MeasureRun(runText_))
@@ -143,6 +149,30 @@ LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
     n = fitting == points.begin() ? points.front() : *(fitting - 1);
     runText_.resize(n);
     return RunWrap::Cut;
+}
+
+// The run that starts the markup left. No more characters than pixels fit on
+// a line, and a character takes at most four bytes: in the layout pass, a run
+// of text written without spaces that is longer than that is cut at its last
+// wrap point within that length (less the last few characters, whose wrap
+// points may depend on what follows them), and the line ends after it. Reading
+// what is left of a long run line after line would take time by the square of
+// its length.
+std::size_t LineLayout::NextRun()
+{
+    if (Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.In.Encoding != TTextEncoding::Utf8)
+        return CutRun();
+    const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
+    const std::size_t reach = 4 * static_cast<std::size_t>(std::max(room, 0) + 1) + 2 * kWrapLookahead;
+    const std::string_view ahead = Markup.substr(0, reach);
+    if (ahead.size() < reach || ahead.find_first_of("< ") != std::string_view::npos)
+        return CutRun();
+    const std::vector<std::size_t> points = WrapPointsInsideWords(ahead);
+    const auto last = std::find_if(points.rbegin(), points.rend(), [&](std::size_t p) { return p + kWrapLookahead <= reach; });
+    if (last == points.rend())
+        return CutRun();
+    endsLine_ = true;
+    return *last;
 }
 
 void LineLayout::PlaceRun(std::size_t n)
@@ -197,7 +227,7 @@ void LineLayout::PlaceRun(std::size_t n)
         Consume(n);
         if (!fits)
             Markup = {}; // without word wrap this run ends the caption, cut with an ellipsis
-        if (wrap == RunWrap::Cut) {
+        if (wrap == RunWrap::Cut || endsLine_) {
             LineEnded = true; // the rest of the run starts the next line
             Line.Wrapped = true;
         }

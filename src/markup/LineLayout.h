@@ -76,6 +76,7 @@ private:
     std::size_t CutRun() const;
     void PlaceRun(std::size_t n);
     RunWrap WrapInsideWord(std::size_t& n);
+    std::size_t NextRun();
     int MeasureRun(std::string_view text);
     void DrawRun(std::span<const VisualSegment> segments);
     void DrawRunText(std::string_view text, TTextFormat reading);
@@ -94,6 +95,7 @@ private:
     std::size_t consumed_ = 0;
     std::string runText_;
     int trailingSpaceWidth_ = 0;
+    bool endsLine_ = false; // the run was cut short of its end: the line ends after it
     const int startEscapement_;
     // Layout pass of a bidirectional caption: the line's runs and images.
     std::vector<LinePiece> pieces_;
