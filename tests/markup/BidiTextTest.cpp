@@ -164,9 +164,10 @@ TEST_F(BidiTextTest, AnchorIsHitAndListedWhereItIsDrawn)
 
 TEST_F(BidiTextTest, FocusFrameSurroundsTheAnchorWhereItIsDrawn)
 {
-    const std::string caption = "שמירה <A href=\"later\">אוטומטית</A> 5 דקות";
+    const std::string caption = "<A href=\"later\">שמירה</A> אוטומטית 5 דקות";
     Draw(caption, Request());
     const TRect anchor = Ink(IsBlue);
+    EXPECT_NEAR(anchor.Right, Ink().Right, 1) << "the first word of a right-to-left line stands at its right";
     std::vector<TColor> unfocused;
     for (int x = 0; x < kWidth; ++x)
         for (int y = 0; y < kHeight; ++y)
@@ -243,6 +244,31 @@ TEST_F(BidiTextTest, WrappedLineReadsAsItsParagraph)
         const TRect latin = Ink(kHues[1].Test);
         EXPECT_EQ(hebrew.Right < latin.Left, c.HebrewLeft) << c.Markup;
     }
+}
+
+TEST_F(BidiTextTest, TextReadingRightToLeftIsShapedAsSuch)
+{
+    canvas.SetTextEncoding(TTextEncoding::Utf8);
+    const auto draw = [&](const std::string& text, TTextFormat reading) {
+        Clear();
+        TRect r{0, 0, kWidth, kHeight};
+        canvas.DrawTextEx(text, r, DT_SINGLELINE | DT_NOPREFIX | reading);
+        std::vector<TColor> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < 20; ++x)
+                pixels.push_back(bitmap.Pixel(x, y));
+        return pixels;
+    };
+    // A bracket turns round; punctuation's trailing space stands at its left.
+    EXPECT_EQ(draw("(", DT_RTLREADING), draw(")", 0));
+    EXPECT_NE(draw("(", DT_RTLREADING), draw("(", 0));
+    draw("! ", 0);
+    const TRect natural = Ink();
+    draw("! ", DT_RTLREADING);
+    EXPECT_EQ(Ink().Left - natural.Left, canvas.TextWidth(" "));
+    TRect measured{0, 0, 0, 0};
+    canvas.DrawTextEx("! ", measured, DT_CALCRECT | DT_RTLREADING);
+    EXPECT_EQ(measured.Right, canvas.TextWidth("! "));
 }
 
 TEST(BidiRuns, LevelsOfLinesAsTheUnicodeRulesGiveThem)
