@@ -133,7 +133,8 @@ LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
     // A run whose "&nbsp;" became spaces no longer matches the markup byte for
     // byte; ASCII never wraps inside a word.
     const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (Ctx.In.Encoding != TTextEncoding::Utf8 || runText_.size() != n || std::all_of(runText_.begin(), runText_.end(), ascii))
+    if (Ctx.In.Encoding != TTextEncoding::Utf8 || runText_.size() != n ||
+        std::all_of(runText_.begin(), runText_.end(), ascii))
         return RunWrap::Whole;
     const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
     if (room > MeasureRun(runText_))
@@ -160,6 +161,7 @@ LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
 // its length.
 std::size_t LineLayout::NextRun()
 {
+    endsLine_ = false;
     if (Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.In.Encoding != TTextEncoding::Utf8)
         return CutRun();
     const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
@@ -168,7 +170,8 @@ std::size_t LineLayout::NextRun()
     if (ahead.size() < reach || ahead.find_first_of("< ") != std::string_view::npos)
         return CutRun();
     const std::vector<std::size_t> points = WrapPointsInsideWords(ahead);
-    const auto last = std::find_if(points.rbegin(), points.rend(), [&](std::size_t p) { return p + kWrapLookahead <= reach; });
+    const auto last =
+        std::find_if(points.rbegin(), points.rend(), [&](std::size_t p) { return p + kWrapLookahead <= reach; });
     if (last == points.rend())
         return CutRun();
     endsLine_ = true;
@@ -177,7 +180,8 @@ std::size_t LineLayout::NextRun()
 
 void LineLayout::PlaceRun(std::size_t n)
 {
-    const RunWrap wrap = Pass == LinePass::Layout && Ctx.In.WordWrap && !Ctx.HiddenOn ? WrapInsideWord(n) : RunWrap::Whole;
+    const RunWrap wrap =
+        Pass == LinePass::Layout && Ctx.In.WordWrap && !Ctx.HiddenOn ? WrapInsideWord(n) : RunWrap::Whole;
     const std::span<const VisualSegment> segments =
         InVisualOrder() && !Ctx.HiddenOn ? NextPieceSegments() : std::span<const VisualSegment>();
     const int h = Canvas.TextHeight(runText_);

@@ -69,9 +69,9 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     const bool tabbed = expandTabs && visible.find('\t') != std::string_view::npos;
     const int lineHeight = fc.Height() + ((format & DT_EXTERNALLEADING) ? fc.Leading() : 0);
     const bool rightToLeft = (format & DT_RTLREADING) != 0;
+    const auto reading = rightToLeft ? ResolvedFont::Reading::RightToLeft : ResolvedFont::Reading::Natural;
     // Text without tabs to expand is shaped once, for its width and its glyphs.
-    const ResolvedFont::ShapedText* shaped = tabbed ? nullptr
-        : &fc.Shape(visible, encoding_, rightToLeft ? ResolvedFont::Reading::RightToLeft : ResolvedFont::Reading::Natural);
+    const ResolvedFont::ShapedText* shaped = tabbed ? nullptr : &fc.Shape(visible, encoding_, reading);
     int width = shaped ? shaped->Width : fc.Width(visible, expandTabs, encoding_);
 
     if (format & DT_CALCRECT) {

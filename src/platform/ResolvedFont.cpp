@@ -160,7 +160,8 @@ int ResolvedFont::Width(std::string_view ansi, bool expandTabs, TTextEncoding en
     return width;
 }
 
-const ResolvedFont::ShapedText& ResolvedFont::Shape(std::string_view ansi, TTextEncoding encoding, Reading reading) const
+const ResolvedFont::ShapedText& ResolvedFont::Shape(
+    std::string_view ansi, TTextEncoding encoding, Reading reading) const
 {
     auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(reading)];
     if (const auto it = shaped.find(ansi); it != shaped.end())
