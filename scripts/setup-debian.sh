@@ -3,7 +3,7 @@
 # when they are already there; run as root on a fresh machine.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgl-dev libgtest-dev
           fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme qt6-tools-dev libqt6opengl6-dev "$@")
 
 missing=()

@@ -16,6 +16,15 @@ bool HoverStylesApply(const LineLayout& l)
 
 bool IsFocusedAnchor(const LineLayout& l) { return l.Ctx.In.FocusAnchorIndex == l.Ctx.Out.AnchorCount - 1; }
 
+// On a line in visual order the focused anchor's piece is where it is drawn.
+void FocusOnVisualSpan(LineLayout& l)
+{
+    if (!l.InVisualOrder() || !l.HasAnchorSpan())
+        return;
+    l.Ctx.FocusRect.Left = l.AnchorSpanLeft;
+    l.Ctx.FocusRect.Right = l.AnchorSpanRight;
+}
+
 void DrawFocusPiece(LineLayout& l)
 {
     TRect& r = l.Ctx.FocusRect;
@@ -57,6 +66,7 @@ void OpenAnchor(LineLayout& l)
 
     ctx.CurrentAnchor = QuotedValue(l.TagText(2), 1);
     ctx.InAnchor = true;
+    l.ResetAnchorSpan();
     ctx.PendingAnchorRect.Left = l.LineRect.Left + l.Line.LineWidth;
     ctx.PendingAnchorRect.Top = l.LineRect.Top;
     if (ctx.Recorder)
@@ -92,6 +102,10 @@ void CloseAnchor(LineLayout& l)
             r.Left = l.LineRect.Left;
             r.Top = l.LineRect.Top;
         }
+        if (l.InVisualOrder() && l.HasAnchorSpan()) {
+            r.Left = l.AnchorSpanLeft;
+            r.Right = l.AnchorSpanRight;
+        }
         ctx.Out.AnchorRect = r;
         ctx.Out.AnchorIndexAtPoint = ctx.Out.AnchorCount;
         ctx.AnchorHitPending = false;
@@ -101,6 +115,7 @@ void CloseAnchor(LineLayout& l)
         ctx.FocusRect.Right = l.TextRect.Left;
         ctx.FocusRect.Bottom = l.TextRect.Bottom - l.Line.TextLift;
         ctx.FocusRect.Top = ctx.FocusRect.Bottom - l.Canvas.TextHeight("gh");
+        FocusOnVisualSpan(l);
         DrawFocusPiece(l);
     }
 }
@@ -114,6 +129,7 @@ void DrawFocusPieceAtLineEnd(LineLayout& l)
         return;
     ctx.FocusRect.Right = l.TextRect.Left;
     ctx.FocusRect.Bottom = l.TextRect.Bottom;
+    FocusOnVisualSpan(l);
     DrawFocusPiece(l);
     ctx.FocusRect.Left = l.LineRect.Left + 1;
     ctx.FocusRect.Top = ctx.FocusRect.Bottom;

@@ -5,6 +5,8 @@
 #include "MarkupReading.h"
 #include "RetainedLayout.h"
 
+#include "platform/BidiText.h"
+
 namespace htmlbtns {
 
 namespace {
@@ -145,7 +147,9 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
 
     std::string storage;
     const std::string_view caption = PrepareCaption(markup, in.Encoding, storage);
-    if (retainable && MayRetainLayoutOf(caption))
+    ctx.Bidirectional = in.Encoding == TTextEncoding::Utf8 && HoldsRightToLeft(caption);
+    // What is kept replays hit tests on lines as written, not as drawn.
+    if (retainable && !ctx.Bidirectional && MayRetainLayoutOf(caption))
         ctx.Recorder = &recorder;
     // The plain text holds every run once per pass; growing it step by step
     // would copy a long caption's text over and over.
@@ -154,6 +158,7 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     TRect measureRect = in.Bounds;
     measureRect.Left += 1;
     MarkupLine line;
+    line.Align = in.RightToLeft ? 1 : 0;
 
     while (!rest.empty()) {
         canvas.SetFont(measureFont);

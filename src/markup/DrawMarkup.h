@@ -22,7 +22,10 @@ class TPictureContainer;
 //
 // The canvas font is the caption's base font and its brush colour the background.
 // Lines start one pixel right of Bounds.Left. Markup is Windows-1252 bytes
-// (MarkupRequest::Encoding may say UTF-8).
+// (MarkupRequest::Encoding may say UTF-8). A line that holds right-to-left
+// text is drawn and hit-tested in the visual order of the Unicode
+// bidirectional algorithm; text written without spaces (Chinese, Japanese)
+// wraps where the Unicode line breaking rules allow.
 // Returns true when the hit point lies on an anchor's text or image.
 bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images,
     int HitX, int HitY, int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly,
@@ -58,6 +61,9 @@ struct MarkupRequest {
     TPictureContainer* PictureContainer = nullptr;
     // How the caption's bytes are read; the plain text and anchors come back in it.
     TTextEncoding Encoding = TTextEncoding::Windows1252;
+    // For a right-to-left layout: lines with no strong character read right to
+    // left, and lines stand at the right unless a paragraph aligns them.
+    bool RightToLeft = false;
 
     friend bool operator==(const MarkupRequest&, const MarkupRequest&) = default;
 };

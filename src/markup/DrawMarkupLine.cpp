@@ -5,6 +5,10 @@
 #include "RetainedLayout.h"
 #include "RotatedFont.h"
 
+#include "platform/LineBreaks.h"
+
+#include <algorithm>
+
 namespace htmlbtns {
 
 namespace {
@@ -30,6 +34,10 @@ void ReplaceNonBreakingSpaces(std::string& run)
     }
     run = std::move(out);
 }
+
+// Bytes past the last wrap point looked at, so that a wrap point inside the
+// part looked at is one in the whole run.
+constexpr std::size_t kWrapLookahead = 32;
 
 } // namespace
 
@@ -70,6 +78,10 @@ void LineLayout::Run()
     Line.LineWidth = 0;
     Line.TextAnchorHit = false;
     Line.ImageAnchorHit = false;
+    if (Pass == LinePass::Layout) {
+        Line.Visual.clear();
+        Line.Wrapped = false;
+    }
     if (Ctx.Recorder)
         Ctx.Recorder->LineStart();
     LineRect.Bottom -= Line.SubscriptDrop;
@@ -83,7 +95,7 @@ void LineLayout::Run()
     }
 
     while (!Markup.empty() && !LineEnded && !LineFull) {
-        const std::size_t n = CutRun();
+        const std::size_t n = NextRun();
         runText_.assign(Markup.substr(0, n));
         ReplaceNonBreakingSpaces(runText_);
         if (n > 0)
@@ -105,8 +117,73 @@ void LineLayout::Run()
     FinishLine();
 }
 
+int LineLayout::MeasureRun(std::string_view text)
+{
+    TRect r = LineRect;
+    Canvas.DrawTextEx(text, r, Ctx.TextFormat | DT_CALCRECT);
+    return r.Right - r.Left;
+}
+
+// Text written without spaces (Chinese, Japanese) wraps inside a run where the
+// Unicode rules allow: the longest part up to such a point that fits stays on
+// the line and the rest starts the next one. A line that holds nothing yet
+// keeps at least the first part, however wide. Other text wraps whole.
+LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
+{
+    // A run whose "&nbsp;" became spaces no longer matches the markup byte for
+    // byte; ASCII never wraps inside a word.
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (Ctx.In.Encoding != TTextEncoding::Utf8 || runText_.size() != n ||
+        std::all_of(runText_.begin(), runText_.end(), ascii))
+        return RunWrap::Whole;
+    const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
+    if (room > MeasureRun(runText_))
+        return RunWrap::Whole;
+    const std::vector<std::size_t> points = WrapPointsInsideWords(runText_);
+    if (points.empty())
+        return RunWrap::Whole;
+    // How many of the parts up to a wrap point fit: wider the longer they are.
+    const auto fitting = std::partition_point(points.begin(), points.end(),
+        [&](std::size_t p) { return room > MeasureRun(std::string_view(runText_).substr(0, p)); });
+    if (fitting == points.begin() && Line.LineWidth > 0)
+        return RunWrap::NextLine;
+    n = fitting == points.begin() ? points.front() : *(fitting - 1);
+    runText_.resize(n);
+    return RunWrap::Cut;
+}
+
+// The run that starts the markup left. No more characters than pixels fit on
+// a line, and a character takes at most four bytes: in the layout pass, a run
+// of text written without spaces that is longer than that is cut at its last
+// wrap point within that length (less the last few characters, whose wrap
+// points may depend on what follows them), and the line ends after it. Reading
+// what is left of a long run line after line would take time by the square of
+// its length.
+std::size_t LineLayout::NextRun()
+{
+    endsLine_ = false;
+    if (Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.In.Encoding != TTextEncoding::Utf8)
+        return CutRun();
+    const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
+    const std::size_t reach = 4 * static_cast<std::size_t>(std::max(room, 0) + 1) + 2 * kWrapLookahead;
+    const std::string_view ahead = Markup.substr(0, reach);
+    if (ahead.size() < reach || ahead.find_first_of("< ") != std::string_view::npos)
+        return CutRun();
+    const std::vector<std::size_t> points = WrapPointsInsideWords(ahead);
+    const auto last =
+        std::find_if(points.rbegin(), points.rend(), [&](std::size_t p) { return p + kWrapLookahead <= reach; });
+    if (last == points.rend())
+        return CutRun();
+    endsLine_ = true;
+    return *last;
+}
+
 void LineLayout::PlaceRun(std::size_t n)
 {
+    const RunWrap wrap =
+        Pass == LinePass::Layout && Ctx.In.WordWrap && !Ctx.HiddenOn ? WrapInsideWord(n) : RunWrap::Whole;
+    const std::span<const VisualSegment> segments =
+        InVisualOrder() && !Ctx.HiddenOn ? NextPieceSegments() : std::span<const VisualSegment>();
     const int h = Canvas.TextHeight(runText_);
     if (Ctx.SubscriptOn && Line.SubscriptDrop < h / 4)
         Line.SubscriptDrop = h / 4;
@@ -127,11 +204,15 @@ void LineLayout::PlaceRun(std::size_t n)
         Canvas.DrawTextEx(runText_, TextRect, Ctx.TextFormat | DT_CALCRECT);
         runWidth = TextRect.Right - TextRect.Left;
         Line.LineWidth += runWidth;
-        HitTestRun(runWidth);
-        if (Ctx.Anchors && Ctx.InAnchor && Pass == LinePass::HitTest)
-            Ctx.Anchors->AddPiece(Ctx.Out.AnchorCount, runText_, RunBand(runWidth, h), LineRect.Top);
+        if (InVisualOrder()) {
+            HitTestVisualRun(segments, h);
+        } else if (HitTests()) {
+            HitTestRun(runWidth);
+            if (Ctx.Anchors && Ctx.InAnchor && Pass == LinePass::HitTest)
+                Ctx.Anchors->AddPiece(Ctx.Out.AnchorCount, runText_, RunBand(runWidth, h), LineRect.Top);
+        }
     } else {
-        DrawRun();
+        DrawRun(segments);
     }
 
     const bool endsWithSpace = runText_.ends_with(' ');
@@ -140,22 +221,44 @@ void LineLayout::PlaceRun(std::size_t n)
     if (Pass == LinePass::Layout) {
         const int w = LineRect.Right - LineRect.Left;
         // Strictly inside the line, or alone wider than the whole line.
-        const bool fits = w > Line.LineWidth || w <= runWidth;
+        const bool fits = wrap != RunWrap::NextLine && (w > Line.LineWidth || w <= runWidth);
         if (!fits && Ctx.In.WordWrap) {
             LineEnded = true;
+            Line.Wrapped = true;
             Line.LineWidth -= runWidth;
             return; // the run starts the next line
         }
         Consume(n);
         if (!fits)
             Markup = {}; // without word wrap this run ends the caption, cut with an ellipsis
+        if (wrap == RunWrap::Cut || endsLine_) {
+            LineEnded = true; // the rest of the run starts the next line
+            Line.Wrapped = true;
+        }
+        if (Ctx.Bidirectional && !Ctx.HiddenOn)
+            NotePiece({runText_, Canvas.Font()}, Line.LineWidth - runWidth);
     } else {
         Consume(n);
     }
     trailingSpaceWidth_ = endsWithSpace ? Canvas.TextWidth(" ") : 0;
 }
 
-void LineLayout::DrawRun()
+void LineLayout::DrawRunText(std::string_view text, TTextFormat reading)
+{
+    if (Ctx.ShadowOn) {
+        TRect shadow = TextRect.Offset(Ctx.In.ShadowOffset, Ctx.In.ShadowOffset);
+        const TColor color = Canvas.Font().Color();
+        Canvas.Font().SetColor(Ctx.In.ShadowColor);
+        Canvas.DrawTextEx(text, shadow, Ctx.TextFormat | reading);
+        Canvas.Font().SetColor(color);
+    }
+    Canvas.DrawTextEx(text, TextRect, Ctx.TextFormat | reading);
+    Canvas.DrawTextEx(text, TextRect, Ctx.TextFormat | reading | DT_CALCRECT);
+}
+
+// A line in visual order draws each stretch of the run at its place; the text
+// drawn next starts right of the last one.
+void LineLayout::DrawRun(std::span<const VisualSegment> segments)
 {
     if (Ctx.SuperscriptOn)
         TextRect.Bottom -= Line.SuperscriptRise;
@@ -163,15 +266,19 @@ void LineLayout::DrawRun()
         TextRect.Bottom += Line.SubscriptDrop;
     TextRect.Bottom -= Line.TextLift;
 
-    if (Ctx.ShadowOn) {
-        TRect shadow = TextRect.Offset(Ctx.In.ShadowOffset, Ctx.In.ShadowOffset);
-        const TColor color = Canvas.Font().Color();
-        Canvas.Font().SetColor(Ctx.In.ShadowColor);
-        Canvas.DrawTextEx(runText_, shadow, Ctx.TextFormat);
-        Canvas.Font().SetColor(color);
+    if (!InVisualOrder()) {
+        DrawRunText(runText_, 0);
+    } else {
+        const TRect band = TextRect;
+        TextRect.Right = TextRect.Left;
+        for (const VisualSegment& s : segments) {
+            TextRect = band;
+            TextRect.Left = LineRect.Left + s.X;
+            DrawRunText(std::string_view(runText_).substr(s.From, s.To - s.From), s.RightToLeft ? DT_RTLREADING : 0);
+            if (Ctx.InAnchor)
+                WidenAnchorSpan(TextRect.Left, TextRect.Right);
+        }
     }
-    Canvas.DrawTextEx(runText_, TextRect, Ctx.TextFormat);
-    Canvas.DrawTextEx(runText_, TextRect, Ctx.TextFormat | DT_CALCRECT);
     if (Ctx.InAnchor && Ctx.Out.AnchorCount - 1 == Ctx.In.FocusAnchorIndex)
         Ctx.Out.FocusedAnchor = Ctx.CurrentAnchor;
 
@@ -194,14 +301,40 @@ TRect LineLayout::RunBand(int runWidth, int height) const
     return {right - runWidth, bottom - height, right, bottom};
 }
 
+TRect LineLayout::BandAt(int left, int right, int height) const
+{
+    const TRect run = RunBand(0, height);
+    return {left, run.Top, right, run.Bottom};
+}
+
 // The text hit test looks at x and at the top of the line only; DrawMarkup
 // checks that the point lies in the band where the line's text is drawn.
-void LineLayout::HitTestRun(int runWidth)
+void LineLayout::HitTestRun(int runWidth) { HitTestSpan(Line.LineWidth - runWidth, Line.LineWidth); }
+
+// The stretches of a run on a line in visual order are hit and listed where
+// they are drawn.
+void LineLayout::HitTestVisualRun(std::span<const VisualSegment> segments, int height)
+{
+    if (!Ctx.InAnchor || segments.empty())
+        return;
+    TRect drawn{INT_MAX, 0, INT_MIN, 0};
+    for (const VisualSegment& s : segments) {
+        HitTestSpan(s.X, s.X + s.Width);
+        drawn.Left = std::min(drawn.Left, LineRect.Left + s.X);
+        drawn.Right = std::max(drawn.Right, LineRect.Left + s.X + s.Width);
+        WidenAnchorSpan(LineRect.Left + s.X, LineRect.Left + s.X + s.Width);
+    }
+    if (Ctx.Anchors && Pass == LinePass::HitTest)
+        Ctx.Anchors->AddPiece(Ctx.Out.AnchorCount, runText_, BandAt(drawn.Left, drawn.Right, height), LineRect.Top);
+}
+
+// Hit when HitX lies from..to pixels right of the line's start.
+void LineLayout::HitTestSpan(int from, int to)
 {
     if (Ctx.Recorder && Ctx.InAnchor)
-        Ctx.Recorder->RunHit(TextRect.Left, Line.LineWidth - runWidth, Line.LineWidth, TextRect.Top, Ctx.CurrentAnchor);
+        Ctx.Recorder->RunHit(TextRect.Left, from, to, TextRect.Top, Ctx.CurrentAnchor);
     const int x = Ctx.In.HitX - TextRect.Left;
-    if (!Ctx.InAnchor || x < Line.LineWidth - runWidth || x > Line.LineWidth)
+    if (!Ctx.InAnchor || x < from || x > to)
         return;
     Line.TextAnchorHit = true;
     if (Ctx.In.HitY > TextRect.Top) {
@@ -226,10 +359,62 @@ void LineLayout::DispatchTag(MarkupTag tag)
     }
 }
 
+std::span<const VisualSegment> LineLayout::NextPieceSegments()
+{
+    const std::vector<VisualSegment>& all = Line.Visual;
+    const std::size_t from = segmentAt_;
+    while (segmentAt_ < all.size() && all[segmentAt_].Piece == pieceIndex_)
+        ++segmentAt_;
+    ++pieceIndex_;
+    return std::span<const VisualSegment>(all).subspan(from, segmentAt_ - from);
+}
+
+void LineLayout::NotePiece(LinePiece piece, int startX)
+{
+    if (pieces_.empty())
+        piecesStartX_ = startX;
+    pieces_.push_back(std::move(piece));
+}
+
+void LineLayout::NoteImagePlaced(int width)
+{
+    if (Pass == LinePass::Layout && Ctx.Bidirectional)
+        NotePiece({{}, {}, width, true}, Line.LineWidth);
+}
+
+void LineLayout::WidenAnchorSpan(int left, int right)
+{
+    AnchorSpanLeft = std::min(AnchorSpanLeft, left);
+    AnchorSpanRight = std::max(AnchorSpanRight, right);
+}
+
+// A paragraph reads as its first strong character does, on every line it
+// wraps onto; with none, as the layout does.
+void LineLayout::PlaceLineInVisualOrder()
+{
+    // A space that ends the line is not drawn: it would stand at its visual start.
+    if (trailingSpaceWidth_ != 0 && !pieces_.empty() && !pieces_.back().Image && pieces_.back().Text.ends_with(' '))
+        pieces_.back().Text.pop_back();
+    if (!Line.Paragraph)
+        Line.Paragraph = FirstStrongDirection(LineText(pieces_));
+    const TBaseDirection base =
+        Line.Paragraph.value_or(Ctx.In.RightToLeft ? TBaseDirection::RightToLeft : TBaseDirection::LeftToRight);
+    if (!Line.Wrapped)
+        Line.Paragraph.reset(); // the next line starts a paragraph
+    PlacedLine placed = PlaceInVisualOrder(Canvas, pieces_, Ctx.TextFormat, base, piecesStartX_);
+    if (!placed.Segments.empty()) {
+        Line.Visual = std::move(placed.Segments);
+        Line.LineWidth = placed.Width;
+    }
+}
+
 void LineLayout::FinishLine()
 {
     Line.LineWidth -= trailingSpaceWidth_; // a space that ends the line does not count
-    if (Line.LineWidth > Ctx.Out.MeasuredWidth)
+    if (Pass == LinePass::Layout && Ctx.Bidirectional)
+        PlaceLineInVisualOrder();
+    // The later passes of a line in visual order measure as written, not as drawn.
+    if (Line.LineWidth > Ctx.Out.MeasuredWidth && (Pass == LinePass::Layout || !InVisualOrder()))
         Ctx.Out.MeasuredWidth = Line.LineWidth;
     if (!Measuring)
         DrawFocusPieceAtLineEnd(*this);

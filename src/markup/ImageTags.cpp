@@ -123,8 +123,8 @@ void NamedPicture(LineLayout& l, ImageTag& img)
 void HitTestImage(LineLayout& l, const ImageTag& img)
 {
     MarkupContext& ctx = l.Ctx;
-    const int left = l.Measuring ? l.LineRect.Left + l.Line.LineWidth : l.TextRect.Left;
-    if (!ctx.InAnchor || ctx.In.HitX <= left || ctx.In.HitX >= left + img.ImgW)
+    const int left = l.Measuring && !l.InVisualOrder() ? l.LineRect.Left + l.Line.LineWidth : l.TextRect.Left;
+    if (!l.HitTests() || !ctx.InAnchor || ctx.In.HitX <= left || ctx.In.HitX >= left + img.ImgW)
         return;
     if (ctx.In.HitY <= l.TextRect.Top || ctx.In.HitY >= l.TextRect.Top + img.ImgH)
         return;
@@ -171,6 +171,11 @@ void PlaceImage(LineLayout& l)
 {
     MarkupContext& ctx = l.Ctx;
     ctx.ImageCounter += 1;
+    // On a line in visual order the image is drawn and hit where it stands.
+    if (l.InVisualOrder()) {
+        if (const auto place = l.NextPieceSegments(); !place.empty())
+            l.TextRect.Left = l.LineRect.Left + place.front().X;
+    }
     const std::string t = UpperCaseAscii(l.TagText(2));
     ImageTag img;
     img.Src = ImageSource(l, t);
@@ -199,11 +204,15 @@ void PlaceImage(LineLayout& l)
     const int w = l.LineRect.Right - l.LineRect.Left;
     if (l.Pass == LinePass::Layout && l.Line.LineWidth + img.ImgW > w && w > img.ImgW) {
         l.LineFull = true;
+        l.Line.Wrapped = true;
         return;
     }
     HitTestImage(l, img);
+    l.NoteImagePlaced(img.ImgW);
+    if (l.InVisualOrder() && ctx.InAnchor)
+        l.WidenAnchorSpan(l.TextRect.Left, l.TextRect.Left + img.ImgW);
     if (ctx.Anchors && ctx.InAnchor && l.Pass == LinePass::HitTest && img.ImgW > 0) {
-        const int left = l.LineRect.Left + l.Line.LineWidth;
+        const int left = l.InVisualOrder() ? l.TextRect.Left : l.LineRect.Left + l.Line.LineWidth;
         ctx.Anchors->AddPiece(ctx.Out.AnchorCount, {}, {left, l.TextRect.Top, left + img.ImgW, l.TextRect.Top + img.ImgH},
             l.LineRect.Top);
     }

@@ -5,9 +5,13 @@
 
 #include "MarkupContext.h"
 #include "MarkupTags.h"
+#include "VisualLine.h"
 
+#include <climits>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace htmlbtns {
 
@@ -42,21 +46,63 @@ public:
     // longer ends the line, so it counts in the line's width.
     void PlacedAfterSpace() { trailingSpaceWidth_ = 0; }
 
+    // The line was put in visual order by its layout pass.
+    bool InVisualOrder() const { return !Line.Visual.empty(); }
+    // Where the layout pass of a bidirectional caption places things is known
+    // only once the whole line is: it hit-tests nothing.
+    bool HitTests() const { return Pass != LinePass::Layout || !Ctx.Bidirectional; }
+    // The passes after the layout pass of a line in visual order: the stretches
+    // of the run or image placed next.
+    std::span<const VisualSegment> NextPieceSegments();
+    // The layout pass of a bidirectional caption: an image placed on the line
+    // (before the line's width counts it).
+    void NoteImagePlaced(int width);
+    // On a line in visual order, from where to where the open anchor is drawn
+    // (Left past Right while it is nowhere yet).
+    int AnchorSpanLeft = INT_MAX;
+    int AnchorSpanRight = INT_MIN;
+    void ResetAnchorSpan()
+    {
+        AnchorSpanLeft = INT_MAX;
+        AnchorSpanRight = INT_MIN;
+    }
+    bool HasAnchorSpan() const { return AnchorSpanLeft <= AnchorSpanRight; }
+    void WidenAnchorSpan(int left, int right);
+
 private:
+    // How a run that holds text written without spaces meets the line's end.
+    enum class RunWrap { Whole, Cut, NextLine };
+
     std::size_t CutRun() const;
     void PlaceRun(std::size_t n);
-    void DrawRun();
+    RunWrap WrapInsideWord(std::size_t& n);
+    std::size_t NextRun();
+    int MeasureRun(std::string_view text);
+    void DrawRun(std::span<const VisualSegment> segments);
+    void DrawRunText(std::string_view text, TTextFormat reading);
     void Consume(std::size_t n);
     void DispatchTag(MarkupTag tag);
     void HitTestRun(int runWidth);
+    void HitTestSpan(int from, int to);
+    void HitTestVisualRun(std::span<const VisualSegment> segments, int height);
     TRect RunBand(int runWidth, int height) const;
+    TRect BandAt(int left, int right, int height) const;
+    void NotePiece(LinePiece piece, int startX);
+    void PlaceLineInVisualOrder();
     void FinishLine();
 
     const std::string_view original_;
     std::size_t consumed_ = 0;
     std::string runText_;
     int trailingSpaceWidth_ = 0;
+    bool endsLine_ = false; // the run was cut short of its end: the line ends after it
     const int startEscapement_;
+    // Layout pass of a bidirectional caption: the line's runs and images.
+    std::vector<LinePiece> pieces_;
+    int piecesStartX_ = 0;
+    // Later passes of a line in visual order: the next piece and its first stretch.
+    int pieceIndex_ = 0;
+    std::size_t segmentAt_ = 0;
 };
 
 // Handlers of the text-style tags.

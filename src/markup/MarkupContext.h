@@ -2,11 +2,14 @@
 
 #include "DrawMarkup.h"
 
+#include "platform/BidiText.h"
 #include "platform/Font.h"
 #include "platform/TextFormat.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace htmlbtns {
 
@@ -25,6 +28,10 @@ struct MarkupContext {
     const TFont BaseFont;        // closing tags restore from it, not from a stack
     const TColor BackgroundColor; // the canvas brush colour at the start
     const TTextFormat TextFormat;
+
+    // The caption holds right-to-left text: its lines are measured for their
+    // visual order, and hit-tested only where they are drawn.
+    bool Bidirectional = false;
 
     bool InAnchor = false;
     std::string CurrentAnchor;
@@ -59,6 +66,17 @@ struct MarkupContext {
 void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& in, MarkupResult& out,
     MarkupAnchorCollector* anchors = nullptr);
 
+// A stretch of a line put in visual order: bytes From..To-1 of one run's text
+// (or a whole image), drawn X pixels right of the line's start.
+struct VisualSegment {
+    int Piece = 0; // the line's runs and images, counted from 0 as written
+    std::size_t From = 0;
+    std::size_t To = 0;
+    int X = 0;
+    int Width = 0;
+    bool RightToLeft = false;
+};
+
 // The per-line values that DrawMarkup hands to both passes of a line.
 struct MarkupLine {
     int LineWidth = 0;       // in the measuring pass, the running x offset
@@ -69,6 +87,13 @@ struct MarkupLine {
     std::uint8_t Align = 0;  // 0 left, 1 right, 2 centre; holds across lines
     bool TextAnchorHit = false;
     bool ImageAnchorHit = false;
+    // The line's stretches in logical order with their visual places, from the
+    // layout pass; empty for a line that reads left to right as written.
+    std::vector<VisualSegment> Visual;
+    // The layout pass ended the line where the next run or image did not fit:
+    // the next line goes on the paragraph, and reads the way it does.
+    bool Wrapped = false;
+    std::optional<TBaseDirection> Paragraph; // unknown until a strong character says
 };
 
 // The passes over one line. Layout measures the remaining caption and decides

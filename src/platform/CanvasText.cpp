@@ -68,8 +68,10 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     const bool expandTabs = (format & DT_EXPANDTABS) != 0;
     const bool tabbed = expandTabs && visible.find('\t') != std::string_view::npos;
     const int lineHeight = fc.Height() + ((format & DT_EXTERNALLEADING) ? fc.Leading() : 0);
+    const bool rightToLeft = (format & DT_RTLREADING) != 0;
+    const auto reading = rightToLeft ? ResolvedFont::Reading::RightToLeft : ResolvedFont::Reading::Natural;
     // Text without tabs to expand is shaped once, for its width and its glyphs.
-    const ResolvedFont::ShapedText* shaped = tabbed ? nullptr : &fc.Shape(visible, encoding_);
+    const ResolvedFont::ShapedText* shaped = tabbed ? nullptr : &fc.Shape(visible, encoding_, reading);
     int width = shaped ? shaped->Width : fc.Width(visible, expandTabs, encoding_);
 
     if (format & DT_CALCRECT) {
@@ -171,7 +173,10 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         return fc.MayOverflow(piece.size()) ? fc.PrefixReaching(piece, reachX - fromX) : piece;
     };
     const bool offDevice = offDeviceAt(onDevice, originX, reachX);
-    const bool fromGlyphs = shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 && !lined;
+    // Right-to-left glyphs keep their order only when drawn as shaped; they
+    // carry the font's lines with them.
+    const bool fromGlyphs =
+        shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 && (!lined || rightToLeft);
     if (!ellipsized && (!fromGlyphs || !parsed.Underlined.empty()))
         s = ToQString(visible, encoding_);
     if (!offDevice && tabbed) {

@@ -74,6 +74,7 @@ struct FontList {
     // as shaping a word. It holds the font of the text it shaped last.
     std::unique_ptr<QTextLayout> Layout;
     std::uint64_t LayoutFont = 0;
+    bool LayoutRightToLeft = false;
 
     void Clear()
     {
@@ -91,6 +92,19 @@ FontList& ThisThreadsFonts()
         list->Application = QCoreApplication::instance();
     }
     return *list;
+}
+
+// The one-line option that shapes text in the given reading. A right-to-left
+// line is not turned to the right: with no width it would go far off.
+QTextOption OneLineOption(ResolvedFont::Reading reading)
+{
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    if (reading == ResolvedFont::Reading::RightToLeft) {
+        oneLine.setTextDirection(Qt::RightToLeft);
+        oneLine.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    }
+    return oneLine;
 }
 
 std::uint64_t NextFontNumber()
@@ -146,35 +160,40 @@ int ResolvedFont::Width(std::string_view ansi, bool expandTabs, TTextEncoding en
     return width;
 }
 
-const ResolvedFont::ShapedText& ResolvedFont::Shape(std::string_view ansi, TTextEncoding encoding) const
+const ResolvedFont::ShapedText& ResolvedFont::Shape(
+    std::string_view ansi, TTextEncoding encoding, Reading reading) const
 {
-    auto& shaped = shaped_[static_cast<std::size_t>(encoding)];
+    auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(reading)];
     if (const auto it = shaped.find(ansi); it != shaped.end())
         return it->second;
     if (shaped.size() >= kWidthsKept)
         shaped.clear();
-    return shaped.emplace(ansi, ShapeAfresh(ansi, encoding)).first->second;
+    return shaped.emplace(ansi, ShapeAfresh(ansi, encoding, reading)).first->second;
 }
 
 // One line of a text layout shapes text as QPainter::drawText does, and its
 // advance is the sum that QFontMetrics::horizontalAdvance rounds. Text with
 // control characters (which a layout may take for line breaks), and text too
 // long for Qt's fixed point, is only measured.
-ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextEncoding encoding) const
+ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextEncoding encoding, Reading reading) const
 {
     const QString s = ToQString(ansi, encoding);
     const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
     if (s.isEmpty() || !printable || MayOverflow(s.size()))
         return {PlainAdvance(s), {}, 0};
     FontList& list = ThisThreadsFonts();
+    const bool rightToLeft = reading == Reading::RightToLeft;
     if (!list.Layout) {
         list.Layout = std::make_unique<QTextLayout>();
-        QTextOption oneLine;
-        oneLine.setWrapMode(QTextOption::NoWrap);
-        list.Layout->setTextOption(oneLine);
+        list.Layout->setTextOption(OneLineOption(reading));
         list.Layout->setCacheEnabled(true);
+        list.LayoutRightToLeft = rightToLeft;
     }
     QTextLayout& layout = *list.Layout;
+    if (list.LayoutRightToLeft != rightToLeft) {
+        layout.setTextOption(OneLineOption(reading));
+        list.LayoutRightToLeft = rightToLeft;
+    }
     if (list.LayoutFont != number_) {
         layout.setFont(font_);
         list.LayoutFont = number_;

@@ -60,8 +60,12 @@ public:
         QList<QGlyphRun> Glyphs;
         qreal Ascent = 0;
     };
+    // How text is shaped: in the order its own characters give (the first
+    // strong one), or as a piece of a line that reads right to left.
+    enum class Reading : std::uint8_t { Natural, RightToLeft };
     // Valid until the next text is shaped in this font.
-    const ShapedText& Shape(std::string_view ansi, TTextEncoding encoding = TTextEncoding::Windows1252) const;
+    const ShapedText& Shape(std::string_view ansi, TTextEncoding encoding = TTextEncoding::Windows1252,
+        Reading reading = Reading::Natural) const;
     // The same for text already in Qt's form.
     int Advance(const QString& s, bool expandTabs) const;
 
@@ -106,9 +110,10 @@ private:
     mutable std::array<CharInk, 256> charInk_{};
     mutable std::bitset<256> charInkKnown_;
 
-    ShapedText ShapeAfresh(std::string_view ansi, TTextEncoding encoding) const;
-    // One table per encoding: the same bytes are other characters in each.
-    mutable std::array<std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>, 2> shaped_;
+    ShapedText ShapeAfresh(std::string_view ansi, TTextEncoding encoding, Reading reading) const;
+    // One table per encoding and reading: the same bytes are other characters
+    // in each encoding, and other glyphs in each reading.
+    mutable std::array<std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>, 4> shaped_;
     mutable std::array<std::unordered_map<std::string, int, TextHash, std::equal_to<>>, 2> expandedWidths_;
 };
 

@@ -23,6 +23,9 @@ constexpr TTextFormat DT_EXTERNALLEADING = 0x200;
 constexpr TTextFormat DT_CALCRECT = 0x400;
 constexpr TTextFormat DT_NOPREFIX = 0x800;
 constexpr TTextFormat DT_END_ELLIPSIS = 0x8000;
+// The text is one piece of a line that reads right to left: shaped as such
+// (its characters from right to left, brackets mirrored), whatever it holds.
+constexpr TTextFormat DT_RTLREADING = 0x20000;
 
 // Text with its "&" prefixes taken out: "&x" shows x underlined, "&&" shows one
 // "&", and a lone "&" at the end shows nothing.

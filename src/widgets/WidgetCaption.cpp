@@ -5,6 +5,7 @@
 
 #include "controls/CaptionLinks.h"
 
+#include "platform/LineBreaks.h"
 #include "platform/desktop/WebAddress.h"
 
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <string_view>
 #include <unordered_map>
 
 namespace htmlbtns {
@@ -100,12 +102,24 @@ QSize WidgetCaption::Measure(int width) const
     return {r.MeasuredWidth + 2, r.MeasuredHeight};
 }
 
+// Words split further where text written without spaces may wrap, by the
+// rules the engine wraps with.
 int WidgetCaption::WidestWord() const
 {
     const QFontMetrics metrics(owner_.font());
     int widest = 0;
-    for (const QString& word : plainText_.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
+    for (const QString& word : plainText_.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QByteArray utf8 = word.toUtf8();
+        const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        std::vector<std::size_t> ends = WrapPointsInsideWords(bytes);
+        ends.push_back(bytes.size());
+        std::size_t from = 0;
+        for (const std::size_t to : ends) {
+            const QByteArray piece = utf8.mid(static_cast<qsizetype>(from), static_cast<qsizetype>(to - from));
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(piece)));
+            from = to;
+        }
+    }
     return widest + 2;
 }
 
