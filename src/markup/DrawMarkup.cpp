@@ -5,6 +5,7 @@
 #include "MarkupReading.h"
 #include "RetainedLayout.h"
 
+#include "platform/Rounding.h"
 #include "platform/BidiText.h"
 
 namespace htmlbtns {
@@ -200,8 +201,8 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
         }
 
         const int advance = line.LineHeight + line.SubscriptDrop + line.SuperscriptRise;
-        measureRect.Top += advance;
-        out.MeasuredHeight += advance;
+        measureRect.Top = AddPixels(measureRect.Top, advance);
+        out.MeasuredHeight = AddPixels(out.MeasuredHeight, advance);
         if (measureRect.Top > in.Bounds.Bottom && !in.MeasureOnly)
             rest = {}; // lines that would start below the rectangle are not laid out
         if (rest.size() == before)

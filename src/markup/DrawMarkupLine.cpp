@@ -5,6 +5,7 @@
 #include "RetainedLayout.h"
 #include "RotatedFont.h"
 
+#include "platform/Rounding.h"
 #include "platform/LineBreaks.h"
 
 #include <algorithm>
@@ -203,7 +204,7 @@ void LineLayout::PlaceRun(std::size_t n)
         TextRect = LineRect;
         Canvas.DrawTextEx(runText_, TextRect, Ctx.TextFormat | DT_CALCRECT);
         runWidth = TextRect.Right - TextRect.Left;
-        Line.LineWidth += runWidth;
+        Line.LineWidth = AddPixels(Line.LineWidth, runWidth);
         if (InVisualOrder()) {
             HitTestVisualRun(segments, h);
         } else if (HitTests()) {

@@ -216,10 +216,10 @@ void PlaceImage(LineLayout& l)
         ctx.Anchors->AddPiece(ctx.Out.AnchorCount, {}, {left, l.TextRect.Top, left + img.ImgW, l.TextRect.Top + img.ImgH},
             l.LineRect.Top);
     }
-    l.Line.LineWidth += img.ImgW;
+    l.Line.LineWidth = AddPixels(l.Line.LineWidth, img.ImgW);
     if (img.ImgW > 0)
         l.PlacedAfterSpace();
-    l.TextRect.Left += img.ImgW;
+    l.TextRect.Left = AddPixels(l.TextRect.Left, img.ImgW);
     l.Line.LineHeight = std::max(l.Line.LineHeight, img.ImgH);
     AlignText(l, t);
 }

@@ -1,5 +1,7 @@
 #include "LineLayout.h"
 
+#include "platform/Rounding.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -22,7 +24,7 @@ int IndentedLevel(const MarkupContext& ctx) { return std::min(ctx.ListLevel, kMa
 void PlaceListItem(LineLayout& l)
 {
     const int level = IndentedLevel(l.Ctx);
-    l.Line.LineWidth += level * kListIndentPixels;
+    l.Line.LineWidth = AddPixels(l.Line.LineWidth, static_cast<long long>(level) * kListIndentPixels);
     // The indent counts before the second item on a line ends it: the measured
     // width of the line includes it.
     if (l.ListItemSeen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace htmlbtns {
@@ -21,6 +22,17 @@ inline int ScaledPictureSize(int size, double scale)
     if (v < -kMaxScaledPicturePixels)
         return -kMaxScaledPicturePixels;
     return static_cast<int>(v);
+}
+
+// Positions and sizes that a layout adds up are held within this many pixels
+// either way, so that no caption, however long, makes them overflow.
+inline constexpr int kMostLayoutPixels = 1 << 30;
+
+// a + b, held within +-kMostLayoutPixels.
+inline int AddPixels(long long a, long long b)
+{
+    return static_cast<int>(std::clamp(a + b, -static_cast<long long>(kMostLayoutPixels),
+        static_cast<long long>(kMostLayoutPixels)));
 }
 
 } // namespace htmlbtns

@@ -1,7 +1,10 @@
 // Absurd numbers in markup: sizes and angles of any magnitude draw like the
 // largest or the reduced value, and nothing overflows on the way.
 
+#include "markup/CaptionPictures.h"
+
 #include "markup/DrawMarkup.h"
+#include "platform/Rounding.h"
 #include "platform/Bitmap.h"
 
 #include <QImage>
@@ -93,3 +96,28 @@ TEST(HostileMarkup, WordsFarPastTheImageLeaveItAsTheFirstWordDoes)
 
 } // namespace
 } // namespace htmlbtns
+
+namespace htmlbtns::testing {
+namespace {
+
+// More pictures than an int of pixels can hold, on one line or one per line:
+// the measured extent stops at the layout's limit instead of wrapping round.
+TEST(HostileMarkup, ExtentsPastAnIntOfPixelsSaturate)
+{
+    CaptionPictures pictures;
+    pictures.AddPicture("P", SolidPng(1, 1, clRed));
+    constexpr int kPictures = 220000; // of 10000 pixels: 2.2e9 in all
+    std::string wide, tall;
+    for (int i = 0; i < kPictures; ++i) {
+        wide += "<IMG src=\"P\" width=\"10000\" height=\"1\">";
+        tall += "<IMG src=\"P\" width=\"1\" height=\"10000\"><BR>";
+    }
+    TBitmap bitmap(1, 1);
+    MarkupRequest request = pictures.Request({0, 0, 100, 100});
+    request.MeasureOnly = true;
+    EXPECT_EQ(DrawMarkup(bitmap.Canvas(), wide, request).MeasuredWidth, kMostLayoutPixels);
+    EXPECT_EQ(DrawMarkup(bitmap.Canvas(), tall, request).MeasuredHeight, kMostLayoutPixels);
+}
+
+} // namespace
+} // namespace htmlbtns::testing
