@@ -41,6 +41,7 @@ std::unordered_map<const QWidget*, WidgetCaption*>& Captions()
 WidgetCaption::WidgetCaption(QWidget& owner) : owner_(owner)
 {
     Look.Encoding = TTextEncoding::Utf8;
+    Look.AnchorColor = clNone; // the palette's link colour
     Captions()[&owner] = this;
 }
 
@@ -112,7 +113,12 @@ void WidgetCaption::Paint(QPainter& painter, const QRect& area) const
 {
     TCanvas canvas(painter);
     PrepareCaptionCanvas(canvas, owner_);
-    CurrentLook().Draw(canvas, utf8_, ToTRect(area), owner_.isEnabled());
+    // As Qt's widgets: the palette's colours for the owner's state (a disabled
+    // owner's text in the disabled colour, not engraved as the controls' is).
+    TMarkupCaption look = CurrentLook();
+    if (look.AnchorColor == clNone)
+        look.AnchorColor = ToTColor(owner_.palette().color(QPalette::Link));
+    look.Draw(canvas, utf8_, ToTRect(area), true);
 }
 
 QString WidgetCaption::AnchorAt(const QRect& area, const QPoint& point) const

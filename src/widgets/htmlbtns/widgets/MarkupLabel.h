@@ -39,6 +39,11 @@ protected:
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void captionChanged() override;
+
+private:
+    // Where the caption is laid out: all of the label, or as wide as its
+    // widest line at the leading side.
+    QRect captionRect() const;
 };
 
 } // namespace htmlbtns
