@@ -92,7 +92,11 @@ StyleRects StyleRectsIn(const GlyphButtonParts& parts, const QRect& rect)
 QSize StyleSize(const GlyphButtonParts& parts, QSize caption)
 {
     const QStyleOptionButton& o = parts.Option;
-    const QSize contents(caption.width() - 2 * kCaptionInset + IconRoom(o), std::max(caption.height(), IconHeight(o)));
+    // Qt measures its text as the style's item text: a line of it is as high.
+    const int line = o.text.isEmpty()
+        ? 0
+        : StyleOf(parts).itemTextRect(o.fontMetrics, QRect(), Qt::TextShowMnemonic, false, o.text).height();
+    const QSize contents(caption.width() - 2 * kCaptionInset + IconRoom(o), std::max({caption.height(), IconHeight(o), line}));
     QSize size = StyleOf(parts).sizeFromContents(ElementsOf(parts.Kind).Size, &o, contents, &parts.Button);
     if (DrawsOwnGlyph(parts.Look.Style)) {
         const StyleRects style = [&] {
@@ -173,9 +177,8 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts)
     const int iconRoom = IconRoom(o);
     const int room = CaptionRoom(parts, whole.width());
     const QSize measured = parts.Caption.Measure(room);
-    // Laid out in no more than it was measured in, the caption keeps its lines.
-    const QSize text(std::min(measured.width(), room), measured.height());
-    const QRect caption(QPoint(contents.left() + iconRoom - kCaptionInset, contents.top() + (contents.height() - text.height()) / 2), text);
+    const QRect block(QPoint(contents.left() + iconRoom - kCaptionInset, contents.top() + (contents.height() - measured.height()) / 2),
+        QSize(std::min(measured.width(), room), measured.height()));
     const int iconHeight = IconHeight(o);
     const QRect icon = o.icon.isNull()
         ? QRect()
@@ -185,7 +188,7 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts)
     if (o.icon.isNull() && parts.Caption.PlainText().isEmpty()) {
         focus = glyph.adjusted(1, 1, -1, -1);
     } else {
-        const QRect label = icon | (parts.Caption.PlainText().isEmpty() ? QRect() : caption.adjusted(kCaptionInset, 0, -kCaptionInset, 0));
+        const QRect label = icon | (parts.Caption.PlainText().isEmpty() ? QRect() : block.adjusted(kCaptionInset, 0, -kCaptionInset, 0));
         focus = label.adjusted(-3, -2, 3, 2) & whole;
     }
 
@@ -194,7 +197,10 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts)
     const bool trailing = parts.Look.Side == GlyphSide::Right;
     const Qt::LayoutDirection direction = (o.direction == Qt::RightToLeft) != trailing ? Qt::RightToLeft : Qt::LeftToRight;
     const auto visual = [&](const QRect& rect) { return QStyle::visualRect(direction, whole, rect); };
-    return {visual(glyph), visual(icon), visual(caption), visual(focus)};
+    // The caption is laid out in the width it was measured in, so that it keeps
+    // its lines, from where its widest line starts.
+    const QRect caption(visual(block).topLeft(), QSize(room, block.height()));
+    return {visual(glyph), visual(icon), caption, visual(focus)};
 }
 
 void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)

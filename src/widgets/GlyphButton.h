@@ -33,7 +33,9 @@ struct GlyphButtonGeometry {
     QRect Glyph;
     // Qt's icon before the caption (empty for none).
     QRect Icon;
-    // The caption's extent, after the icon; the engine lays it out from its left.
+    // Where the caption is laid out, after the icon: from the left of its
+    // widest line, in the width it was measured in (at the right under right
+    // to left, the rectangle reaches past the caption's end).
     QRect Caption;
     // The frame around the icon and the caption that keyboard focus shows.
     QRect Focus;

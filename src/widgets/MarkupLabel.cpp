@@ -38,11 +38,13 @@ QSize MarkupLabel::minimumSizeHint() const
 
 int MarkupLabel::heightForWidth(int width) const { return markup().Measure(width).height(); }
 
-// As QLabel's leading alignment: at the right under a right-to-left direction.
+// As QLabel's leading alignment: at the right under a right-to-left
+// direction. The caption keeps the label's width to lay its lines out in.
 QRect MarkupLabel::captionRect() const
 {
-    const int width = std::min(markup().Measure(this->width()).width(), this->width());
-    return QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, width, height()));
+    const int widest = std::min(markup().Measure(width()).width(), width());
+    const QRect block = QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, widest, height()));
+    return QRect(block.topLeft(), size());
 }
 
 void MarkupLabel::paintEvent(QPaintEvent*)

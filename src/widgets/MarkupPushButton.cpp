@@ -53,6 +53,9 @@ PushButtonLabel LayOutLabel(const QPushButton& button, const QStyleOptionButton&
                                                             : label.Icon.right() + 1 + kIconSpacing;
         label.Caption = QRect(QPoint(textLeft - kCaptionInset, textTop), measured);
     }
+    // Laid out no narrower than to the contents' end, the caption keeps the
+    // lines it was measured in.
+    label.Caption.setWidth(std::max(measured.width(), contents.right() + 1 - label.Caption.left()));
     if (o.state & (QStyle::State_On | QStyle::State_Sunken)) {
         const QPoint shift(style.pixelMetric(QStyle::PM_ButtonShiftHorizontal, &o, &button),
             style.pixelMetric(QStyle::PM_ButtonShiftVertical, &o, &button));

@@ -96,8 +96,10 @@ QSize WidgetCaption::Measure(int width) const
     request.MeasureOnly = true;
     const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
     // Lines start one pixel in, and a run fits only strictly inside its line:
-    // laid out in less, the last word would wrap.
-    return {r.MeasuredWidth + 2, r.MeasuredHeight};
+    // laid out in less, the last word would wrap. A caption is at least as
+    // high as a line of Qt's text in the owner's font, as Qt's widgets size it.
+    const int line = utf8_.empty() ? 0 : QFontMetrics(owner_.font()).height();
+    return {r.MeasuredWidth + 2, std::max(r.MeasuredHeight, line)};
 }
 
 int WidgetCaption::WidestWord() const
