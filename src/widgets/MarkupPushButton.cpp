@@ -125,12 +125,16 @@ QSize MarkupPushButton::minimumSizeHint() const { return sizeHint(); }
 
 QRect MarkupPushButton::captionRect() const { return LayOutLabel(*this, styleOption(), markup()).Caption; }
 
-// As Qt's style draws a push button, with the caption for Qt's text.
+// As Qt's style draws a push button, with the icon and the caption for Qt's
+// label: the style draws the bevel and, as it decides, the focus frame.
 void MarkupPushButton::paintEvent(QPaintEvent*)
 {
     const QStyleOptionButton o = styleOption();
     QStylePainter painter(this);
-    painter.drawControl(QStyle::CE_PushButtonBevel, o);
+    QStyleOptionButton face = o;
+    face.text.clear();
+    face.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, face);
     const PushButtonLabel label = LayOutLabel(*this, o, markup());
     if (!o.icon.isNull()) {
         const QIcon::Mode mode = !(o.state & QStyle::State_Enabled) ? QIcon::Disabled
@@ -140,13 +144,6 @@ void MarkupPushButton::paintEvent(QPaintEvent*)
         painter.drawItemPixmap(label.Icon, Qt::AlignCenter, o.icon.pixmap(o.iconSize, devicePixelRatio(), mode, state));
     }
     markup().Paint(painter, label.Caption);
-    // The style decides whether focus shows (most show it only after keys moved it).
-    if (o.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(o);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &o, this);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
 }
 
 void MarkupPushButton::mousePressEvent(QMouseEvent* event)

@@ -106,14 +106,21 @@ QImage Glyph(QAbstractButton& b, QStyle::SubElement element)
     return shot.copy(InShot(r, shot));
 }
 
-// Where the pixels of a and b (equally large) differ; the null rectangle for none.
-QRect Difference(const QImage& a, const QImage& b)
+// Where and in how many pixels a and b (equally large) differ.
+struct Change {
+    QRect Where;
+    int Pixels = 0;
+};
+
+Change Difference(const QImage& a, const QImage& b)
 {
-    QRect d;
+    Change d;
     for (int y = 0; y < std::min(a.height(), b.height()); ++y)
         for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                d |= QRect(x, y, 1, 1);
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                d.Where |= QRect(x, y, 1, 1);
+                ++d.Pixels;
+            }
     return d;
 }
 
@@ -199,7 +206,7 @@ TEST(QtLook, OnlyKeyboardFocusShowsAFrame)
 {
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.Name);
-        QRect frames[2];
+        Change frames[2];
         for (const bool markup : {true, false}) {
             for (const bool byKeys : {true, false}) {
                 SCOPED_TRACE(byKeys ? "tab" : "click");
@@ -226,17 +233,22 @@ TEST(QtLook, OnlyKeyboardFocusShowsAFrame)
                     EXPECT_EQ(focused, after) << "no frame after a click";
                     continue;
                 }
-                const QRect frame = Difference(focused, after);
-                EXPECT_FALSE(frame.isNull()) << "a frame after Tab";
+                focused.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-focus-%1-%2.png")
+                                 .arg(QString::fromUtf8(kind.Name).replace(QLatin1Char(' '), QLatin1Char('-')),
+                                     markup ? QStringLiteral("markup") : QStringLiteral("qt")));
+                const Change frame = Difference(focused, after);
+                EXPECT_GT(frame.Pixels, 0) << "a frame after Tab";
                 EXPECT_EQ(before, after);
                 frames[markup ? 0 : 1] = frame;
             }
         }
         // The frame is around the caption, as Qt's is around its text.
         const int slack = 3 * static_cast<int>(qApp->devicePixelRatio()) + 1;
-        EXPECT_NEAR(frames[0].left(), frames[1].left(), slack);
-        EXPECT_NEAR(frames[0].top(), frames[1].top(), slack);
-        EXPECT_NEAR(frames[0].bottom(), frames[1].bottom(), slack);
+        EXPECT_NEAR(frames[0].Where.left(), frames[1].Where.left(), slack);
+        EXPECT_NEAR(frames[0].Where.top(), frames[1].Where.top(), slack);
+        EXPECT_NEAR(frames[0].Where.bottom(), frames[1].Where.bottom(), slack);
+        // One frame, as Qt draws, not a second one of the library's inside it.
+        EXPECT_NEAR(frames[0].Pixels, frames[1].Pixels, frames[1].Pixels / 4);
     }
 }
 
