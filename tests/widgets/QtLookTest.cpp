@@ -394,6 +394,37 @@ TEST(QtLook, AStyleSheetReachesTheGlyphAndTheSize)
     }
 }
 
+// The library's own glyphs (Borland, Orlix) keep their drawing and stand at
+// the leading side too; glyphSide Right is the trailing side, in either direction.
+TEST(QtLook, EveryGlyphStandsAtTheLeadingOrTrailingSide)
+{
+    for (const GlyphStyle style : {GlyphStyle::Classic, GlyphStyle::Borland, GlyphStyle::Flat, GlyphStyle::Orlix})
+        for (const GlyphSide side : {GlyphSide::Left, GlyphSide::Right})
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(style) << ", side " << static_cast<int>(side) << ", direction " << direction);
+                MarkupCheckBox box(QStringLiteral("Check"));
+                box.setChecked(true);
+                box.setGlyphStyle(style);
+                box.setGlyphSide(side);
+                box.setLayoutDirection(direction);
+                box.resize(box.sizeHint());
+                const QImage shot = Shot(box);
+                shot.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-glyph-%1-%2-%3.png")
+                              .arg(static_cast<int>(style))
+                              .arg(static_cast<int>(side))
+                              .arg(direction == Qt::RightToLeft ? "rtl" : "ltr"));
+                const bool atRight = (side == GlyphSide::Right) != (direction == Qt::RightToLeft);
+                // The check mark: what unchecking changes, in the glyph's third of the button.
+                box.setChecked(false);
+                const QRect mark = Difference(shot, Shot(box)).Where;
+                ASSERT_FALSE(mark.isNull());
+                if (atRight)
+                    EXPECT_GT(mark.left(), shot.width() * 2 / 3);
+                else
+                    EXPECT_LT(mark.right(), shot.width() / 3);
+            }
+}
+
 // QAbstractButton::setText is not virtual; what it sets is the caption all the same.
 TEST(QtLook, SetTextSetsTheCaption)
 {
