@@ -48,7 +48,6 @@ QRect Ink(const QImage& image, const std::function<bool(QColor)>& test)
 
 bool IsDark(QColor c) { return c.lightness() < 80; }
 bool IsWhite(QColor c) { return c == QColor(Qt::white); }
-bool IsMidGrey(QColor c) { return c.red() == c.green() && c.green() == c.blue() && std::abs(c.red() - 128) < 8; }
 bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
 bool IsBlue(QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
 

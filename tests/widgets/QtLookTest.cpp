@@ -124,15 +124,6 @@ Change Difference(const QImage& a, const QImage& b)
     return d;
 }
 
-int Count(const QImage& image, const std::function<bool(QColor)>& test)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-
 // Ink: pixels unlike the background at the shot's middle row's far end from the glyph.
 QRect CaptionInk(const QImage& shot, const QRect& glyph)
 {
