@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -161,6 +162,9 @@ TEST(QtLook, TheGlyphAndTheHeightAreQts)
             // The caption begins where Qt's text begins: after the glyph, at the leading side.
             const QImage a = Shot(*ours);
             const QImage b = Shot(*qts);
+            const QString name = QString::fromStdString(Describe(kind, look)).replace(QStringLiteral(", "), QStringLiteral("-")).replace(QLatin1Char(' '), QLatin1Char('-'));
+            a.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-%1-markup.png").arg(name));
+            b.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-%1-qt.png").arg(name));
             const QRect inkA = CaptionInk(a, InShot(r, a));
             const QRect inkB = CaptionInk(b, InShot(StyleRect(*qts, kind.Glyph), b));
             ASSERT_FALSE(inkA.isNull());
@@ -290,6 +294,38 @@ TEST(QtLook, AnchorsTakeThePalettesLinkColour)
     }
 }
 
+bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+
+QRect RedInk(const QImage& shot)
+{
+    QRect r;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (IsRed(shot.pixelColor(x, y)))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// A click where an anchor is drawn clicks it, in either direction.
+TEST(QtLook, AnchorsAreClickedWhereTheyAreDrawn)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(Describe(kKinds[0], look));
+        MarkupCheckBox box(QStringLiteral("Read the <A href=\"licence\">licence</A> first"));
+        box.setOpenWebAddresses(false);
+        box.setAnchorColor(Qt::red);
+        Apply(box, look);
+        box.show();
+        const QImage shot = Shot(box);
+        const QRect anchor = RedInk(shot);
+        ASSERT_FALSE(anchor.isNull());
+        QSignalSpy clicked(&box, &MarkupCheckBox::anchorClicked);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, (QPointF(anchor.center()) / shot.devicePixelRatio()).toPoint());
+        EXPECT_EQ(clicked.count(), 1);
+        EXPECT_FALSE(box.isChecked());
+    }
+}
+
 // In a dialog's button box the push button is as large as Qt's beside it.
 TEST(QtLook, APushButtonInAButtonBoxIsAsLargeAsQts)
 {
@@ -310,18 +346,6 @@ QIcon RedSquare()
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::red);
     return QIcon(pixmap);
-}
-
-bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
-
-QRect RedInk(const QImage& shot)
-{
-    QRect r;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (IsRed(shot.pixelColor(x, y)))
-                r |= QRect(x, y, 1, 1);
-    return r;
 }
 
 // An icon stands before the caption where Qt's stands before its text, and
