@@ -18,6 +18,7 @@ MarkupRequest TMarkupCaption::Request(const TRect& bounds) const
     request.PictureCache = PictureCache;
     request.PictureContainer = PictureContainer;
     request.Encoding = Encoding;
+    request.RightToLeft = RightToLeft;
     return request;
 }
 

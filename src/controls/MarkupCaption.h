@@ -20,6 +20,9 @@ struct TMarkupCaption {
     bool Ellipsis = false;
     // How the markup's bytes are read (the Qt widget classes hand over UTF-8).
     TTextEncoding Encoding = TTextEncoding::Windows1252;
+    // Lines without a direction of their own read right to left and stand at
+    // the right (a widget laid out right to left).
+    bool RightToLeft = false;
 
     // DrawMarkup's inputs for the caption laid out in bounds.
     MarkupRequest Request(const TRect& bounds) const;

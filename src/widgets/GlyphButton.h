@@ -1,50 +1,72 @@
 #pragma once
 
-// What the check box and radio button widgets share: the glyph's geometry
-// from the controls' tables, their size from the caption's, and painting.
+// What the check box and radio button widgets share: the glyph, the icon and
+// the caption placed as Qt's style places QCheckBox's and QRadioButton's, their
+// sizes from the style around the caption's, and painting through the style.
 
 #include "htmlbtns/widgets/MarkupCaption.h"
 
-#include "controls/ButtonType.h"
-#include "controls/GlyphLayout.h"
-
 #include <QRect>
 #include <QSize>
-
-#include <functional>
+#include <QSizePolicy>
+#include <QStyleOptionButton>
 
 class QAbstractButton;
 
 namespace htmlbtns {
 
-class TCanvas;
 class WidgetCaption;
 
-struct GlyphButtonGeometry {
-    QRect Glyph;
-    QRect Caption;
-};
+// Which of Qt's two glyph buttons a widget stands for: it names the style's
+// elements, metrics and sizes.
+enum class GlyphKind { Check, Radio };
 
-struct GlyphButtonStyle {
+struct GlyphButtonLook {
     GlyphStyle Style = GlyphStyle::Classic;
     GlyphSide Side = GlyphSide::Left;
     GlyphPlace Place = GlyphPlace::Center;
 };
 
-TButtonType ToButtonType(GlyphStyle style);
+// A glyph button as the style and its look place it: everything in the
+// widget's own coordinates, mirrored where the glyph stands at the right.
+struct GlyphButtonGeometry {
+    QRect Glyph;
+    // Qt's icon before the caption (empty for none).
+    QRect Icon;
+    // Where the caption is laid out, after the icon: from the left of its
+    // widest line, in the width it was measured in (at the right under right
+    // to left, the rectangle reaches past the caption's end).
+    QRect Caption;
+    // The frame around the icon and the caption that keyboard focus shows.
+    QRect Focus;
+};
+
+// The button's style option (from initStyleOption) without Qt's text, which
+// the caption replaces.
+struct GlyphButtonParts {
+    const QAbstractButton& Button;
+    const QStyleOptionButton& Option;
+    GlyphKind Kind;
+    GlyphButtonLook Look;
+    const WidgetCaption& Caption;
+};
+
+// As a word-wrapping label's: the caption may wrap in less than its width on
+// one line, and a layout gives the height for the width it gives.
+QSizePolicy WrappingGlyphButtonPolicy(QSizePolicy::ControlType type);
 // The size that shows the caption laid out within width (0: on as few lines as it needs).
-QSize GlyphButtonSize(const TGlyphMetrics& metrics, const WidgetCaption& caption, int width);
-// The glyph and the caption in a button of the given size. A layout may make
-// the button taller than its caption needs: the glyph and the caption then
-// stand together at its top, middle or bottom, as the glyph's place says.
-GlyphButtonGeometry LayOutGlyphButton(const TGlyphMetrics& metrics, const GlyphButtonStyle& style,
-    const WidgetCaption& caption, QSize size);
+QSize GlyphButtonSize(const GlyphButtonParts& parts, int width);
 // As Qt's word-wrapping label: as narrow as the widest word (the glyph alone
 // for a caption that ends in an ellipsis), as low as the caption on one line.
-QSize GlyphButtonMinimumSize(const TGlyphMetrics& metrics, const WidgetCaption& caption);
-// Paints the glyph (drawGlyph on a canvas over the button's painter), the
-// caption, and the focus rectangle around the caption.
-void PaintGlyphButton(QAbstractButton& button, const WidgetCaption& caption, const GlyphButtonGeometry& geometry,
-    const std::function<void(TCanvas&, const TRect&)>& drawGlyph);
+QSize GlyphButtonMinimumSize(const GlyphButtonParts& parts);
+// The parts in the option's rectangle. A layout may make the button taller
+// than its caption needs: everything then stands together at the top, middle
+// or bottom, as the glyph's place says, and a caption of several lines has the
+// glyph beside its first or last line for those places.
+GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts);
+// Paints the style's background, the glyph (the style's indicator for the
+// Classic and Flat styles, the library's own drawing for the others), the
+// icon, the caption and, where the style shows keyboard focus, the focus frame.
+void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts);
 
 } // namespace htmlbtns

@@ -4,6 +4,7 @@
 #include "WidgetAccessible.h"
 #include "WidgetCaption.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 namespace htmlbtns {
@@ -16,7 +17,23 @@ MarkupCaptionProperties::MarkupCaptionProperties(QWidget* owner)
 
 MarkupCaptionProperties::~MarkupCaptionProperties() = default;
 
-QString MarkupCaptionProperties::caption() const { return markup_->Caption(); }
+QString MarkupCaptionProperties::caption() const
+{
+    followButtonText();
+    return markup_->Caption();
+}
+
+void MarkupCaptionProperties::followButtonText() const
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&owner_);
+    if (!button || button->text() == markup_->PrefixedText())
+        return;
+    // Qt has asked for the new size and a repaint already; captionChanged
+    // hands the button its prefixed text, which ends the difference.
+    markup_->SetCaption(button->text());
+    const_cast<MarkupCaptionProperties*>(this)->captionChanged();
+    WidgetLinksChanged(owner_);
+}
 
 void MarkupCaptionProperties::setCaption(const QString& caption)
 {
@@ -27,7 +44,11 @@ void MarkupCaptionProperties::setCaption(const QString& caption)
     lookChanged(true);
 }
 
-QString MarkupCaptionProperties::plainText() const { return markup_->PlainText(); }
+QString MarkupCaptionProperties::plainText() const
+{
+    followButtonText();
+    return markup_->PlainText();
+}
 
 bool MarkupCaptionProperties::ellipsis() const { return markup_->Look.Ellipsis; }
 

@@ -4,9 +4,6 @@
 
 #include "GlyphButton.h"
 
-#include "controls/CheckBoxGlyph.h"
-#include "platform/Canvas.h"
-
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -15,6 +12,7 @@ namespace htmlbtns {
 MarkupCheckBox::MarkupCheckBox(QWidget* parent) : QCheckBox(parent), MarkupCaptionProperties(this)
 {
     setMouseTracking(true); // anchors under the mouse
+    setSizePolicy(WrappingGlyphButtonPolicy(QSizePolicy::CheckBox));
     markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
     markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
     markup().Area = [this] { return captionRect(); };
@@ -44,32 +42,42 @@ void MarkupCheckBox::setGlyphPlace(GlyphPlace place)
         lookChanged(true);
 }
 
-QSize MarkupCheckBox::sizeHint() const { return GlyphButtonSize(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), markup(), 0); }
+QStyleOptionButton MarkupCheckBox::styleOption() const
+{
+    followButtonText();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return option;
+}
+
+QSize MarkupCheckBox::sizeHint() const
+{
+    const QStyleOptionButton o = styleOption();
+    return GlyphButtonSize({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, 0);
+}
 
 QSize MarkupCheckBox::minimumSizeHint() const
 {
-    return GlyphButtonMinimumSize(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), markup());
+    const QStyleOptionButton o = styleOption();
+    return GlyphButtonMinimumSize({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()});
 }
 
 int MarkupCheckBox::heightForWidth(int width) const
 {
-    return GlyphButtonSize(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), markup(), width).height();
+    const QStyleOptionButton o = styleOption();
+    return GlyphButtonSize({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, width).height();
 }
 
 QRect MarkupCheckBox::captionRect() const
 {
-    return LayOutGlyphButton(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, markup(), size())
-        .Caption;
+    const QStyleOptionButton o = styleOption();
+    return LayOutGlyphButton({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}).Caption;
 }
 
 void MarkupCheckBox::paintEvent(QPaintEvent*)
 {
-    const GlyphButtonGeometry geometry =
-        LayOutGlyphButton(CheckBoxGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, markup(), size());
-    PaintGlyphButton(*this, markup(), geometry, [this](TCanvas& canvas, const TRect& r) {
-        const TCheckBoxState state = checkState() == Qt::Checked ? cbChecked : checkState() == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
-        DrawCheckGlyph(canvas, ToButtonType(glyphStyle_), r, {state, isDown(), isEnabled(), clBlack});
-    });
+    const QStyleOptionButton o = styleOption();
+    PaintGlyphButton(*this, {*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()});
 }
 
 // The whole widget is the button: the glyph and the caption.

@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace htmlbtns {
 
@@ -16,7 +19,7 @@ MarkupLabel::MarkupLabel(QWidget* parent) : QWidget(parent), MarkupCaptionProper
     setSizePolicy(policy);
     markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
     markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
-    markup().Area = [this] { return rect(); };
+    markup().Area = [this] { return captionRect(); };
 }
 
 MarkupLabel::MarkupLabel(const QString& caption, QWidget* parent) : MarkupLabel(parent) { setCaption(caption); }
@@ -35,27 +38,36 @@ QSize MarkupLabel::minimumSizeHint() const
 
 int MarkupLabel::heightForWidth(int width) const { return markup().Measure(width).height(); }
 
+// As QLabel's leading alignment: at the right under a right-to-left
+// direction. The caption keeps the label's width to lay its lines out in.
+QRect MarkupLabel::captionRect() const
+{
+    const int widest = std::min(markup().Measure(width()).width(), width());
+    const QRect block = QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, widest, height()));
+    return QRect(block.topLeft(), size());
+}
+
 void MarkupLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    markup().Paint(painter, rect());
+    markup().Paint(painter, captionRect());
 }
 
 void MarkupLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (!markup().MousePress(event, rect()))
+    if (!markup().MousePress(event, captionRect()))
         QWidget::mousePressEvent(event);
 }
 
 void MarkupLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!markup().MouseRelease(event, rect()))
+    if (!markup().MouseRelease(event, captionRect()))
         QWidget::mouseReleaseEvent(event);
 }
 
 void MarkupLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    markup().MouseMove(event, rect());
+    markup().MouseMove(event, captionRect());
     QWidget::mouseMoveEvent(event);
 }
 

@@ -4,9 +4,6 @@
 
 #include "GlyphButton.h"
 
-#include "controls/RadioGlyph.h"
-#include "platform/Canvas.h"
-
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -15,6 +12,7 @@ namespace htmlbtns {
 MarkupRadioButton::MarkupRadioButton(QWidget* parent) : QRadioButton(parent), MarkupCaptionProperties(this)
 {
     setMouseTracking(true); // anchors under the mouse
+    setSizePolicy(WrappingGlyphButtonPolicy(QSizePolicy::RadioButton));
     markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
     markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
     markup().Area = [this] { return captionRect(); };
@@ -44,31 +42,42 @@ void MarkupRadioButton::setGlyphPlace(GlyphPlace place)
         lookChanged(true);
 }
 
-QSize MarkupRadioButton::sizeHint() const { return GlyphButtonSize(RadioGlyphMetrics(ToButtonType(glyphStyle_)), markup(), 0); }
+QStyleOptionButton MarkupRadioButton::styleOption() const
+{
+    followButtonText();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return option;
+}
+
+QSize MarkupRadioButton::sizeHint() const
+{
+    const QStyleOptionButton o = styleOption();
+    return GlyphButtonSize({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, 0);
+}
 
 QSize MarkupRadioButton::minimumSizeHint() const
 {
-    return GlyphButtonMinimumSize(RadioGlyphMetrics(ToButtonType(glyphStyle_)), markup());
+    const QStyleOptionButton o = styleOption();
+    return GlyphButtonMinimumSize({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()});
 }
 
 int MarkupRadioButton::heightForWidth(int width) const
 {
-    return GlyphButtonSize(RadioGlyphMetrics(ToButtonType(glyphStyle_)), markup(), width).height();
+    const QStyleOptionButton o = styleOption();
+    return GlyphButtonSize({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, width).height();
 }
 
 QRect MarkupRadioButton::captionRect() const
 {
-    return LayOutGlyphButton(RadioGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, markup(), size())
-        .Caption;
+    const QStyleOptionButton o = styleOption();
+    return LayOutGlyphButton({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}).Caption;
 }
 
 void MarkupRadioButton::paintEvent(QPaintEvent*)
 {
-    const GlyphButtonGeometry geometry =
-        LayOutGlyphButton(RadioGlyphMetrics(ToButtonType(glyphStyle_)), {glyphStyle_, glyphSide_, glyphPlace_}, markup(), size());
-    PaintGlyphButton(*this, markup(), geometry, [this](TCanvas& canvas, const TRect& r) {
-        DrawRadioGlyph(canvas, ToButtonType(glyphStyle_), r, {isChecked(), isDown(), isEnabled(), clBlack});
-    });
+    const QStyleOptionButton o = styleOption();
+    PaintGlyphButton(*this, {*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()});
 }
 
 // The whole widget is the button: the glyph and the caption.

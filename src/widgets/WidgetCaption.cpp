@@ -43,6 +43,7 @@ std::unordered_map<const QWidget*, WidgetCaption*>& Captions()
 WidgetCaption::WidgetCaption(QWidget& owner) : owner_(owner), anchorFocus_(std::make_unique<AnchorFocus>(*this))
 {
     Look.Encoding = TTextEncoding::Utf8;
+    Look.AnchorColor = clNone; // the palette's link colour
     Captions()[&owner] = this;
 }
 
@@ -88,6 +89,7 @@ TMarkupCaption WidgetCaption::CurrentLook() const
     TMarkupCaption look = Look;
     look.PictureCache = &cache_;
     look.PictureContainer = pictures_ ? pictures_->container() : nullptr;
+    look.RightToLeft = owner_.layoutDirection() == Qt::RightToLeft;
     return look;
 }
 
@@ -98,8 +100,10 @@ QSize WidgetCaption::Measure(int width) const
     request.MeasureOnly = true;
     const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
     // Lines start one pixel in, and a run fits only strictly inside its line:
-    // laid out in less, the last word would wrap.
-    return {r.MeasuredWidth + 2, r.MeasuredHeight};
+    // laid out in less, the last word would wrap. A caption is at least as
+    // high as a line of Qt's text in the owner's font, as Qt's widgets size it.
+    const int line = utf8_.empty() ? 0 : QFontMetrics(owner_.font()).height();
+    return {r.MeasuredWidth + 2, std::max(r.MeasuredHeight, line)};
 }
 
 // Words split further where text written without spaces may wrap, by the
@@ -127,11 +131,11 @@ void WidgetCaption::Paint(QPainter& painter, const QRect& area) const
 {
     TCanvas canvas(painter);
     PrepareCaptionCanvas(canvas, owner_);
-    const TMarkupCaption look = CurrentLook();
-    if (!owner_.isEnabled()) {
-        look.Draw(canvas, utf8_, ToTRect(area), false);
-        return;
-    }
+    // As Qt's widgets: the palette's colours for the owner's state (a disabled
+    // owner's text in the disabled colour, not engraved as the controls' is).
+    TMarkupCaption look = CurrentLook();
+    if (look.AnchorColor == clNone)
+        look.AnchorColor = ToTColor(owner_.palette().color(QPalette::Link));
     MarkupRequest request = look.Request(ToTRect(area));
     request.FocusAnchorIndex = anchorFocus_->Index();
     DrawMarkup(canvas, utf8_, request);

@@ -47,7 +47,8 @@ public:
     // The caption as a screen reader reads it.
     const QString& PlainText() const { return plainText_; }
 
-    // The look; Encoding and PictureCache are the adapter's own.
+    // The look; Encoding and PictureCache are the adapter's own; an
+    // AnchorColor of clNone is the palette's link colour.
     TMarkupCaption Look;
     bool OpenWebAddresses = true;
     // As QLabel's: whether the mouse and the keyboard reach the anchors.
@@ -76,7 +77,7 @@ public:
     // About the widest word of the plain text: the least width that wraps the
     // caption without cutting a word (words are measured in the base font).
     int WidestWord() const;
-    // Engraved while the owner is disabled.
+    // In the owner's palette for its state.
     void Paint(QPainter& painter, const QRect& area) const;
     QString AnchorAt(const QRect& area, const QPoint& point) const;
     // The anchors laid out in Area() as the links screen readers are told of

@@ -1,4 +1,4 @@
-// The look of the widget classes' captions: the engraved caption of a disabled
+// The look of the widget classes' captions: the disabled colour of a disabled
 // widget, <SH> shadows, named and file pictures.
 
 #include <htmlbtns/widgets/MarkupCheckBox.h>
@@ -7,6 +7,7 @@
 #include <htmlbtns/widgets/MarkupPushButton.h>
 
 #include <QImage>
+#include <QPalette>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -47,38 +48,38 @@ QRect Ink(const QImage& image, const std::function<bool(QColor)>& test)
 
 bool IsDark(QColor c) { return c.lightness() < 80; }
 bool IsWhite(QColor c) { return c == QColor(Qt::white); }
-bool IsMidGrey(QColor c) { return c.red() == c.green() && c.green() == c.blue() && std::abs(c.red() - 128) < 8; }
 bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
 bool IsBlue(QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
 
-// A disabled widget's caption is engraved (a white pass one pixel right and
-// down under a grey one), whatever Qt's disabled palette says; enabled again
-// it is drawn in the text colour. The label and the push button draw the
-// caption alone in their middle, the check box beside its glyph.
-TEST(CaptionLook, ADisabledWidgetsCaptionIsEngraved)
+// A disabled widget's caption is drawn as Qt's widgets draw their text: in
+// the palette's disabled text colour (WindowText for the label and the check
+// box, ButtonText for the push button), with no engraved white pass; enabled
+// again it is drawn in the text colour. The controls keep their engraved look.
+TEST(CaptionLook, ADisabledWidgetsCaptionTakesThePalettesDisabledTextColour)
 {
-    const QString caption = QStringLiteral("<b>Engraved</b> caption");
+    const QString caption = QStringLiteral("<b>Disabled</b> caption");
     std::vector<std::unique_ptr<QWidget>> widgets;
     widgets.push_back(std::make_unique<MarkupLabel>(caption));
     widgets.push_back(std::make_unique<MarkupPushButton>(caption));
     widgets.push_back(std::make_unique<MarkupCheckBox>(caption));
     for (const auto& w : widgets) {
         SCOPED_TRACE(w->metaObject()->className());
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Disabled, w->foregroundRole(), Qt::red);
+        w->setPalette(palette);
         const QImage enabled = Shot(*w);
         const QRect text(enabled.width() / 3, 0, enabled.width() / 3, enabled.height());
         EXPECT_GT(Count(enabled, IsDark, text), 20);
-        EXPECT_EQ(Count(enabled, IsWhite, text), 0);
+        EXPECT_EQ(Count(enabled, IsRed, text), 0);
 
         w->setEnabled(false);
         const QImage disabled = Shot(*w);
         disabled.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-disabled-%1.png").arg(w->metaObject()->className()));
         EXPECT_EQ(Count(disabled, IsDark, text), 0);
-        EXPECT_GT(Count(disabled, IsMidGrey, text), 20);
-        // The white pass shows below and right of the grey one.
-        const QRect grey = Ink(disabled.copy(text), IsMidGrey).translated(text.topLeft());
-        const QImage around = disabled.copy(grey.adjusted(0, 0, 1, 1));
-        EXPECT_GT(Count(around, IsWhite), 5);
-        EXPECT_EQ(Ink(around, IsWhite).bottom(), around.height() - 1);
+        EXPECT_GT(Count(disabled, IsRed, text), 20);
+        // No white pass below and right of the text.
+        const QRect red = Ink(disabled.copy(text), IsRed).translated(text.topLeft());
+        EXPECT_EQ(Count(disabled.copy(red.adjusted(0, 0, 1, 1)), IsWhite), Count(enabled.copy(red.adjusted(0, 0, 1, 1)), IsWhite));
 
         w->setEnabled(true);
         EXPECT_EQ(Shot(*w), enabled);

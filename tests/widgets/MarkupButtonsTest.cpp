@@ -239,6 +239,58 @@ TEST(MarkupWidgets, ALayoutGivesEachTheHeightForItsWidth)
         EXPECT_GE(w->height(), w->heightForWidth(w->width())) << w->metaObject()->className();
 }
 
+// Rows of the image with dark ink in columns [left, right), grouped into
+// bands separated by rows without any.
+int InkBands(const QImage& image, int left, int right)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = left; x < right && !ink; ++x)
+            ink = IsDark(image.pixelColor(x, y));
+        bands += ink && !inBand ? 1 : 0;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// Check boxes and radio buttons wrap as a word-wrapping label does: in a
+// window narrower than their caption on one line they take less width and the
+// height of a second line, and the caption is drawn whole on two lines.
+TEST(MarkupWidgets, ANarrowWindowWrapsTheCaptionsOfGlyphButtons)
+{
+    const QString caption = QStringLiteral("A rather long caption that wraps in a narrow window");
+    for (const bool radio : {false, true}) {
+        SCOPED_TRACE(radio ? "radio button" : "check box");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QAbstractButton* button = radio ? static_cast<QAbstractButton*>(new MarkupRadioButton(caption))
+                                        : static_cast<QAbstractButton*>(new MarkupCheckBox(caption));
+        layout->addWidget(button);
+        layout->addStretch();
+        window.show();
+        const QSize oneLine = button->sizeHint();
+        const QImage wide = Grab(*button);
+        const int glyph = button->height(); // the caption lies right of this
+
+        window.resize(oneLine.width() * 2 / 3, 300);
+        layout->activate();
+        EXPECT_LT(button->width(), oneLine.width());
+        EXPECT_GT(button->height(), oneLine.height());
+        EXPECT_EQ(button->height(), button->heightForWidth(button->width()));
+        const QImage narrow = button->grab().toImage();
+        narrow.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-wrapped-%1.png").arg(radio ? "radio" : "check"));
+        const int scale = static_cast<int>(narrow.devicePixelRatio());
+        EXPECT_EQ(InkBands(narrow, glyph * scale, narrow.width()), 2);
+        // Every word is drawn: as much ink as on one line.
+        const auto ink = [](const QImage& image, int from) {
+            return CountPixels(image.copy(from, 0, image.width() - from, image.height()), IsDark);
+        };
+        EXPECT_NEAR(ink(narrow, glyph * scale), ink(wide, glyph * scale), ink(wide, glyph * scale) / 20);
+    }
+}
+
 } // namespace
 } // namespace htmlbtns
 

@@ -43,8 +43,8 @@ class WidgetCaption;
 
 // The markup caption of a widget class and the settings of its look, which
 // every widget class publishes as Qt properties: the caption is measured,
-// drawn and hit-tested by the markup engine in the widget's font and palette,
-// engraved while the widget is disabled.
+// drawn and hit-tested by the markup engine in the widget's font and palette
+// (the disabled text colour while the widget is disabled, as Qt's widgets).
 class MarkupCaptionProperties {
 public:
     MarkupCaptionProperties(const MarkupCaptionProperties&) = delete;
@@ -57,6 +57,7 @@ public:
     // Lines end in an ellipsis instead of wrapping.
     bool ellipsis() const;
     void setEllipsis(bool ellipsis);
+    // Invalid (as it starts): anchors take the palette's link colour.
     QColor anchorColor() const;
     void setAnchorColor(const QColor& color);
     // The colour and offset (pixels right and down) of <SHADOW> text.
@@ -83,6 +84,10 @@ protected:
     virtual ~MarkupCaptionProperties();
 
     WidgetCaption& markup() const { return *markup_; }
+    // QAbstractButton::setText is not virtual: a button's text that the
+    // caption did not set (a program's or a form's setText) becomes the
+    // caption where the button is next measured, painted or asked for it.
+    void followButtonText() const;
     // After the caption changed.
     virtual void captionChanged() {}
     // After a setting of the look changed; resized: the caption's extent may

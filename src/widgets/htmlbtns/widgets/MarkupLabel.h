@@ -43,6 +43,11 @@ protected:
     void textInteractionChanged() override;
     void changeEvent(QEvent* event) override;
     void captionChanged() override;
+
+private:
+    // Where the caption is laid out: all of the label, or as wide as its
+    // widest line at the leading side.
+    QRect captionRect() const;
 };
 
 } // namespace htmlbtns

@@ -3,6 +3,7 @@
 #include "htmlbtns/widgets/MarkupCaption.h"
 
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace htmlbtns {
 
@@ -43,9 +44,11 @@ protected:
     void captionChanged() override;
 
 private:
-    // The caption's rectangle, centred in the bevel's contents.
+    // Qt's option for the button (its text first taken as the caption when a
+    // program set it through QAbstractButton::setText).
+    QStyleOptionButton styleOption() const;
+    // The caption's rectangle, beside the icon in the bevel's contents.
     QRect captionRect() const;
-
 };
 
 } // namespace htmlbtns

@@ -3,6 +3,7 @@
 #include "htmlbtns/widgets/MarkupCaption.h"
 
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 namespace htmlbtns {
 
@@ -56,6 +57,9 @@ protected:
     void captionChanged() override;
 
 private:
+    // Qt's option for the button (its text first taken as the caption when a
+    // program set it through QAbstractButton::setText).
+    QStyleOptionButton styleOption() const;
     QRect captionRect() const;
 
     GlyphStyle glyphStyle_ = GlyphStyle::Classic;
