@@ -12,6 +12,8 @@
 #include <QAccessibleInterface>
 #include <QDialog>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -168,6 +170,10 @@ TEST_F(AnchorKeyboard, TheFocusedAnchorIsFramedWhereItIsDrawn)
         return QRect(box->mapFromGlobal(global.topLeft()), global.size());
     };
     const QImage unfocused = box->grab().toImage();
+    // The style may draw a focused box's indicator otherwise: only the caption counts.
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int captionLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
     Key(Qt::Key_Tab); // the box's own focus frame goes while an anchor shows the focus
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -176,7 +182,7 @@ TEST_F(AnchorKeyboard, TheFocusedAnchorIsFramedWhereItIsDrawn)
         focused.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-anchor-focus-%1.png").arg(i));
         QRect changed;
         for (int y = 0; y < focused.height(); ++y)
-            for (int x = 0; x < focused.width(); ++x)
+            for (int x = captionLeft; x < focused.width(); ++x)
                 if (focused.pixel(x, y) != unfocused.pixel(x, y))
                     changed |= QRect(x, y, 1, 1);
         const QRect anchor = linkRect(i);
