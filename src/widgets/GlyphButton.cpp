@@ -198,8 +198,12 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts)
     const Qt::LayoutDirection direction = (o.direction == Qt::RightToLeft) != trailing ? Qt::RightToLeft : Qt::LeftToRight;
     const auto visual = [&](const QRect& rect) { return QStyle::visualRect(direction, whole, rect); };
     // The caption is laid out in the width it was measured in, so that it keeps
-    // its lines, from where its widest line starts.
-    const QRect caption(visual(block).topLeft(), QSize(room, block.height()));
+    // its lines, from where its widest line starts; a caption read right to
+    // left ends its lines where its widest line ends.
+    const QRect placed = visual(block);
+    const QRect caption = o.direction == Qt::RightToLeft
+        ? QRect(placed.right() + 1 - room, placed.top(), room, block.height())
+        : QRect(placed.topLeft(), QSize(room, block.height()));
     return {visual(glyph), visual(icon), caption, visual(focus)};
 }
 

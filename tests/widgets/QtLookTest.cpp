@@ -159,21 +159,28 @@ TEST(QtLook, TheGlyphAndTheHeightAreQts)
             const QColor inside = glyph.pixelColor(glyph.width() / 2, glyph.height() / 2);
             EXPECT_LT(std::abs(inside.lightness() - ours->palette().color(QPalette::Base).lightness()), 40);
 
-            // The caption begins where Qt's text begins: after the glyph, at the leading side.
-            const QImage a = Shot(*ours);
-            const QImage b = Shot(*qts);
-            const QString name = QString::fromStdString(Describe(kind, look)).replace(QStringLiteral(", "), QStringLiteral("-")).replace(QLatin1Char(' '), QLatin1Char('-'));
-            a.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-%1-markup.png").arg(name));
-            b.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-%1-qt.png").arg(name));
-            const QRect inkA = CaptionInk(a, InShot(r, a));
-            const QRect inkB = CaptionInk(b, InShot(StyleRect(*qts, kind.Glyph), b));
-            ASSERT_FALSE(inkA.isNull());
-            const int slack = 1 + static_cast<int>(a.devicePixelRatio());
-            if (look.Direction == Qt::LeftToRight)
-                EXPECT_NEAR(inkA.left(), inkB.left(), slack);
-            else
-                EXPECT_NEAR(a.width() - inkA.right(), b.width() - inkB.right(), slack);
-            EXPECT_NEAR(inkA.center().y(), inkB.center().y(), slack);
+            // The caption begins where Qt's text begins: after the glyph, at
+            // the leading side, in a button of its own width or a wider one.
+            for (const int wider : {0, 80}) {
+                SCOPED_TRACE(wider);
+                const QSize size(qts->sizeHint().width() + wider, qts->sizeHint().height());
+                ours->resize(size);
+                qts->resize(size);
+                const QImage a = Shot(*ours);
+                const QImage b = Shot(*qts);
+                const QString name = QString::fromStdString(Describe(kind, look)).replace(QStringLiteral(", "), QStringLiteral("-")).replace(QLatin1Char(' '), QLatin1Char('-'));
+                a.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-%1-%2-markup.png").arg(name).arg(wider));
+                b.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-%1-%2-qt.png").arg(name).arg(wider));
+                const QRect inkA = CaptionInk(a, InShot(StyleRect(*ours, kind.Glyph), a));
+                const QRect inkB = CaptionInk(b, InShot(StyleRect(*qts, kind.Glyph), b));
+                ASSERT_FALSE(inkA.isNull());
+                const int slack = 1 + static_cast<int>(a.devicePixelRatio());
+                if (look.Direction == Qt::LeftToRight)
+                    EXPECT_NEAR(inkA.left(), inkB.left(), slack);
+                else
+                    EXPECT_NEAR(a.width() - inkA.right(), b.width() - inkB.right(), slack);
+                EXPECT_NEAR(inkA.center().y(), inkB.center().y(), slack);
+            }
         }
 }
 
