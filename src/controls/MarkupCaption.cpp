@@ -19,6 +19,7 @@ MarkupRequest TMarkupCaption::Request(const TRect& bounds) const
     request.PictureContainer = PictureContainer;
     request.Encoding = Encoding;
     request.RightToLeft = RightToLeft;
+    request.PictureSources = PictureSources;
     return request;
 }
 

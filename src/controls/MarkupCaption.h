@@ -23,6 +23,8 @@ struct TMarkupCaption {
     // Lines without a direction of their own read right to left and stand at
     // the right (a widget laid out right to left).
     bool RightToLeft = false;
+    // TPictureSource flags: where the caption's pictures may come from.
+    unsigned PictureSources = psAllPictureSources;
 
     // DrawMarkup's inputs for the caption laid out in bounds.
     MarkupRequest Request(const TRect& bounds) const;

@@ -37,6 +37,17 @@ bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCusto
 
 // The inputs of DrawMarkup with the values the controls pass, for callers that
 // name only what they change.
+// Where a caption's pictures may come from (MarkupRequest::PictureSources): a
+// caption that the program did not write may be kept from reading files.
+enum TPictureSource : unsigned {
+    psImageList = 1,    // "IDX:n"
+    psDesktopIcons = 2, // "SSYS:", "LSYS:"
+    psContainer = 4,    // a name from the picture container
+    psResources = 8,    // "RES://"
+    psFiles = 16,       // "FILE://" and any other "://" source
+};
+inline constexpr unsigned psAllPictureSources = 31;
+
 struct MarkupRequest {
     TRect Bounds;
     TCustomImageList* Images = nullptr;
@@ -64,6 +75,9 @@ struct MarkupRequest {
     // For a right-to-left layout: lines with no strong character read right to
     // left, and lines stand at the right unless a paragraph aligns them.
     bool RightToLeft = false;
+    // TPictureSource flags: pictures from other sources are not looked up and
+    // take no room.
+    unsigned PictureSources = psAllPictureSources;
 
     friend bool operator==(const MarkupRequest&, const MarkupRequest&) = default;
 };

@@ -150,10 +150,13 @@ void AlignText(LineLayout& l, std::string_view t)
 THTMLPicture* FindPicture(const MarkupContext& context, const std::string& source)
 {
     THTMLPicture* pic = nullptr;
+    const unsigned allowed = context.In.PictureSources;
+    const bool fromResources = source.size() >= 6 && UpperCaseAscii(source.substr(0, 6)) == "RES://";
     try {
-        if (source.find(':') == std::string::npos && context.In.PictureContainer)
+        if (source.find(':') == std::string::npos && context.In.PictureContainer && (allowed & psContainer))
             pic = context.In.PictureContainer->PictureByName(source);
-        if (source.find("://") != std::string::npos && context.In.PictureCache)
+        if (source.find("://") != std::string::npos && context.In.PictureCache &&
+            (allowed & (fromResources ? psResources : psFiles)))
             pic = FindOrLoadPicture(*context.In.PictureCache, source);
     } catch (const Exception&) {
         // A source that does not decode shows nothing; the cache keeps its entry,
@@ -184,14 +187,19 @@ void PlaceImage(LineLayout& l)
 
     // One source per tag: the name left after "IDX:" or "SSYS:" is not looked
     // up again as a container picture.
-    if (img.Src.find("IDX:") != std::string::npos)
-        ListImage(l, img);
-    else if (img.Src.find("SSYS:") != std::string::npos)
-        SystemIcon(l, img, false);
-    else if (img.Src.find("LSYS:") != std::string::npos)
-        SystemIcon(l, img, true);
-    else
+    const unsigned allowed = ctx.In.PictureSources;
+    if (img.Src.find("IDX:") != std::string::npos) {
+        if (allowed & psImageList)
+            ListImage(l, img);
+    } else if (img.Src.find("SSYS:") != std::string::npos) {
+        if (allowed & psDesktopIcons)
+            SystemIcon(l, img, false);
+    } else if (img.Src.find("LSYS:") != std::string::npos) {
+        if (allowed & psDesktopIcons)
+            SystemIcon(l, img, true);
+    } else {
         NamedPicture(l, img);
+    }
 
     if (ctx.In.ScaleImages) {
         img.ImgW = ScaledPictureSize(img.ImgW, ctx.In.ImageScale);

@@ -4,6 +4,8 @@
 #include "WidgetAccessible.h"
 #include "WidgetCaption.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -92,6 +94,37 @@ void MarkupCaptionProperties::setPictures(MarkupPictures* pictures)
         return;
     markup_->SetPictures(pictures);
     lookChanged(true);
+}
+
+namespace {
+
+// The widgets' picture sources as the engine's; the image list is not theirs.
+constexpr std::pair<MarkupPictureSource::Source, TPictureSource> kPictureSources[] = {
+    {MarkupPictureSource::NamedPictures, psContainer},
+    {MarkupPictureSource::DesktopIcons, psDesktopIcons},
+    {MarkupPictureSource::ProgramResources, psResources},
+    {MarkupPictureSource::PictureFiles, psFiles},
+};
+
+} // namespace
+
+MarkupPictureSource::Sources MarkupCaptionProperties::pictureSources() const
+{
+    MarkupPictureSource::Sources sources;
+    for (const auto& [source, engine] : kPictureSources)
+        if (markup_->Look.PictureSources & engine)
+            sources |= source;
+    return sources;
+}
+
+void MarkupCaptionProperties::setPictureSources(MarkupPictureSource::Sources sources)
+{
+    unsigned engine = 0;
+    for (const auto& [source, flag] : kPictureSources)
+        if (sources & source)
+            engine |= flag;
+    if (std::exchange(markup_->Look.PictureSources, engine) != engine)
+        lookChanged(true);
 }
 
 bool MarkupCaptionProperties::openWebAddresses() const { return markup_->OpenWebAddresses; }

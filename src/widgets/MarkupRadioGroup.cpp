@@ -129,6 +129,7 @@ void MarkupRadioGroup::applyLook(MarkupRadioButton& button) const
     button.setShadowColor(shadowColor());
     button.setShadowOffset(shadowOffset());
     button.setPictures(pictures());
+    button.setPictureSources(pictureSources());
     button.setOpenWebAddresses(openWebAddresses());
     button.setTextInteractionFlags(textInteractionFlags());
 }

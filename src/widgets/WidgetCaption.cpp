@@ -43,6 +43,8 @@ std::unordered_map<const QWidget*, WidgetCaption*>& Captions()
 WidgetCaption::WidgetCaption(QWidget& owner) : owner_(owner), anchorFocus_(std::make_unique<AnchorFocus>(*this))
 {
     Look.Encoding = TTextEncoding::Utf8;
+    // Captions may come from outside the program: no files unless it allows them.
+    Look.PictureSources = psContainer | psDesktopIcons | psResources;
     Look.AnchorColor = clNone; // the palette's link colour
     Captions()[&owner] = this;
 }

@@ -242,3 +242,34 @@ TEST_F(ImageTagTest, ImagesAreNeverTakenFromAnEarlierCallsLayout)
 
 } // namespace
 } // namespace htmlbtns
+
+namespace htmlbtns::testing {
+namespace {
+
+// A source left out of PictureSources is not looked up and takes no room;
+// every other source still shows.
+TEST_F(ImageTagTest, PictureSourcesLeftOutTakeNoRoom)
+{
+    pictures.FillImageList(16, 16, {clBlue});
+    const std::string file = "FILE://" + FixturePath("one-frame-20x20.gif");
+    const struct {
+        const char* Src;
+        TPictureSource Source;
+    } cases[] = {
+        {"CPU", psContainer}, {"IDX:0", psImageList}, {"RES://ICON", psResources}, {nullptr, psFiles},
+    };
+    const int bare = Measure("x").MeasuredWidth;
+    for (const auto& c : cases) {
+        const std::string src = c.Src ? c.Src : file;
+        SCOPED_TRACE(src);
+        const std::string caption = "<IMG src=\"" + src + "\">x";
+        MarkupRequest request = pictures.Request({0, 0, 300, 100});
+        request.MeasureOnly = true;
+        EXPECT_GT(DrawMarkup(canvas, caption, request).MeasuredWidth, bare);
+        request.PictureSources = psAllPictureSources & ~c.Source;
+        EXPECT_EQ(DrawMarkup(canvas, caption, request).MeasuredWidth, bare);
+    }
+}
+
+} // namespace
+} // namespace htmlbtns::testing

@@ -5,6 +5,8 @@
 #include <htmlbtns/widgets/MarkupLabel.h>
 #include <htmlbtns/widgets/MarkupPictures.h>
 #include <htmlbtns/widgets/MarkupPushButton.h>
+#include <htmlbtns/widgets/MarkupRadioButton.h>
+#include <htmlbtns/widgets/MarkupRadioGroup.h>
 
 #include <QImage>
 #include <QPalette>
@@ -152,13 +154,26 @@ TEST(CaptionLook, NamedPicturesAreDrawnSharedAndForgotten)
     EXPECT_EQ(a.sizeHint(), bare);
 }
 
-// A "file://" source loads through the widget's own picture cache.
-TEST(CaptionLook, FilePicturesNeedNoPictureSet)
+// A "file://" source loads through the widget's own picture cache, once the
+// program allows files: a caption from elsewhere reads none, nor takes room
+// for one. Radio group items follow their group.
+TEST(CaptionLook, FilePicturesOnlyWhereTheProgramAllowsThem)
 {
     const QString path = QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-file-picture.png");
     ASSERT_TRUE(Square(Qt::red).save(path));
-    MarkupCheckBox box(QStringLiteral("<IMG src=\"file://%1\"> from a file").arg(path));
+    const QString caption = QStringLiteral("<IMG src=\"file://%1\"> from a file").arg(path);
+    MarkupCheckBox box(caption);
+    MarkupCheckBox plain(QStringLiteral(" from a file"));
+    EXPECT_FALSE(box.pictureSources() & MarkupPictureSource::PictureFiles);
+    EXPECT_EQ(Count(Shot(box), IsRed), 0);
+    EXPECT_EQ(box.sizeHint(), plain.sizeHint());
+    box.setPictureSources(box.pictureSources() | MarkupPictureSource::PictureFiles);
     EXPECT_EQ(Count(Shot(box), IsRed), 144);
+
+    MarkupRadioGroup group;
+    group.setPictureSources(MarkupPictureSource::PictureFiles);
+    group.setItems({caption});
+    EXPECT_EQ(group.findChild<MarkupRadioButton*>()->pictureSources(), MarkupPictureSource::Sources(MarkupPictureSource::PictureFiles));
 }
 
 } // namespace

@@ -39,6 +39,25 @@ using GlyphStyle = MarkupGlyph::GlyphStyle;
 using GlyphSide = MarkupGlyph::GlyphSide;
 using GlyphPlace = MarkupGlyph::GlyphPlace;
 
+// Where the pictures of a widget's caption may come from. A caption may come
+// from outside the program (a translation, a server, a document): by default
+// it shows the widget's named pictures, the desktop's icons and the program's
+// resources, and reads no file ("file://" pictures) unless the program allows it.
+class MarkupPictureSource {
+    Q_GADGET
+
+public:
+    enum Source {
+        NamedPictures = 0x1,    // <IMG src="name"> from the widget's MarkupPictures
+        DesktopIcons = 0x2,     // "SSYS:" and "LSYS:"
+        ProgramResources = 0x4, // "res://"
+        PictureFiles = 0x8,     // "file://"
+    };
+    Q_DECLARE_FLAGS(Sources, Source)
+    Q_FLAG(Sources)
+};
+Q_DECLARE_OPERATORS_FOR_FLAGS(MarkupPictureSource::Sources)
+
 class WidgetCaption;
 
 // The markup caption of a widget class and the settings of its look, which
@@ -70,6 +89,9 @@ public:
     MarkupPictures* pictures() const;
     void setPictures(MarkupPictures* pictures);
     // Web and mail anchors are opened on the desktop (safely) when clicked.
+    // Where the caption's pictures may come from; others take no room.
+    MarkupPictureSource::Sources pictureSources() const;
+    void setPictureSources(MarkupPictureSource::Sources sources);
     bool openWebAddresses() const;
     void setOpenWebAddresses(bool open);
     // As QLabel's: Qt::LinksAccessibleByMouse (on by default) follows anchors

@@ -18,6 +18,9 @@ class MarkupPushButton : public QPushButton, public MarkupCaptionProperties {
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
+    // Chosen by the program, for captions that it did not write: not offered in Designer.
+    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources
+            DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
     Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
 

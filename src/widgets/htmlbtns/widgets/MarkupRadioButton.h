@@ -21,6 +21,9 @@ class MarkupRadioButton : public QRadioButton, public MarkupCaptionProperties, p
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
+    // Chosen by the program, for captions that it did not write: not offered in Designer.
+    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources
+            DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
     Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
 
