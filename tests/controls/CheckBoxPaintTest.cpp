@@ -261,14 +261,8 @@ TEST_F(CheckBoxLooks, FocusRectangleEnclosesTheMeasuredCaption)
         ASSERT_TRUE(box->HasFocus());
         const QImage focused = Rendered(*box);
 
-        // The same caption measured on a canvas in the box's font.
-        TBitmap scratch(1, 1);
-        scratch.Canvas().SetFont(box->Font());
         const TRect c = box->Layout().Caption;
-        MarkupRequest request;
-        request.Bounds = c;
-        request.MeasureOnly = true;
-        const MarkupResult measured = DrawMarkup(scratch.Canvas(), box->Caption(), request);
+        const MarkupResult measured = MeasuredCaption(*box);
 
         TRect changed{focused.width(), focused.height(), 0, 0};
         for (int y = 0; y < focused.height(); ++y)

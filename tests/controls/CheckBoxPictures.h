@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/HTMLCheckBox.h"
+#include "markup/DrawMarkup.h"
+#include "platform/Bitmap.h"
 #include "platform/Colors.h"
 #include "platform/Geometry.h"
 
@@ -25,6 +27,17 @@ namespace htmlbtns::testing {
 inline QImage Rendered(const TControl& control)
 {
     return control.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The box's caption measured on a canvas in the box's font, where the box lays it out.
+inline MarkupResult MeasuredCaption(const THTMLCheckBox& box)
+{
+    TBitmap scratch(1, 1);
+    scratch.Canvas().SetFont(box.Font());
+    MarkupRequest request;
+    request.Bounds = box.Layout().Caption;
+    request.MeasureOnly = true;
+    return DrawMarkup(scratch.Canvas(), box.Caption(), request);
 }
 
 inline TColor PixelAt(const QImage& image, int x, int y)

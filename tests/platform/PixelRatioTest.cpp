@@ -117,13 +117,8 @@ TEST(AtPixelRatio, FocusRectangleSurroundsTheCaption)
             changed.setPixel(x, y, focused.pixel(x, y) != unfocused.pixel(x, y) ? 0 : 0xffffff);
     const QRectF frame = InkOf(changed, [](QColor c) { return c == Qt::black; });
 
-    TBitmap scratch(1, 1);
-    scratch.Canvas().SetFont(box->Font());
     const TRect c = box->Layout().Caption;
-    MarkupRequest request;
-    request.Bounds = c;
-    request.MeasureOnly = true;
-    const MarkupResult measured = DrawMarkup(scratch.Canvas(), box->Caption(), request);
+    const MarkupResult measured = MeasuredCaption(*box);
     EXPECT_NEAR(frame.left(), c.Left, 1);
     EXPECT_NEAR(frame.top(), c.Top, 1);
     EXPECT_NEAR(frame.right(), c.Left + measured.MeasuredWidth + 3, 1);
