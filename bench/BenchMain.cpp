@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     RegisterPictureBenchmarks();
     RegisterWindowBenchmarks();
     RegisterCaptionPictureBenchmarks();
+    RegisterRadioGroupBenchmarks();
 
     if (raw) {
         benchmark::RunSpecifiedBenchmarks();

@@ -51,6 +51,7 @@ void RegisterGrowthBenchmarks();
 void RegisterPictureBenchmarks();
 void RegisterWindowBenchmarks();
 void RegisterCaptionPictureBenchmarks();
+void RegisterRadioGroupBenchmarks();
 
 // How many components the demonstration window holds today.
 int OurWindowComponentCount();

@@ -2,10 +2,10 @@
 // that the picture keeps the bytes exactly and selects frames as the GIF
 // helpers define it.
 //
-// Every decoding goes through TDecodedImage::Decode, which sets the image
-// reader's allocation limit (kAllocationLimitMB) before it reads: a file that
-// declares a huge size is refused there instead of being allocated. Each input
-// checks after loading that the limit is in force.
+// Every decoding goes through TDecodedImage::Decode, which reads the image's
+// size from its header and refuses one past kAllocationLimitMB before a pixel
+// is allocated; Qt's own allocation limit (the host program's) is never
+// changed, which each input checks after loading.
 
 #include "FuzzApplication.h"
 
@@ -178,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace htmlbtns;
     static TBitmap bitmap(16, 12);
+    static const int hostLimit = QImageReader::allocationLimit(); // read before any decoding
     const TBytesView bytes(data, size);
     const std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
 
@@ -189,8 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Exception& e) {
         RequireDecodingError(e);
     }
-    if (size > 0)
-        Require(QImageReader::allocationLimit() == TDecodedImage::kAllocationLimitMB);
+    Require(QImageReader::allocationLimit() == hostLimit);
     Require(picture.ImageData() == input);
     const int frameCount = picture.FrameCount();
     Require(frameCount == (IsGIF(bytes) ? CountFrameMarkers(bytes) : -1));

@@ -2,6 +2,8 @@
 
 #include "HTMLRadioGroup.h"
 
+#include "platform/components/Unlist.h"
+
 #include <algorithm>
 
 namespace htmlbtns {
@@ -17,7 +19,7 @@ TGroupButton::TGroupButton(TCustomHTMLRadioGroup* group) : THTMLRadioButton(grou
     SetParent(&group_);
 }
 
-TGroupButton::~TGroupButton() { std::erase(group_.buttons_, this); }
+TGroupButton::~TGroupButton() { Unlist(group_.buttons_, this); }
 
 // The group owns its buttons: while the button lives, so does the group.
 void TGroupButton::KeyDown(int& key, TShiftState shift)

@@ -133,12 +133,23 @@ void TCustomHTMLRadioGroup::UpdateButtons()
     Invalidate();
 }
 
+// While the group makes or removes its own buttons, their coming and going is
+// news to no other component (see Notification).
 void TCustomHTMLRadioGroup::SetButtonCount(int count)
 {
+    const TLiveness alive = Liveness();
+    makingButtons_ = true;
     while (ButtonCount() < count)
         new TGroupButton(this);
-    while (ButtonCount() > count)
-        delete buttons_.back();
+    makingButtons_ = false;
+    while (ButtonCount() > count) {
+        TGroupButton* last = buttons_.back();
+        removingButton_ = last;
+        delete last; // its focus may move, and a handler may destroy the group
+        if (!alive)
+            return;
+        removingButton_ = nullptr;
+    }
 }
 
 void TCustomHTMLRadioGroup::ArrangeButtons()
@@ -210,6 +221,13 @@ void TCustomHTMLRadioGroup::Notification(TComponent* component, TOperation opera
         if (component == pictureContainer_)
             pictureContainer_ = nullptr;
     }
+    // The item buttons are the group's own: no other component refers to one,
+    // so their coming and going is news to nobody (telling every button of
+    // every other button made a group of many items quadratic). While a button
+    // is made or destroyed it is no TGroupButton yet, or any more.
+    const bool ownButton = operation == opInsert ? makingButtons_ : component == removingButton_;
+    if (ownButton)
+        return;
     TCustomGroupBox::Notification(component, operation);
 }
 

@@ -1,6 +1,7 @@
 #include "Component.h"
 
 #include "Exceptions.h"
+#include "Unlist.h"
 #include "platform/streaming/ClassBuilder.h"
 #include "platform/streaming/Reader.h"
 #include "TextCompare.h"
@@ -108,7 +109,7 @@ void TComponent::RemoveComponent(TComponent* component)
         return;
     // Everyone that may hold a pointer hears of it while the component still exists.
     Notification(component, opRemove);
-    std::erase(components_, component);
+    Unlist(components_, component);
     component->owner_ = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "VirtualKeys.h"
 
 #include "platform/components/Exceptions.h"
+#include "platform/components/Unlist.h"
 #include "platform/streaming/ClassBuilder.h"
 
 #include <QCoreApplication>
@@ -57,8 +58,11 @@ void TWinControl::InsertControl(TControl* control)
 // control may be partly destroyed by now: it is only compared.
 void TWinControl::RemoveControl(TControl* control)
 {
-    std::erase(controls_, control);
-    std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
+    Unlist(controls_, control);
+    if (!tabList_.empty() && static_cast<TControl*>(tabList_.back()) == control)
+        tabList_.pop_back();
+    else
+        std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
     TWinControl* root = Root();
     if (root->activeControl_ && (static_cast<TControl*>(root->activeControl_) == control || Contains(control)))
         root->activeControl_ = nullptr;
