@@ -137,7 +137,10 @@ void TCustomHTMLRadioGroup::UpdateButtons()
 // news to no other component (see Notification).
 void TCustomHTMLRadioGroup::SetButtonCount(int count)
 {
+    // A group that its owner is destroying is no longer alive, yet removes
+    // all its buttons here; one that dies while a button goes is left alone.
     const TLiveness alive = Liveness();
+    const bool wasAlive = static_cast<bool>(alive);
     makingButtons_ = true;
     while (ButtonCount() < count)
         new TGroupButton(this);
@@ -146,7 +149,7 @@ void TCustomHTMLRadioGroup::SetButtonCount(int count)
         TGroupButton* last = buttons_.back();
         removingButton_ = last;
         delete last; // its focus may move, and a handler may destroy the group
-        if (!alive)
+        if (wasAlive && !alive)
             return;
         removingButton_ = nullptr;
     }
