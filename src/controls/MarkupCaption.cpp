@@ -47,6 +47,8 @@ std::string TMarkupCaption::PrefixedText(TCanvas& canvas, const std::string& mar
     MarkupRequest request = Request({0, 0, kRoom, kRoom});
     request.MeasureOnly = true;
     request.WordWrap = true;
+    // The text reads the same without the pictures, and none loads for it.
+    request.PictureSources = 0;
     std::string text = DrawMarkup(canvas, markup, request).PlainText;
     std::replace(text.begin(), text.end(), '\r', ' ');
     return text;

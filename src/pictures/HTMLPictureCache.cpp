@@ -69,6 +69,7 @@ THTMLPicture* THTMLPictureCache::Found(const std::string& key)
     if (found == byKey_.end())
         return nullptr;
     Loaded& loaded = loaded_.at(found->second);
+    loaded.LastUse = ++useClock_;
     recent_.splice(recent_.begin(), recent_, loaded.Use);
     return found->second;
 }
@@ -81,6 +82,7 @@ THTMLPicture* THTMLPictureCache::Load(const std::string& source, const std::stri
     recent_.push_front(picture);
     Loaded& loaded = loaded_[picture];
     loaded.Use = recent_.begin();
+    loaded.LastUse = ++useClock_;
     for (const std::string& key : {source, fileKey})
         if (!key.empty()) {
             byKey_[key] = picture;
@@ -105,6 +107,13 @@ THTMLPicture* THTMLPictureCache::Load(const std::string& source, const std::stri
 void THTMLPictureCache::KeepWithinBudget(const THTMLPicture* keep)
 {
     while (held_ > budget_ && !recent_.empty() && recent_.back() != keep)
+        Drop(recent_.back());
+}
+
+// The list of recent use is in the order of LastUse.
+void THTMLPictureCache::DropUnusedSince(std::uint64_t mark)
+{
+    while (!recent_.empty() && loaded_.at(recent_.back()).LastUse <= mark)
         Drop(recent_.back());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/components/List.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -46,12 +47,18 @@ public:
     // What the pictures loaded through FindOrLoadPicture hold.
     std::size_t HeldBytes() const { return held_; }
 
+    // For an owner whose captions changed: a mark taken then, and later, once
+    // the new captions were laid out, the pictures they no longer showed dropped.
+    std::uint64_t UseMark() const { return useClock_; }
+    void DropUnusedSince(std::uint64_t mark);
+
 private:
     friend THTMLPicture* FindOrLoadPicture(THTMLPictureCache& cache, std::string_view source);
     struct Loaded {
         std::vector<std::string> Keys;
         std::list<THTMLPicture*>::iterator Use;
         std::size_t Bytes = 0;
+        std::uint64_t LastUse = 0;
     };
     THTMLPicture* Found(const std::string& key);
     THTMLPicture* Load(const std::string& source, const std::string& fileKey);
@@ -66,6 +73,7 @@ private:
     std::list<THTMLPicture*> recent_; // most recently used first
     std::size_t held_ = 0;
     std::size_t budget_;
+    std::uint64_t useClock_ = 0;
 };
 
 // How captions get a "://" picture: the cached one, else a new cache entry

@@ -68,6 +68,11 @@ bool WidgetCaption::SetCaption(const QString& caption)
     caption_ = caption;
     utf8_ = caption.toUtf8().toStdString();
     anchorFocus_->Clear(); // its anchors are others now
+    // Pictures load when the caption is laid out, not here (the text below
+    // needs none); a caption replaced before it was laid out showed none.
+    if (oldPicturesMark_)
+        cache_.DropUnusedSince(cache_.UseMark());
+    oldPicturesMark_ = cache_.UseMark();
     MeasuringCanvas m(owner_);
     const TMarkupCaption look = CurrentLook();
     prefixedText_ = QString::fromStdString(look.PrefixedText(m.canvas, utf8_));
@@ -101,6 +106,7 @@ QSize WidgetCaption::Measure(int width) const
     MarkupRequest request = CurrentLook().Request({0, 0, width > 0 ? width : kRoom, kRoom});
     request.MeasureOnly = true;
     const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
+    DropOldPictures();
     // Lines start one pixel in, and a run fits only strictly inside its line:
     // laid out in less, the last word would wrap. A caption is at least as
     // high as a line of Qt's text in the owner's font, as Qt's widgets size it.
@@ -141,6 +147,13 @@ void WidgetCaption::Paint(QPainter& painter, const QRect& area) const
     MarkupRequest request = look.Request(ToTRect(area));
     request.FocusAnchorIndex = anchorFocus_->Index();
     DrawMarkup(canvas, utf8_, request);
+    DropOldPictures();
+}
+
+void WidgetCaption::DropOldPictures() const
+{
+    if (oldPicturesMark_)
+        cache_.DropUnusedSince(*std::exchange(oldPicturesMark_, std::nullopt));
 }
 
 void WidgetCaption::InteractionChanged()

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMouseEvent;
@@ -107,8 +108,14 @@ private:
     std::unique_ptr<AnchorFocus> anchorFocus_;
     QPointer<MarkupPictures> pictures_;
     QMetaObject::Connection picturesChanged_;
-    // "://" pictures, loaded once for the widget's life.
+    // After a full layout of a new caption: the pictures only older captions
+    // showed are let go.
+    void DropOldPictures() const;
+
+    // "://" pictures, loaded when a caption is first measured or drawn.
     mutable THTMLPictureCache cache_;
+    // Taken when the caption changed, until the new one is laid out.
+    mutable std::optional<std::uint64_t> oldPicturesMark_;
 };
 
 } // namespace htmlbtns

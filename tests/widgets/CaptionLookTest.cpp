@@ -51,6 +51,7 @@ QRect Ink(const QImage& image, const std::function<bool(QColor)>& test)
 bool IsDark(QColor c) { return c.lightness() < 80; }
 bool IsWhite(QColor c) { return c == QColor(Qt::white); }
 bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool IsGreen(QColor c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; }
 bool IsBlue(QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
 
 // A disabled widget's caption is drawn as Qt's widgets draw their text: in
@@ -174,6 +175,29 @@ TEST(CaptionLook, FilePicturesOnlyWhereTheProgramAllowsThem)
     group.setPictureSources(MarkupPictureSource::PictureFiles);
     group.setItems({caption});
     EXPECT_EQ(group.findChild<MarkupRadioButton*>()->pictureSources(), MarkupPictureSource::Sources(MarkupPictureSource::PictureFiles));
+}
+
+// A picture file is read when its caption is first shown, and kept only while
+// a caption of the widget shows it: the file's colour at those moments tells.
+TEST(CaptionLook, FilePicturesLoadWhenShownAndGoWithTheirCaption)
+{
+    const QString path = QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-changing-picture.png");
+    const auto caption = [&](const char* words) { return QStringLiteral("<IMG src=\"file://%1\"> %2").arg(path, QLatin1String(words)); };
+    ASSERT_TRUE(Square(Qt::red).save(path));
+    MarkupCheckBox box;
+    box.setPictureSources(box.pictureSources() | MarkupPictureSource::PictureFiles);
+    box.setText(caption("one"));
+    ASSERT_TRUE(Square(Qt::green).save(path));
+    EXPECT_EQ(Count(Shot(box), IsGreen), 144) << "read when set, not when shown";
+
+    ASSERT_TRUE(Square(Qt::red).save(path));
+    box.setText(caption("two"));
+    EXPECT_EQ(Count(Shot(box), IsGreen), 144) << "a picture the new caption still shows is kept";
+
+    box.setText(QStringLiteral("no picture"));
+    Shot(box);
+    box.setText(caption("three"));
+    EXPECT_EQ(Count(Shot(box), IsRed), 144) << "a picture no caption shows any more is let go";
 }
 
 } // namespace
