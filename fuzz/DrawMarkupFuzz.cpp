@@ -3,7 +3,10 @@
 // options a control would pass come from a hash of the input. Captions may name
 // pictures: a container holds a still picture, an icon and an animated GIF
 // (STILL, ICON, ANIM), the program's resources hold ICON and BROKEN for
-// "RES://", and an image list holds three 16 x 16 images for "IDX:".
+// "RES://", an image list holds three 16 x 16 images for "IDX:", and a small
+// folder holds files for "FILE://" (kFolder: nested folders, odd names, a file
+// that does not decode, a pipe, a link to itself and one to the folder above).
+// Which sources a caption may use comes from the hash too.
 
 #include "FuzzApplication.h"
 
@@ -17,10 +20,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace htmlbtns {
 namespace {
@@ -60,6 +66,24 @@ std::vector<std::uint8_t> FixtureBytes(const char* name)
 {
     std::ifstream file(std::string(HTMLBTNS_FIXTURES_DIR) + "/pictures/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+constexpr const char* kFolder = "/tmp/htmlbtns-fuzz-pictures";
+
+void MakePictureFolder()
+{
+    namespace fs = std::filesystem;
+    const fs::path root(kFolder);
+    fs::remove_all(root);
+    fs::create_directories(root / "Nested" / "Deeper");
+    const fs::path fixtures = fs::path(HTMLBTNS_FIXTURES_DIR) / "pictures";
+    for (const auto& [from, to] : {std::pair{"one-frame-20x20.gif", "MiXeD.GIF"},
+             std::pair{"three-frames.gif", "Nested/Deeper/three frames.gif"},
+             std::pair{"several-sizes.ico", "Odd & (name) \xc3\x9c.ico"}, std::pair{"not-an-image.bin", "broken.png"}})
+        fs::copy_file(fixtures / from, root / to);
+    fs::create_symlink("loop", root / "loop");
+    fs::create_symlink("..", root / "Nested" / "up");
+    mkfifo((root / "pipe.gif").c_str(), 0600);
 }
 
 TPictureContainer& Pictures()
@@ -109,6 +133,7 @@ MarkupRequest RequestFrom(OptionBits& bits)
     r.ImageScale = 0.25 * (1 + bits.Take(3));
     r.PictureContainer = &Pictures();
     r.Images = &Images();
+    r.PictureSources = bits.Flag() ? psAllPictureSources : bits.Take(5);
     return r;
 }
 
@@ -149,6 +174,7 @@ void CheckAgainstFreshLayout(TCanvas& canvas, const std::string& markup, const M
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     htmlbtns::EnsureFuzzApplication();
+    htmlbtns::MakePictureFolder();
     return 0;
 }
 

@@ -1,4 +1,4 @@
-// Loads any bytes as a picture, shows its frames and draws them, and checks
+// Loads any bytes as a picture, shows its frames and draws them (tiled too), and checks
 // that the picture keeps the bytes exactly and selects frames as the GIF
 // helpers define it.
 //
@@ -15,6 +15,7 @@
 #include "platform/components/Exceptions.h"
 #include "platform/graphics/DecodedImage.h"
 #include "platform/graphics/Stream.h"
+#include "platform/graphics/TiledDraw.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -136,11 +137,13 @@ private:
     int largeLeft_;
 };
 
-// Shows the picture's current frame at its own size and stretched.
+// Shows the picture's current frame at its own size, stretched, and as a
+// caption's background: tiled over an area that starts off the canvas.
 void DrawPicture(THTMLPicture& picture, TCanvas& canvas)
 {
     canvas.Draw(1, 2, picture);
     canvas.StretchDraw(Rect(2, 1, 12, 9), picture);
+    DrawTiled(canvas, Rect(-3, -5, 14, 11), picture);
 }
 
 void CheckShownFrame(THTMLPicture& picture, TBytesView data)
