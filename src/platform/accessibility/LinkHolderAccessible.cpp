@@ -30,8 +30,12 @@ TLinkHolderAccessible::~TLinkHolderAccessible()
         Made().erase(found);
 }
 
+// With no client listening there is nobody to tell: the links are counted
+// again when a client asks (laying the caption out, pictures and all).
 void TLinkHolderAccessible::LinksChanged(const QWidget& widget)
 {
+    if (!QAccessible::isActive())
+        return;
     const auto found = Made().find(&widget);
     if (found != Made().end())
         found->second->links_.Sync(QAccessible::isActive());

@@ -46,10 +46,10 @@ TControl* TWinControl::Controls(int index) const
     return controls_[static_cast<std::size_t>(index)];
 }
 
+// Only SetParent inserts, and only a control that another parent had: none is
+// listed twice, and a group of many is made in time linear in their number.
 void TWinControl::InsertControl(TControl* control)
 {
-    if (std::find(controls_.begin(), controls_.end(), control) != controls_.end())
-        return;
     controls_.push_back(control);
     if (auto* win = dynamic_cast<TWinControl*>(control))
         tabList_.push_back(win);

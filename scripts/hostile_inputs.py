@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Writes the inputs of scripts/hostile.sh into a folder: captions and stored
+windows as an attacker would write them, and the pictures they name. Short
+files that cost much when read naively: pictures whose headers declare large
+images, paths that repeat "..", many pictures on one line.
+
+Usage: hostile_inputs.py FOLDER"""
+
+import os
+import struct
+import sys
+import zlib
+
+
+def png(width, height, colour=(200, 30, 30)):
+    """A PNG of one colour: a few kilobytes that decode to width x height."""
+    row = b"\0" + bytes(colour) * width
+    raw = zlib.compress(row * height, 9)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b"")
+
+
+def bmp(width, height):
+    """An uncompressed 24-bit BMP: its file is as large as its image."""
+    stride = (width * 3 + 3) & ~3
+    pixels = bytes([90, 160, 220]) * width + b"\0" * (stride - width * 3)
+    header = struct.pack("<2sIHHI", b"BM", 54 + stride * height, 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, stride * height, 2835, 2835, 0, 0)
+    return header + info + pixels * height
+
+
+def tall_rle_bmp(height):
+    """A run-length BMP 1 pixel wide and height tall in a few hundred
+    kilobytes: one pixel, then jumps of 255 rows."""
+    palette = bytes([0, 0, 255, 0]) + bytes([0, 255, 0, 0])
+    data = bytearray([1, 1])
+    data += bytes([0, 2, 0, 255]) * (height // 255)
+    data += bytes([0, 1])
+    header_size = 14 + 40 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", header_size + len(data), 0, 0, header_size)
+    info = struct.pack("<IiiHHIIiiII", 40, 1, height, 1, 8, 1, len(data), 2835, 2835, 2, 0)
+    return header + info + palette + bytes(data)
+
+
+def write(folder, name, data):
+    path = os.path.join(folder, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data.encode() if isinstance(data, str) else data)
+    return path
+
+
+def hex_lines(data, indent):
+    text = data.hex().upper()
+    return "\n".join(indent + text[i:i + 64] for i in range(0, len(text), 64))
+
+
+def main(folder):
+    folder = os.path.abspath(folder)
+    os.makedirs(folder, exist_ok=True)
+
+    # 200 spellings of one 7 MB file.
+    big = write(folder, "pictures/big.bmp", bmp(1600, 1540))
+    head, tail = os.path.split(big)
+    write(folder, "spellings.txt", "".join(
+        '<IMG src="FILE://%s/%s%s">' % (head, "./" * n, tail) for n in range(200)))
+
+    # 150 captions of one picture each, 7 MB decoded, a few KB on disk.
+    for n in range(150):
+        picture = write(folder, "many/p%03d.png" % n, png(1500, 1200, (n, 255 - n, 100)))
+        write(folder, "many/caption%03d.txt" % n, '<IMG src="FILE://%s"> caption %d' % (picture, n))
+
+    # A path that climbs in and out of a folder of 1,336 entries whose names
+    # differ from the path's in case only.
+    crowd = os.path.join(folder, "crowd")
+    os.makedirs(os.path.join(crowd, "qt6"), exist_ok=True)
+    for n in range(1335):
+        open(os.path.join(crowd, "entry%04d" % n), "w").close()
+    write(folder, "climbing.txt", '<IMG src="FILE://%s/%sx.png">' % (crowd, "QT6/../" * 14000))
+
+    # Background tiles of one column and very many rows.
+    tall = write(folder, "pictures/tall-rle.bmp", tall_rle_bmp(15_000_000))
+    write(folder, "tall-rle.txt", '<BODY background="FILE://%s">x' % tall)
+    tall_png = write(folder, "pictures/tall.png", png(1, 1_000_000))
+    write(folder, "tall-png.txt", '<BODY background="FILE://%s">x' % tall_png)
+
+    # A stored window of twenty 4000 x 4000 pictures.
+    items = "".join("      item\n        Picture.Data = {\n%s}\n      end\n" % hex_lines(png(4000, 4000, (n, 9, 9)), "          ")
+                    for n in range(20))
+    write(folder, "pictures-form.txt",
+          "object Form1: TForm\n  object Pictures: TPictureContainer\n    Items = <\n%s>\n  end\nend\n" % items)
+
+    # A stored radio group of 40,000 items.
+    lines = "\n".join("      'item %d'" % n for n in range(40000))
+    write(folder, "radio-form.txt", "object Form1: TForm\n  Width = 400\n  Height = 300\n"
+          "  object Group: THTMLRadioGroup\n    Width = 300\n    Height = 200\n    Items = (\n%s)\n  end\nend\n" % lines)
+
+    # 215,000 pictures 10,000 pixels wide: on one line, and one per line.
+    write(folder, "wide/W.png", png(10000, 1))
+    write(folder, "wide-line.txt", '<IMG src="W">' * 215000)
+    write(folder, "wide-lines.txt", '<IMG src="W"><BR>' * 215000)
+
+    # 32,000 resource pictures under the mouse.
+    write(folder, "resources.txt", "".join('<A href="a"><IMG src="RES://P%d"></A>' % n for n in range(32000)))
+
+    # What held before and must hold: pipes, devices and /proc through files and
+    # desktop icons, and markup that nests or repeats a tag a great many times.
+    pipe = os.path.join(folder, "pipe")
+    if not os.path.exists(pipe):
+        os.mkfifo(pipe)
+    link = os.path.join(folder, "to-proc")
+    if not os.path.lexists(link):
+        os.symlink("/proc/self/mem", link)
+    write(folder, "devices.txt", "".join('<IMG src="FILE://%s"><IMG src="SSYS:%s">' % (p, p)
+                                          for p in (pipe, link, "/dev/zero", "/dev/stdin", "/proc/self/environ")))
+    write(folder, "nested-lists.txt", "<UL><LI>" * 1_000_000)
+    write(folder, "rules.txt", "<HR>" * 200_000)
+    write(folder, "indents.txt", '<IND x="5">x' * 200_000)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -1,0 +1,140 @@
+// Feeds the library input it did not write, the ways a program does, and
+// prints what the heap holds afterwards; scripts/hostile.sh runs it under
+// limits of time and memory.
+//
+//   htmlbtns-hostile form FILE             read a stored window, show it once, close it
+//   htmlbtns-hostile captions [--measure] FILE...
+//                                          a label never shown (or measured as a
+//                                          shown one is) takes each file's caption
+//                                          in turn, then a plain one
+//   htmlbtns-hostile moves FILE COUNT      COUNT mouse moves over a check box
+//                                          showing the file's caption
+//
+// Captions are UTF-8 and may use every picture source, files included. Prints
+// "held BYTES" (the heap in use at the end less at the start) and, for a
+// stored window that is refused, the error.
+
+#include <htmlbtns/widgets/MarkupCheckBox.h>
+#include <htmlbtns/widgets/MarkupLabel.h>
+
+#include "controls/HTMLButton.h"
+#include "controls/HTMLCheckBox.h"
+#include "controls/HTMLRadioButton.h"
+#include "controls/HTMLRadioGroup.h"
+#include "pictures/PictureContainer.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/streaming/ClassInfo.h"
+#include "platform/streaming/Description.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QString>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace htmlbtns;
+
+std::size_t HeapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+QByteArray Contents(const char* path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        std::exit(2);
+    }
+    return file.readAll();
+}
+
+constexpr MarkupPictureSource::Sources kEverySource = MarkupPictureSource::NamedPictures |
+    MarkupPictureSource::DesktopIcons | MarkupPictureSource::ProgramResources | MarkupPictureSource::PictureFiles;
+
+int ReadForm(int argc, char** argv)
+{
+    if (argc != 1)
+        return 2;
+    // What a stored window may hold.
+    for (const TClassInfo* cls : {&THTMLCheckBox::StaticClass(), &THTMLRadioButton::StaticClass(),
+             &THTMLButton::StaticClass(), &THTMLRadioGroup::StaticClass(), &TPictureContainer::StaticClass(),
+             &TLabel::StaticClass()})
+        RegisterClass(*cls);
+    const QByteArray text = Contents(argv[0]);
+    TForm form(nullptr);
+    try {
+        ReadDescription(form, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        form.Show();
+        QApplication::processEvents();
+        form.Hide();
+    } catch (const std::exception& e) {
+        std::printf("refused: %s\n", e.what());
+    }
+    return 0;
+}
+
+int Captions(int argc, char** argv)
+{
+    const bool measure = argc > 0 && std::string_view(argv[0]) == "--measure";
+    MarkupLabel label;
+    label.setPictureSources(kEverySource);
+    for (int i = measure ? 1 : 0; i < argc; ++i) {
+        label.setCaption(QString::fromUtf8(Contents(argv[i])));
+        if (measure)
+            (void)label.sizeHint(); // as the layout of a label shown asks
+    }
+    label.setCaption(QStringLiteral("plain"));
+    (void)label.sizeHint();
+    return 0;
+}
+
+int Moves(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    MarkupCheckBox box;
+    box.setPictureSources(kEverySource);
+    box.setText(QString::fromUtf8(Contents(argv[0])));
+    box.resize(800, 400);
+    box.show();
+    QApplication::processEvents();
+    const int count = std::stoi(argv[1]);
+    for (int i = 0; i < count; ++i) {
+        const QPointF at(20 + (i * 37) % 760, 5 + (i * 13) % 390);
+        QMouseEvent move(QEvent::MouseMove, at, box.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &move);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const std::map<std::string, std::function<int(int, char**)>> commands{
+        {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}};
+    const auto command = argc > 1 ? commands.find(argv[1]) : commands.end();
+    if (command == commands.end()) {
+        std::fprintf(stderr, "usage: htmlbtns-hostile form FILE | captions [--measure] FILE... | moves FILE COUNT\n");
+        return 2;
+    }
+    const std::size_t before = HeapInUse();
+    const int status = command->second(argc - 2, argv + 2);
+    const std::size_t after = HeapInUse();
+    std::printf("held %lld\n", static_cast<long long>(after) - static_cast<long long>(before));
+    return status;
+}
