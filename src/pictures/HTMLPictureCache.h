@@ -2,9 +2,11 @@
 
 #include "HTMLPicture.h"
 
+#include "platform/ChangeStamp.h"
 #include "platform/components/List.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -45,6 +47,9 @@ public:
     void SetByteBudget(std::size_t bytes);
     // What the pictures loaded through FindOrLoadPicture hold.
     std::size_t HeldBytes() const { return held_; }
+    // Taken anew whenever the cache drops a picture; a picture that stays
+    // keeps its place, and its own stamp says when it changes.
+    std::uint64_t ChangeStamp() const { return stamp_.Value(); }
 
 private:
     friend THTMLPicture* FindOrLoadPicture(THTMLPictureCache& cache, std::string_view source);
@@ -66,6 +71,7 @@ private:
     std::list<THTMLPicture*> recent_; // most recently used first
     std::size_t held_ = 0;
     std::size_t budget_;
+    TChangeStamp stamp_;
 };
 
 // How captions get a "://" picture: the cached one, else a new cache entry
