@@ -35,6 +35,8 @@ int main(int argc, char** argv)
     RegisterWindowBenchmarks();
     RegisterCaptionPictureBenchmarks();
     RegisterRadioGroupBenchmarks();
+    RegisterDialogBenchmarks();
+    RegisterUnseenWordsBenchmarks();
 
     if (raw) {
         benchmark::RunSpecifiedBenchmarks();
@@ -46,6 +48,7 @@ int main(int argc, char** argv)
     std::cerr << '\n';
     PrintResultTable(collector.Micros(), std::cout);
     PrintWindowTable(collector.Micros(), collector.Counters(), OurWindowComponentCount(), std::cout);
+    PrintDialogTable(collector.Micros(), collector.Counters(), std::cout);
     benchmark::Shutdown();
     return 0;
 }

@@ -31,11 +31,26 @@ inline constexpr const char* OurWindowMemory = "ours.window.memory";
 inline constexpr const char* QtWindowMemory = "qt.window.memory";
 
 inline constexpr const char* OurHostilePaint = "ours.hostile.paint";
+
+// The dialog of widgets, named "<figure>/<side>/<device pixel ratio>".
+inline constexpr const char* DialogCreatePaint = "dialog.create-paint";
+inline constexpr const char* DialogResize = "dialog.resize";
+inline constexpr const char* DialogMouseMove = "dialog.mouse-move";
+inline constexpr const char* DialogMemory = "dialog.memory";
+
+// One caption seen for the first time with the fonts already resolved.
+inline constexpr const char* OurUnseenWords = "ours.unseen-words";
+inline constexpr const char* QtUnseenWords = "qt.unseen-words";
 } // namespace figure
+
+// The sides of the dialog figures.
+inline constexpr const char* kOurDialog = "markup widgets";
+inline constexpr const char* kQtDialog = "Qt buttons and labels";
 
 // Figures that a benchmark reports as a counter beside its time.
 namespace counter {
 inline constexpr const char* KilobytesPerWindow = "kB/window";
+inline constexpr const char* KilobytesPerDialog = "kB/dialog";
 } // namespace counter
 
 inline std::string BenchName(const std::string& figure, const std::string& caption)
@@ -52,6 +67,8 @@ void RegisterPictureBenchmarks();
 void RegisterWindowBenchmarks();
 void RegisterCaptionPictureBenchmarks();
 void RegisterRadioGroupBenchmarks();
+void RegisterDialogBenchmarks();
+void RegisterUnseenWordsBenchmarks();
 
 // How many components the demonstration window holds today.
 int OurWindowComponentCount();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace htmlbtns::bench {
@@ -117,6 +118,10 @@ std::vector<Row> Rows(const Micros& m)
         const Value ours = DemoSum(m, OurPaint);
         rows.push_back({"first paint: the 18 demo captions, caches emptied before each", ours, qt, floor, {},
             PaintTarget(ours, qt, floor)});
+        const Value unseen = DemoSum(m, OurUnseenWords);
+        const Value unseenQt = DemoSum(m, QtUnseenWords);
+        rows.push_back({"**first paint, fonts resolved, words never seen: the 18 demo captions**", unseen, unseenQt,
+            floor, {}, PaintTarget(unseen, unseenQt, floor)});
         rows.push_back({"repaint: the 18 demo captions", DemoSum(m, OurRepaint), DemoSum(m, QtRepaint), floor, {}, ""});
         rows.push_back({"measure, caches empty: the 18 demo captions", DemoSum(m, OurMeasure), DemoSum(m, QtMeasure),
             {}, {}, ""});
@@ -135,6 +140,10 @@ std::vector<Row> Rows(const Micros& m)
         const Value qt = Find(m, QtPaint, c.Name);
         const Value floor = Find(m, FloorPaint, c.Name);
         rows.push_back({"first paint, caches empty: " + c.Name, ours, qt, floor, {}, PaintTarget(ours, qt, floor)});
+        const Value unseen = Find(m, OurUnseenWords, c.Name);
+        const Value unseenQt = Find(m, QtUnseenWords, c.Name);
+        rows.push_back({"first paint, fonts resolved, words never seen: " + c.Name, unseen, unseenQt, floor, {},
+            PaintTarget(unseen, unseenQt, floor)});
         rows.push_back({"repaint: " + c.Name, Find(m, OurRepaint, c.Name), Find(m, QtRepaint, c.Name), floor, {}, ""});
         rows.push_back(
             {"measure, caches empty: " + c.Name, Find(m, OurMeasure, c.Name), Find(m, QtMeasure, c.Name), {}, {}, ""});
@@ -223,6 +232,50 @@ void PrintWindowTable(const Micros& micros, const std::map<std::string, Micros>&
     for (const Row& r : rows)
         out << "| " << r.Figure << " | " << Number(r.Ours, false) << " | " << Number(r.Qt, false) << " | "
             << Number(Ratio(r.Ours, r.Qt), true) << " |\n";
+}
+
+void PrintDialogTable(const Micros& micros, const std::map<std::string, Micros>& counters, std::ostream& out)
+{
+    using namespace figure;
+    constexpr double kDialogVsQt = 0.5;
+    const auto at = [](const char* side, int ratio) { return std::string(side) + "/" + std::to_string(ratio); };
+    std::vector<Row> rows;
+    const std::pair<const char*, const char*> figures[] = {
+        {DialogCreatePaint, "create, lay out and paint once"},
+        {DialogResize, "resize (every caption wraps again) and paint"},
+        {DialogMouseMove, "a mouse move over each of the 20 captions"},
+    };
+    for (const auto& [name, what] : figures)
+        for (const int ratio : {1, 2}) {
+            const Value ours = Find(micros, name, at(kOurDialog, ratio));
+            const Value qt = Find(micros, name, at(kQtDialog, ratio));
+            const Value r = Ratio(ours, qt);
+            rows.push_back({std::string(what) + ", device pixel ratio " + std::to_string(ratio) + " (µs)", ours, qt,
+                {}, {}, r ? "<= 0.5: " + Verdict(*r <= kDialogVsQt) : ""});
+        }
+    const auto kilobytes = [&](const char* side) -> Value {
+        const auto it = counters.find(BenchName(DialogMemory, side));
+        if (it == counters.end())
+            return std::nullopt;
+        const auto c = it->second.find(counter::KilobytesPerDialog);
+        return c == it->second.end() ? std::nullopt : Value(c->second);
+    };
+    const Value ours = kilobytes(kOurDialog);
+    const Value qt = kilobytes(kQtDialog);
+    const Value r = Ratio(ours, qt);
+    rows.push_back({"heap kept per dialog, 20 dialogs created and painted (kB)", ours, qt, {}, {},
+        r ? "<= 1: " + Verdict(*r <= 1) : ""});
+    bool any = false;
+    for (const Row& row : rows)
+        any = any || row.Ours;
+    if (!any)
+        return;
+    out << "\n| the widget classes as Qt programs use them | ours: 20 markup widgets | Qt: 20 buttons and "
+           "rich-text labels | ours / Qt | target |\n"
+        << "|---|---:|---:|---:|---|\n";
+    for (const Row& row : rows)
+        out << "| " << row.Figure << " | " << Number(row.Ours, false) << " | " << Number(row.Qt, false) << " | "
+            << Number(Ratio(row.Ours, row.Qt), true) << " | " << row.Target << " |\n";
 }
 
 } // namespace htmlbtns::bench

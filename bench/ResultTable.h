@@ -33,4 +33,9 @@ void PrintResultTable(const std::map<std::string, double>& micros, std::ostream&
 void PrintWindowTable(const std::map<std::string, double>& micros,
     const std::map<std::string, std::map<std::string, double>>& counters, int components, std::ostream& out);
 
+// The dialog of markup widgets against the dialog of Qt buttons and rich-text
+// labels, at device pixel ratios 1 and 2, and the heap each keeps.
+void PrintDialogTable(const std::map<std::string, double>& micros,
+    const std::map<std::string, std::map<std::string, double>>& counters, std::ostream& out);
+
 } // namespace htmlbtns::bench

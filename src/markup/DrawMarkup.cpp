@@ -98,9 +98,12 @@ TRect AlignedLineRect(const TRect& measureRect, const MarkupLine& line)
 }
 
 // The outputs of a measuring or hit-testing call from a layout that an earlier
-// one kept, and what the call would have left on the canvas.
-void AnswerFromKept(TCanvas& canvas, const RetainedLayout& kept, const MarkupRequest& in, MarkupResult& out)
+// one kept, and what the call would have left on the canvas. False, with
+// nothing changed, when the layout does not answer for the hit point.
+bool AnswerFromKept(TCanvas& canvas, const RetainedLayout& kept, const MarkupRequest& in, MarkupResult& out)
 {
+    if (!kept.Answers(in))
+        return false;
     const TColor brushColor = canvas.Brush().Color();
     canvas.Brush().SetColor(clNone);
     canvas.Brush().SetColor(brushColor);
@@ -109,6 +112,7 @@ void AnswerFromKept(TCanvas& canvas, const RetainedLayout& kept, const MarkupReq
     out.FocusedAnchor.clear();
     out.AnchorHit = false;
     kept.Replay(in, out);
+    return true;
 }
 
 } // namespace
@@ -119,11 +123,9 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     const bool retainable = !anchors && MayRetainLayout(in, markup);
     // A caption measured or hit-tested before answers from what that call kept.
     if (retainable) {
-        if (const RetainedLayout* kept =
-                FindRetainedLayout(markup, canvas.Font(), in, TCanvas::TextCacheGeneration())) {
-            AnswerFromKept(canvas, *kept, in, out);
+        const RetainedLayout* kept = FindRetainedLayout(markup, canvas.Font(), in, TCanvas::TextCacheGeneration());
+        if (kept && AnswerFromKept(canvas, *kept, in, out))
             return;
-        }
     }
 
     CanvasRestorer restorer(canvas);
@@ -190,7 +192,7 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
             const int bandBottom = drawRect.Bottom - line.TextLift;
             const int bandTop = bandBottom - canvas.TextHeight("gh");
             if (ctx.Recorder)
-                ctx.Recorder->BandCheck(bandTop, bandBottom, line.ImageAnchorHit);
+                ctx.Recorder->BandCheck(bandTop, bandBottom);
             if (line.TextAnchorHit) {
                 if (bandTop < in.HitY && in.HitY < bandBottom)
                     out.AnchorHit = true;
@@ -213,12 +215,14 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
         out.MeasuredHeight = canvas.TextHeight("gh");
 
     if (ctx.Recorder) {
-        LayoutKey key{markup, baseFont, in, TCanvas::TextCacheGeneration()};
-        key.Request.HitX = 0;
-        key.Request.HitY = 0;
-        RetainedLayout kept{out.PlainText, out.MeasuredWidth, out.MeasuredHeight, out.AnchorCount,
-            recorder.TakeSteps(), recorder.TakeAnchors()};
-        RetainLayout(std::move(key), std::move(kept));
+        if (std::optional<PicturesSeen> pictures = recorder.TakePictures(in)) {
+            LayoutKey key{markup, baseFont, in, TCanvas::TextCacheGeneration()};
+            key.Request.HitX = 0;
+            key.Request.HitY = 0;
+            RetainedLayout kept{out.PlainText, out.MeasuredWidth, out.MeasuredHeight, out.AnchorCount,
+                recorder.TakeSteps(), recorder.TakeAnchors(), std::move(*pictures), recorder.SawAltPictures()};
+            RetainLayout(std::move(key), std::move(kept));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "LineLayout.h"
 #include "MarkupAnchors.h"
 #include "MarkupReading.h"
+#include "RetainedLayout.h"
 
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
@@ -25,6 +26,7 @@ struct ImageTag {
     int ReqH = 0;
     int ImgW = 0; // the image's layout size, 0 until a source gives one
     int ImgH = 0;
+    bool HasAlt = false; // under the hit point, an anchored image shows ALT's picture instead
 };
 
 int RequestedSize(std::string_view t, std::string_view name, int offset)
@@ -50,6 +52,8 @@ void ListImage(LineLayout& l, ImageTag& img)
 {
     const TCustomImageList* images = l.Ctx.In.Images;
     const int index = IntFromText(std::string_view(img.Src).substr(std::min<std::size_t>(4, img.Src.size())));
+    if (images && l.Ctx.Recorder)
+        l.Ctx.Recorder->ReadImageList();
     if (!images || index >= images->Count())
         return;
     img.ImgW = images->Width();
@@ -124,10 +128,18 @@ void HitTestImage(LineLayout& l, const ImageTag& img)
 {
     MarkupContext& ctx = l.Ctx;
     const int left = l.Measuring && !l.InVisualOrder() ? l.LineRect.Left + l.Line.LineWidth : l.TextRect.Left;
-    if (!l.HitTests() || !ctx.InAnchor || ctx.In.HitX <= left || ctx.In.HitX >= left + img.ImgW)
+    if (!l.HitTests() || !ctx.InAnchor)
+        return;
+    if (ctx.Recorder)
+        ctx.Recorder->ImageHit({left, l.TextRect.Top, left + img.ImgW, l.TextRect.Top + img.ImgH}, ctx.CurrentAnchor,
+            img.HasAlt);
+    if (ctx.In.HitX <= left || ctx.In.HitX >= left + img.ImgW)
         return;
     if (ctx.In.HitY <= l.TextRect.Top || ctx.In.HitY >= l.TextRect.Top + img.ImgH)
         return;
+    // What follows on the line lays out around the ALT picture: this point's alone.
+    if (ctx.Recorder && img.HasAlt)
+        ctx.Recorder->Refuse();
     l.Line.ImageAnchorHit = true;
     ctx.Out.AnchorAtPoint = ctx.CurrentAnchor;
     ctx.ImageAtPoint = ctx.ImageCounter;
@@ -152,19 +164,34 @@ THTMLPicture* FindPicture(const MarkupContext& context, const std::string& sourc
     THTMLPicture* pic = nullptr;
     const unsigned allowed = context.In.PictureSources;
     const bool fromResources = source.size() >= 6 && UpperCaseAscii(source.substr(0, 6)) == "RES://";
+    LayoutRecorder* recorder = context.Recorder;
     try {
-        if (source.find(':') == std::string::npos && context.In.PictureContainer && (allowed & psContainer))
+        if (source.find(':') == std::string::npos && context.In.PictureContainer && (allowed & psContainer)) {
+            if (recorder)
+                recorder->ReadContainer();
             pic = context.In.PictureContainer->PictureByName(source);
+        }
         if (source.find("://") != std::string::npos && context.In.PictureCache &&
-            (allowed & (fromResources ? psResources : psFiles)))
+            (allowed & (fromResources ? psResources : psFiles))) {
+            if (recorder)
+                recorder->ReadCache(*context.In.PictureCache);
             pic = FindOrLoadPicture(*context.In.PictureCache, source);
+        }
     } catch (const Exception&) {
         // A source that does not decode shows nothing; the cache keeps its entry,
-        // so it is not loaded again on every paint.
+        // so it is not loaded again on every paint. Which entry is not known
+        // here, so a layout made with it is not kept.
+        if (recorder)
+            recorder->Refuse();
         return nullptr;
     } catch (const std::bad_alloc&) {
+        if (recorder)
+            recorder->Refuse();
         return nullptr;
     }
+    // Also a picture that shows nothing today: it may show something later.
+    if (pic && recorder)
+        recorder->FoundPicture(*pic);
     if (!pic || pic->Empty() || pic->Width() < 1 || pic->Height() < 1)
         return nullptr;
     return pic;
@@ -182,6 +209,7 @@ void PlaceImage(LineLayout& l)
     const std::string t = UpperCaseAscii(l.TagText(2));
     ImageTag img;
     img.Src = ImageSource(l, t);
+    img.HasAlt = PosNoCase("ALT", t) != 0;
     img.ReqW = RequestedSize(t, "WIDTH", 6);
     img.ReqH = RequestedSize(t, "HEIGHT", 7);
 

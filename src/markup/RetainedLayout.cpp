@@ -2,6 +2,10 @@
 
 #include "MarkupTags.h"
 
+#include "pictures/HTMLPictureCache.h"
+#include "pictures/PictureContainer.h"
+#include "platform/graphics/ImageList.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -43,16 +47,34 @@ void LayoutRecorder::OpenAnchor(const TRect& pending)
     steps_.push_back(s);
 }
 
-void LayoutRecorder::RunHit(int left, int from, int to, int top, const std::string& anchor)
+int LayoutRecorder::AnchorNumber(const std::string& anchor)
 {
     if (anchors_.empty() || anchors_.back() != anchor)
         anchors_.push_back(anchor);
+    return static_cast<int>(anchors_.size()) - 1;
+}
+
+void LayoutRecorder::RunHit(int left, int from, int to, int top, const std::string& anchor)
+{
     HitStep s{HitStep::Kind::RunHit};
     s.Left = left;
     s.From = from;
     s.To = to;
     s.Top = top;
-    s.Number = static_cast<int>(anchors_.size()) - 1;
+    s.Number = AnchorNumber(anchor);
+    steps_.push_back(s);
+}
+
+void LayoutRecorder::ImageHit(const TRect& image, const std::string& anchor, bool showsAlt)
+{
+    HitStep s{HitStep::Kind::ImageHit};
+    s.Left = image.Left;
+    s.Top = image.Top;
+    s.Right = image.Right;
+    s.Bottom = image.Bottom;
+    s.Number = AnchorNumber(anchor);
+    s.ShowsAlt = showsAlt;
+    altPictures_ = altPictures_ || showsAlt;
     steps_.push_back(s);
 }
 
@@ -67,13 +89,66 @@ void LayoutRecorder::CloseAnchor(const TRect& line, int lineRight, int anchorNum
     steps_.push_back(s);
 }
 
-void LayoutRecorder::BandCheck(int from, int to, bool imageHit)
+void LayoutRecorder::BandCheck(int from, int to)
 {
     HitStep s{HitStep::Kind::BandCheck};
     s.From = from;
     s.To = to;
-    s.ImageHit = imageHit;
     steps_.push_back(s);
+}
+
+// Before the cache's first lookup: a lookup that loads may drop pictures found
+// earlier in the same layout.
+void LayoutRecorder::ReadCache(const THTMLPictureCache& cache)
+{
+    if (!cacheBefore_)
+        cacheBefore_ = cache.ChangeStamp();
+}
+
+void LayoutRecorder::FoundPicture(const THTMLPicture& picture)
+{
+    pictures_.emplace_back(&picture, picture.ChangeStamp());
+}
+
+std::optional<PicturesSeen> LayoutRecorder::TakePictures(const MarkupRequest& in)
+{
+    if (refused_)
+        return std::nullopt;
+    PicturesSeen seen;
+    if (cacheBefore_) {
+        if (in.PictureCache->ChangeStamp() != *cacheBefore_)
+            return std::nullopt;
+        seen.Cache = *cacheBefore_;
+    }
+    if (readImageList_)
+        seen.ImageList = in.Images->ChangeStamp();
+    if (readContainer_)
+        seen.Container = in.PictureContainer->ChangeStamp();
+    seen.Pictures = std::move(pictures_);
+    return seen;
+}
+
+// The sources first: while they stand, the pictures found in them are alive.
+bool PicturesSeen::StillHold(const MarkupRequest& in) const
+{
+    if (ImageList != 0 && in.Images->ChangeStamp() != ImageList)
+        return false;
+    if (Container != 0 && in.PictureContainer->ChangeStamp() != Container)
+        return false;
+    if (Cache != 0 && in.PictureCache->ChangeStamp() != Cache)
+        return false;
+    return std::all_of(Pictures.begin(), Pictures.end(),
+        [](const auto& p) { return p.first->ChangeStamp() == p.second; });
+}
+
+bool RetainedLayout::Answers(const MarkupRequest& in) const
+{
+    if (!AltPictures)
+        return true;
+    return std::none_of(Steps.begin(), Steps.end(), [&](const HitStep& s) {
+        return s.What == HitStep::Kind::ImageHit && s.ShowsAlt && s.Left < in.HitX && in.HitX < s.Right &&
+            s.Top < in.HitY && in.HitY < s.Bottom;
+    });
 }
 
 // The same comparisons, in the same order and on the same state, as the call
@@ -87,10 +162,14 @@ void RetainedLayout::Replay(const MarkupRequest& in, MarkupResult& out) const
 
     bool pending = false;
     bool textHit = false;
+    bool imageHit = false;
     TRect pendingRect;
     for (const HitStep& s : Steps) {
         switch (s.What) {
-        case HitStep::Kind::LineStart: textHit = false; break;
+        case HitStep::Kind::LineStart:
+            textHit = false;
+            imageHit = false;
+            break;
         case HitStep::Kind::OpenAnchor:
             pendingRect.Left = s.Left;
             pendingRect.Top = s.Top;
@@ -119,11 +198,17 @@ void RetainedLayout::Replay(const MarkupRequest& in, MarkupResult& out) const
             out.AnchorIndexAtPoint = s.Number;
             pending = false;
             break;
+        case HitStep::Kind::ImageHit:
+            if (s.Left < in.HitX && in.HitX < s.Right && s.Top < in.HitY && in.HitY < s.Bottom) {
+                imageHit = true;
+                out.AnchorAtPoint = Anchors[static_cast<std::size_t>(s.Number)];
+            }
+            break;
         case HitStep::Kind::BandCheck:
             if (textHit) {
                 if (s.From < in.HitY && in.HitY < s.To)
                     out.AnchorHit = true;
-            } else if (s.ImageHit) {
+            } else if (imageHit) {
                 out.AnchorHit = true;
             }
             break;
@@ -138,10 +223,10 @@ bool MayRetainLayout(const MarkupRequest& in, const std::string& markup)
 
 namespace {
 
-// Every tag, so that a new one cannot be added without deciding here. Only the
-// image tag does: its ALT picture shows under the hit point, its hit test is
-// not recorded, and the pictures of a container, a cache or an image list may
-// change between calls without changing the key. The body tag only draws.
+// Every tag, so that a new one cannot be added without deciding here. None does
+// today: an image's pictures are checked by their stamps before a kept layout
+// is used, its hit test is a step, and a point on an ALT picture is answered
+// afresh. The body tag only draws.
 bool LayoutDependsOnMoreThanTheKey(MarkupTag tag)
 {
     switch (tag) {
@@ -177,8 +262,8 @@ bool LayoutDependsOnMoreThanTheKey(MarkupTag tag)
     case MarkupTag::EndShadow:
     case MarkupTag::EndStrikeOut:
     case MarkupTag::EndUnderline:
-    case MarkupTag::EndHidden: return false;
-    case MarkupTag::Image: return true;
+    case MarkupTag::EndHidden:
+    case MarkupTag::Image: return false;
     }
     return true;
 }
@@ -204,6 +289,10 @@ const RetainedLayout* FindRetainedLayout(
     });
     if (found == layouts.end())
         return nullptr;
+    if (!(*found)->Layout.Pictures.StillHold(request)) {
+        layouts.erase(found);
+        return nullptr;
+    }
     std::rotate(layouts.begin(), found, found + 1);
     return &layouts.front()->Layout;
 }
@@ -211,6 +300,7 @@ const RetainedLayout* FindRetainedLayout(
 void RetainLayout(LayoutKey key, RetainedLayout layout)
 {
     auto& layouts = ThisThreadsLayouts();
+    std::erase_if(layouts, [&](const auto& e) { return e->Key == key; });
     if (layouts.size() >= kLayoutsKept)
         layouts.pop_back();
     layouts.insert(layouts.begin(), std::make_unique<Entry>(Entry{std::move(key), std::move(layout)}));

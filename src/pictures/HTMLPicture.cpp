@@ -68,6 +68,7 @@ int THTMLPicture::FrameCount()
 
 void THTMLPicture::Replace(std::vector<std::uint8_t> bytes)
 {
+    stamp_.Renew();
     imageData_ = std::move(bytes);
     ForgetDecoded();
     frameCount_ = -1;
@@ -117,12 +118,39 @@ void THTMLPicture::DecodeData()
         throw Exception(kInvalidFormatError);
 }
 
+namespace {
+
+// What a caption's layout reads of a picture (ImageTags.cpp).
+struct LaidOutAs {
+    bool Shown;
+    int Width;
+    int Height;
+    friend bool operator==(const LaidOutAs&, const LaidOutAs&) = default;
+};
+
+LaidOutAs LayoutOf(const THTMLPicture& p)
+{
+    return {!p.Empty() && p.Width() >= 1 && p.Height() >= 1, p.DisplayWidth(), p.DisplayHeight()};
+}
+
+} // namespace
+
+// Frames of one animation mostly lay out alike: only a frame that changes
+// layout takes a new stamp, so that an animated caption keeps its layout.
 void THTMLPicture::SetFrame(int value)
 {
     frame_ = value;
     if (imageData_.empty())
         return;
-    DecodeData();
+    const LaidOutAs before = LayoutOf(*this);
+    try {
+        DecodeData();
+    } catch (...) {
+        stamp_.Renew();
+        throw;
+    }
+    if (LayoutOf(*this) != before)
+        stamp_.Renew();
     OnFrameChange(this);
 }
 
@@ -144,6 +172,7 @@ void THTMLPicture::LoadFromFile(const std::string& fileName)
         Changed();
     } catch (...) {
         empty_ = true;
+        stamp_.Renew();
     }
 }
 
@@ -182,6 +211,7 @@ void THTMLPicture::LoadFromResource(const std::string& resourceName)
 
 void THTMLPicture::Assign(const TPersistent* Source)
 {
+    stamp_.Renew();
     empty_ = true;
     ForgetDecoded();
     frameCount_ = -1;
@@ -214,8 +244,10 @@ void THTMLPicture::LoadFromSource(const std::string& source)
         if (const std::string path = s.substr(7); !path.empty()) {
             if (const auto found = FindPathIgnoringCase(path))
                 LoadFromFile(*found);
-            else
+            else {
                 empty_ = true; // as LoadFromFile leaves a file it cannot read
+                stamp_.Renew();
+            }
         }
     } else if (!asyncDownload_) {
         downloadURL_ = s;

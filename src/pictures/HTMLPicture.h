@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ChangeStamp.h"
 #include "platform/components/Events.h"
 #include "platform/graphics/Graphic.h"
 
@@ -69,6 +70,9 @@ public:
     // The size the markup engine gives the picture: the GIF screen, else the image.
     int DisplayWidth() const;
     int DisplayHeight() const;
+    // Taken anew whenever what a caption lays out with changes: the bytes, or
+    // a frame that shows at another size or not at all.
+    std::uint64_t ChangeStamp() const { return stamp_.Value(); }
 
     const std::string& Source() const { return source_; }
     const std::string& DownloadURL() const { return downloadURL_; }
@@ -115,6 +119,7 @@ private:
     std::uint16_t frameTop_ = 0;
     std::uint16_t screenWidth_ = 0;
     std::uint16_t screenHeight_ = 0;
+    TChangeStamp stamp_;
 };
 
 } // namespace htmlbtns

@@ -127,6 +127,7 @@ void THTMLPictureCache::Drop(THTMLPicture* picture)
     loaded_.erase(found);
     Remove(picture);
     delete picture;
+    stamp_.Renew();
 }
 
 THTMLPicture* FindOrLoadPicture(THTMLPictureCache& cache, std::string_view source)

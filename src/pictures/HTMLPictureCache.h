@@ -2,6 +2,7 @@
 
 #include "HTMLPicture.h"
 
+#include "platform/ChangeStamp.h"
 #include "platform/components/List.h"
 
 #include <cstddef>
@@ -46,6 +47,9 @@ public:
     void SetByteBudget(std::size_t bytes);
     // What the pictures loaded through FindOrLoadPicture hold.
     std::size_t HeldBytes() const { return held_; }
+    // Taken anew whenever the cache drops a picture; a picture that stays
+    // keeps its place, and its own stamp says when it changes.
+    std::uint64_t ChangeStamp() const { return stamp_.Value(); }
 
     // For an owner whose captions changed: a mark taken then, and later, once
     // the new captions were laid out, the pictures they no longer showed dropped.
@@ -74,6 +78,7 @@ private:
     std::size_t held_ = 0;
     std::size_t budget_;
     std::uint64_t useClock_ = 0;
+    TChangeStamp stamp_;
 };
 
 // How captions get a "://" picture: the cached one, else a new cache entry

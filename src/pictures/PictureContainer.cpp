@@ -34,7 +34,22 @@ const TClassInfo& TPictureItem::StaticClass()
 }
 
 TPictureItem::TPictureItem(TCollection* collection) : TCollectionItem(collection) {}
-TPictureItem::~TPictureItem() = default;
+
+// At once, even while the collection is being updated: a caption's kept layout
+// must never reach a picture that is gone.
+TPictureItem::~TPictureItem() { NamesChanged(); }
+
+void TPictureItem::NamesChanged()
+{
+    if (auto* pictures = dynamic_cast<TPictureCollection*>(Collection()))
+        pictures->NamesChanged();
+}
+
+void TPictureItem::SetName(std::string value)
+{
+    name_ = std::move(value);
+    NamesChanged();
+}
 
 void TPictureItem::Assign(const TPersistent* Source)
 {
@@ -42,6 +57,7 @@ void TPictureItem::Assign(const TPersistent* Source)
     if (!other)
         throw EInvalidCast();
     name_ = other->name_;
+    NamesChanged();
     tag_ = other->tag_;
     picture_.Assign(&other->picture_);
 }
@@ -50,6 +66,8 @@ TPictureCollection::TPictureCollection(TPictureContainer* owner)
     : TCollection(TPictureItem::StaticClass()), owner_(owner)
 {
 }
+
+void TPictureCollection::Update(TCollectionItem*) { NamesChanged(); }
 
 const TClassInfo& TPictureContainer::StaticClass()
 {

@@ -2,9 +2,11 @@
 
 #include "HTMLPicture.h"
 
+#include "platform/ChangeStamp.h"
 #include "platform/components/Collection.h"
 #include "platform/components/Component.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,11 +32,14 @@ public:
     // The item keeps its own picture and copies value's bytes into it.
     void SetPicture(const THTMLPicture* value) { picture_.Assign(value); }
     const std::string& Name() const { return name_; }
-    void SetName(std::string value) { name_ = std::move(value); }
+    void SetName(std::string value);
     int Tag() const { return tag_; }
     void SetTag(int value) { tag_ = value; }
 
 private:
+    // Tells the collection that the names it finds pictures by changed.
+    void NamesChanged();
+
     THTMLPicture picture_;
     int tag_ = 0;
     std::string name_;
@@ -48,8 +53,17 @@ public:
     TPictureItem* Add() { return static_cast<TPictureItem*>(TCollection::Add()); }
     TPictureContainer* Owner() const { return owner_; }
 
+    // Taken anew whenever an item comes, goes, is renamed or moves: which
+    // picture a name finds may have changed (each picture has a stamp of its own).
+    std::uint64_t ChangeStamp() const { return stamp_.Value(); }
+    void NamesChanged() { stamp_.Renew(); }
+
+protected:
+    void Update(TCollectionItem* item) override;
+
 private:
     TPictureContainer* const owner_;
+    TChangeStamp stamp_;
 };
 
 // A non-visual component that holds pictures by name for captions to show.
@@ -70,6 +84,8 @@ public:
     // byte (name comes upper-cased from the markup), lent for the current paint;
     // null when none matches.
     THTMLPicture* PictureByName(std::string_view name) const;
+    // Changes when PictureByName may find other pictures; not when a picture changes.
+    std::uint64_t ChangeStamp() const { return items_.ChangeStamp(); }
 
 private:
     TPictureCollection items_;

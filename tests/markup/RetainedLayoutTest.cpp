@@ -1,11 +1,15 @@
 // A measuring or hit-testing call answers from the layout that an earlier such
 // call kept; it must answer exactly as laying the caption out again would.
 
+#include "CaptionPictures.h"
+
 #include "markup/DrawMarkup.h"
+#include "markup/RetainedLayout.h"
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +92,177 @@ TEST(RetainedLayout, OutputsThatOnlyAHitSetsKeepTheCallersValues)
         EXPECT_EQ(rect, (TRect{1, 2, 3, 4})) << call;
         EXPECT_EQ(index, -1) << call;
         EXPECT_EQ(count, 1) << call;
+    }
+}
+
+// Captions with pictures from every source, some anchored, one with an ALT
+// picture of another size that shows under the point.
+class PictureCaptionLayouts : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 160;
+    static constexpr int kHeight = 80;
+    TBitmap bitmap{kWidth, kHeight};
+    TCanvas& canvas = bitmap.Canvas();
+    testing::CaptionPictures pictures;
+
+    void SetUp() override
+    {
+        pictures.AddPicture("CPU", testing::SolidPng(24, 20, clRed));
+        pictures.AddPicture("WIDE", testing::SolidPng(40, 10, clLime));
+        pictures.FillImageList(16, 16, {clBlue, clYellow});
+        ClearMarkupCaches();
+    }
+    void TearDown() override { ClearMarkupCaches(); }
+
+    MarkupRequest Request(bool measureOnly)
+    {
+        MarkupRequest r = pictures.Request({0, 0, kWidth, kHeight});
+        r.HitTestOnly = !measureOnly;
+        r.MeasureOnly = measureOnly;
+        return r;
+    }
+
+    bool Kept(const std::string& caption, const MarkupRequest& r)
+    {
+        return FindRetainedLayout(caption, canvas.Font(), r, TCanvas::TextCacheGeneration()) != nullptr;
+    }
+
+    // Each call from what the previous one kept, against a fresh layout.
+    void ExpectKeptAnswersAsFresh(const std::string& caption, const std::string& where)
+    {
+        for (const bool measureOnly : {false, true}) {
+            MarkupRequest r = Request(measureOnly);
+            for (int y = -1; y <= kHeight; y += 3) {
+                for (int x = -1; x <= kWidth; x += 3) {
+                    r.HitX = x;
+                    r.HitY = y;
+                    const MarkupResult kept = DrawMarkup(canvas, caption, r);
+                    ClearMarkupCaches();
+                    const MarkupResult fresh = DrawMarkup(canvas, caption, r);
+                    ExpectSame(kept, fresh,
+                        where + ": " + caption + " at " + std::to_string(x) + "," + std::to_string(y) +
+                            (measureOnly ? " measured" : ""));
+                }
+            }
+        }
+    }
+};
+
+const std::vector<std::string> kPictureCaptions = {
+    "<A href=\"cpu\"><IMG src=\"CPU\" align=\"middle\"></A> Upgrade <A href=\"after\">the CPU</A> now",
+    "<A href=\"list\"><IMG src=\"IDX:1\"> listed</A><IMG src=\"IDX:7\"><A href=\"x\">missing</A>",
+    "<A href=\"icon\"><IMG src=\"RES://ICON\"></A><A href=\"next\">next to the icon</A>",
+    "<A href=\"alt\"><IMG src=\"CPU\" alt=\"WIDE\"></A><A href=\"b\">beside</A> and more words that wrap",
+    "<IMG src=\"NOSUCH\"><A href=\"late\">named later</A><IMG src=\"WIDE\">",
+};
+
+TEST_F(PictureCaptionLayouts, KeptLayoutsAnswerAsAFreshLayoutWould)
+{
+    for (const std::string& caption : kPictureCaptions)
+        ExpectKeptAnswersAsFresh(caption, "unchanged");
+}
+
+TEST_F(PictureCaptionLayouts, AreKeptUntilAPictureChangesAndNeverOnAnAltPicture)
+{
+    const std::string caption = kPictureCaptions[3];
+    MarkupRequest r = Request(false);
+    DrawMarkup(canvas, caption, r);
+    EXPECT_TRUE(Kept(caption, r)) << "a caption with pictures keeps its layout";
+
+    pictures.Container.Items().Items(0)->Picture().Assign(&pictures.Container.Items().Items(1)->Picture());
+    EXPECT_FALSE(Kept(caption, r)) << "a changed picture forgets the layout";
+
+    // On the anchored picture its ALT picture shows, which is that point's own layout.
+    DrawMarkup(canvas, caption, r);
+    r.HitX = 5;
+    r.HitY = 5;
+    ClearMarkupCaches();
+    const MarkupResult onAlt = DrawMarkup(canvas, caption, r);
+    EXPECT_EQ(onAlt.AnchorAtPoint, "alt");
+    EXPECT_FALSE(Kept(caption, r));
+}
+
+bool IsFuchsia(TColor c) { return GetRValue(c) > 150 && GetGValue(c) < 110 && GetBValue(c) > 150; }
+
+void AddListImage(TCustomImageList& images, TColor color)
+{
+    TBitmap b(images.Width(), images.Height());
+    b.Canvas().Brush().SetColor(color);
+    b.Canvas().FillRect({0, 0, images.Width(), images.Height()});
+    images.Add(b);
+}
+
+// Every way a picture source can change: the next hit test, measure and paint
+// follow it, though a layout was kept just before.
+TEST_F(PictureCaptionLayouts, TheNextCallsFollowEveryChangeOfAPictureSource)
+{
+    struct Change {
+        const char* What;
+        std::string Caption;
+        std::function<void(testing::CaptionPictures&)> Make;
+        bool NewPictureShows;
+    };
+    const auto png = [](int w, int h) { return testing::SolidPng(w, h, clFuchsia); };
+    const std::vector<Change> changes = {
+        {"container picture loaded anew", kPictureCaptions[0],
+            [&](testing::CaptionPictures& p) {
+                TMemoryStream bytes(png(60, 30));
+                p.Container.Items().Items(0)->Picture().LoadFromStream(&bytes);
+            },
+            true},
+        {"container picture emptied", kPictureCaptions[0],
+            [](testing::CaptionPictures& p) { p.Container.Items().Items(0)->Picture().Assign(nullptr); }, false},
+        {"container item renamed", kPictureCaptions[0],
+            [](testing::CaptionPictures& p) { p.Container.Items().Items(0)->SetName("OTHER"); }, false},
+        {"container item deleted", kPictureCaptions[0],
+            [](testing::CaptionPictures& p) { p.Container.Items().Delete(0); }, false},
+        {"container item added under a name that showed nothing", kPictureCaptions[4],
+            [&](testing::CaptionPictures& p) { p.AddPicture("NOSUCH", png(50, 12)); }, true},
+        {"container items moved: another picture goes by the name", kPictureCaptions[0],
+            [&](testing::CaptionPictures& p) {
+                p.AddPicture("CPU", png(70, 8));
+                p.Container.Items().Items(2)->SetIndex(0);
+            },
+            true},
+        {"image list resized", kPictureCaptions[1],
+            [](testing::CaptionPictures& p) {
+                p.Images.Clear();
+                p.FillImageList(30, 30, {clFuchsia, clFuchsia});
+            },
+            true},
+        {"image list grown past an index", kPictureCaptions[1],
+            [](testing::CaptionPictures& p) {
+                for (int i = 0; i < 6; ++i)
+                    AddListImage(p.Images, clFuchsia);
+            },
+            true},
+        {"cache entry replaced", kPictureCaptions[2],
+            [&](testing::CaptionPictures& p) {
+                TMemoryStream bytes(png(48, 40));
+                p.Cache.PictureBySource("RES://ICON")->LoadFromStream(&bytes);
+            },
+            true},
+        {"cache entry dropped", kPictureCaptions[2], [](testing::CaptionPictures& p) { p.Cache.SetByteBudget(0); },
+            false},
+    };
+    for (const Change& c : changes) {
+        SetUp();
+        for (const bool measureOnly : {false, true}) {
+            DrawMarkup(canvas, c.Caption, Request(measureOnly));
+            ASSERT_TRUE(Kept(c.Caption, Request(measureOnly))) << c.What;
+        }
+        c.Make(pictures);
+        ExpectKeptAnswersAsFresh(c.Caption, c.What);
+
+        canvas.Brush().SetColor(clWhite);
+        canvas.FillRect({0, 0, kWidth, kHeight});
+        DrawMarkup(canvas, c.Caption, pictures.Request({0, 0, kWidth, kHeight}));
+        EXPECT_EQ(testing::CountPixels(bitmap, {0, 0, kWidth, kHeight}, IsFuchsia) > 0, c.NewPictureShows) << c.What;
+
+        pictures.Container.Items().Clear();
+        pictures.Images.Clear();
+        pictures.Cache.SetByteBudget(0);
+        pictures.Cache.SetByteBudget(THTMLPictureCache::DefaultByteBudget());
     }
 }
 

@@ -30,7 +30,23 @@ TCustomImageList::~TCustomImageList() = default;
 
 int TCustomImageList::Count() const { return static_cast<int>(images_->List.size()); }
 
-void TCustomImageList::Clear() { images_->List.clear(); }
+void TCustomImageList::SetWidth(int value)
+{
+    width_ = value;
+    stamp_.Renew();
+}
+
+void TCustomImageList::SetHeight(int value)
+{
+    height_ = value;
+    stamp_.Renew();
+}
+
+void TCustomImageList::Clear()
+{
+    images_->List.clear();
+    stamp_.Renew();
+}
 
 namespace {
 
@@ -44,10 +60,15 @@ int AddImage(std::vector<QImage>& list, const QImage& image, int width, int heig
 
 } // namespace
 
-int TCustomImageList::Add(const TBitmap& image) { return AddImage(images_->List, image.Image(), width_, height_); }
+int TCustomImageList::Add(const TBitmap& image)
+{
+    stamp_.Renew();
+    return AddImage(images_->List, image.Image(), width_, height_);
+}
 
 int TCustomImageList::AddFromFile(const std::string& path)
 {
+    stamp_.Renew();
     QImageReader reader(QString::fromStdString(path));
     const QImage image = reader.read();
     if (images_->List.empty() && !image.isNull()) {

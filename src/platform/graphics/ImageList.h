@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ChangeStamp.h"
 #include "platform/Geometry.h"
 #include "platform/components/Component.h"
 
@@ -23,9 +24,9 @@ public:
     const TClassInfo& ClassType() const override { return StaticClass(); }
 
     int Width() const { return width_; }
-    void SetWidth(int value) { width_ = value; }
+    void SetWidth(int value);
     int Height() const { return height_; }
-    void SetHeight(int value) { height_ = value; }
+    void SetHeight(int value);
 
     int Count() const;
     // Copies an image of Width x Height to the end; returns its index, or -1
@@ -40,11 +41,16 @@ public:
     void Draw(TCanvas& canvas, int x, int y, int index) const;
     void StretchDraw(TCanvas& canvas, const TRect& r, int index) const;
 
+    // Taken anew whenever the size or the count changes: what captions laid
+    // out with the list's images depends on.
+    std::uint64_t ChangeStamp() const { return stamp_.Value(); }
+
 private:
     struct Images;
     std::unique_ptr<Images> images_;
     int width_ = 16;
     int height_ = 16;
+    TChangeStamp stamp_;
 };
 
 class TImageList : public TCustomImageList {
