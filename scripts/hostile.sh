@@ -7,6 +7,7 @@
 # caption changed. Expects a build in build/ (scripts/test.sh makes it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup-debian.sh python3 time
 export QT_QPA_PLATFORM=offscreen
 render=build/tools/render/htmlbtns-render
 hostile=build/tools/hostile/htmlbtns-hostile

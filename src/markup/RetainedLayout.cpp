@@ -15,8 +15,12 @@ namespace {
 
 // Enough for the captions of a window or two.
 constexpr std::size_t kLayoutsKept = 32;
-// Longer captions are laid out afresh each time rather than kept.
-constexpr std::size_t kLongestRetainedCaption = 64 * 1024;
+// Longer captions are laid out afresh each time rather than kept; what the
+// kept layouts hold in all (their captions and steps) stays within a budget,
+// so that a very long caption under the mouse is kept while it is the one
+// hit-tested, and pushes out the others.
+constexpr std::size_t kLongestRetainedCaption = std::size_t{4} << 20;
+constexpr std::size_t kMostRetainedBytes = std::size_t{16} << 20;
 
 struct Entry {
     LayoutKey Key;
@@ -297,6 +301,16 @@ const RetainedLayout* FindRetainedLayout(
     return &layouts.front()->Layout;
 }
 
+namespace {
+
+std::size_t BytesHeldBy(const Entry& e)
+{
+    return sizeof(Entry) + e.Key.Markup.capacity() + e.Layout.PlainText.capacity() +
+        e.Layout.Steps.capacity() * sizeof(HitStep);
+}
+
+} // namespace
+
 void RetainLayout(LayoutKey key, RetainedLayout layout)
 {
     auto& layouts = ThisThreadsLayouts();
@@ -304,6 +318,12 @@ void RetainLayout(LayoutKey key, RetainedLayout layout)
     if (layouts.size() >= kLayoutsKept)
         layouts.pop_back();
     layouts.insert(layouts.begin(), std::make_unique<Entry>(Entry{std::move(key), std::move(layout)}));
+    std::size_t held = 0;
+    const auto pastBudget = std::find_if(layouts.begin(), layouts.end(), [&](const auto& e) {
+        held += BytesHeldBy(*e);
+        return held > kMostRetainedBytes;
+    });
+    layouts.erase(pastBudget == layouts.begin() ? pastBudget + 1 : pastBudget, layouts.end());
 }
 
 void ClearRetainedLayouts() { ThisThreadsLayouts().clear(); }
