@@ -84,13 +84,12 @@ def test_a_radio_group_lends_its_buttons(app):
     middle = group.button(1)
     assert type(middle) is htmlbtns.MarkupRadioButton
     assert group.buttonGroup().button(1) is middle
-    del middle
-    gc.collect()
-    assert group.button(1).caption() == "M"
-    # Fewer items remove the buttons that go; the group frees them.
+    # Fewer items remove the buttons that go; the group frees them and the
+    # borrowed wrapper knows it.
     group.setItems(["S"])
-    gc.collect()
+    assert sip.isdeleted(middle)
     assert group.count() == 1
+    assert group.button(0).caption() == "S"
 
 
 def _image(size):
