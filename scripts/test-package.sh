@@ -6,8 +6,6 @@
 # refused and that pkg-config answers. Run by scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
 source scripts/ccache.sh
 
 work=$(mktemp -d)
@@ -16,16 +14,8 @@ prefix=$work/prefix
 
 step() { echo "== test-package: $*"; }
 
-# Builds take the machine-wide lock, as scripts/build.sh does.
 step "shared libraries into build-shared/"
-(
-    flock 9
-    cmake -S . -B build-shared -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-          -DHTMLBTNS_WERROR="$werror" -DBUILD_SHARED_LIBS=ON -DHTMLBTNS_BUILD_TESTS=OFF \
-          -DHTMLBTNS_BUILD_DEMO=OFF -DHTMLBTNS_BUILD_EXAMPLES=OFF "${cmake_launcher[@]}" >/dev/null
-    cmake --build build-shared >/dev/null
-) 9>/tmp/htmlbtns-build.lock
-cmake --install build-shared --prefix "$prefix" >/dev/null
+scripts/build-shared.sh "$prefix"
 
 step "the example as an outside project against $prefix"
 (

@@ -112,7 +112,7 @@ TEST(CompiledForm, TheRadioGroupsCurrentItemIsChecked)
     EXPECT_EQ(group->currentIndex(), 1);
     ASSERT_NE(group->button(1), nullptr);
     EXPECT_TRUE(group->button(1)->isChecked());
-    EXPECT_EQ(group->buttonGroup().checkedId(), 1);
+    EXPECT_EQ(group->buttonGroup()->checkedId(), 1);
 }
 
 } // namespace

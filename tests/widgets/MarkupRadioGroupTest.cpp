@@ -56,7 +56,7 @@ TEST(MarkupRadioGroup, TheIndexSignalFiresOncePerChangeByMouseKeysOrCode)
         EXPECT_EQ(group.currentIndex(), -1) << outside;
     }
     EXPECT_EQ(changed.count(), 5) << "one change to none";
-    EXPECT_EQ(group.buttonGroup().checkedId(), -1) << "no item stays checked";
+    EXPECT_EQ(group.buttonGroup()->checkedId(), -1) << "no item stays checked";
     EXPECT_EQ(changed.at(4).at(0).toInt(), -1);
 }
 
@@ -80,7 +80,7 @@ TEST(MarkupRadioGroup, NewItemsKeepTheIndexOrClampItToTheLastItem)
         EXPECT_EQ(group.currentIndex(), c.After);
         EXPECT_EQ(changed.count(), c.Signals);
         EXPECT_EQ(group.count(), c.Items.size());
-        EXPECT_EQ(group.buttonGroup().checkedId(), c.After);
+        EXPECT_EQ(group.buttonGroup()->checkedId(), c.After);
         if (c.After >= 0) {
             EXPECT_EQ(group.button(c.After)->caption(), c.Items[c.After]);
         }
@@ -112,7 +112,7 @@ TEST(MarkupRadioGroup, AnIndexSetBeforeTheItemsIsCheckedWhenTheyCome)
         for (int i = 0; i < c.ItemsInTurn.size(); ++i) {
             group.setItems(c.ItemsInTurn[i]);
             EXPECT_EQ(group.currentIndex(), c.IndexInTurn[i]) << i;
-            EXPECT_EQ(group.buttonGroup().checkedId(), c.IndexInTurn[i]) << i;
+            EXPECT_EQ(group.buttonGroup()->checkedId(), c.IndexInTurn[i]) << i;
         }
         ASSERT_EQ(changed.count(), c.Signals);
         if (c.Signals > 0) {

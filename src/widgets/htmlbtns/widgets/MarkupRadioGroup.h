@@ -66,7 +66,9 @@ public:
     // The item button at index (null outside the items), to enable, disable
     // or connect one item.
     MarkupRadioButton* button(int index) const;
-    const QButtonGroup& buttonGroup() const { return group_; }
+    // The group's exclusive button group, kept by the group; a pointer, as
+    // QAbstractButton::group() gives one, so that bindings borrow it.
+    const QButtonGroup* buttonGroup() const { return &group_; }
 
 signals:
     void currentIndexChanged(int index);
