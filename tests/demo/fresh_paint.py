@@ -23,7 +23,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import placed_controls, rgb_pixels, stand_in_opener, start_server, wait_for_window  # noqa: E402
+from xsession import (placed_controls, rgb_pixels, stand_in_opener, start_server,  # noqa: E402
+                      wait_for_window, window_environment)
 
 TITLE = "Orlix HTML Button Controls"
 DESCRIPTION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "demo", "MainForm.txt")
@@ -84,10 +85,7 @@ def run(demo, out):
     scratch = tempfile.mkdtemp()
     _, opener = stand_in_opener(scratch)
     server, display = start_server()
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=scratch,
-               PATH=opener + os.pathsep + os.environ.get("PATH", ""))
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("QT_SCALE_FACTOR", None)
+    env = window_environment(display, scratch, opener)
     program = None
     results = []
     try:

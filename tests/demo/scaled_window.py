@@ -23,7 +23,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import placed_controls, rgb_pixels, stand_in_opener, start_server, wait_for_window  # noqa: E402
+from xsession import (placed_controls, rgb_pixels, stand_in_opener, start_server,  # noqa: E402
+                      wait_for_window, window_environment)
 
 TITLE = "Orlix HTML Button Controls"
 DESCRIPTION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "demo", "MainForm.txt")
@@ -43,9 +44,7 @@ def screenshot(demo, scale, path):
     scratch = tempfile.mkdtemp()
     _, opener = stand_in_opener(scratch)
     server, display = start_server("2000x2200x24")
-    env = dict(os.environ, DISPLAY=display, QT_SCALE_FACTOR=str(scale), XDG_RUNTIME_DIR=scratch,
-               PATH=opener + os.pathsep + os.environ.get("PATH", ""))
-    env.pop("QT_QPA_PLATFORM", None)
+    env = window_environment(display, scratch, opener, QT_SCALE_FACTOR=str(scale))
     program = None
     try:
         program = subprocess.Popen([demo], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -25,6 +25,18 @@ def stand_in_opener(scratch):
     return opened, folder
 
 
+def window_environment(display, scratch, opener_folder, **extra):
+    """The environment of a program shown on display: a runtime folder in
+    scratch, the stand-in opener first on PATH, no off-screen platform and no
+    scale factor but those in extra."""
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=scratch,
+               PATH=opener_folder + os.pathsep + os.environ.get("PATH", ""))
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("QT_SCALE_FACTOR", None)
+    env.update(extra)
+    return env
+
+
 def start_server(screen="1280x1024x24"):
     """A virtual X server on a display that it picks itself: (process, display)."""
     import subprocess
