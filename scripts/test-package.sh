@@ -60,7 +60,7 @@ find_package(htmlbtns 1.0 CONFIG REQUIRED)
 EOF
 if cmake -S "$work/too-new" -B "$work/too-new/build" -DCMAKE_PREFIX_PATH="$prefix" \
         >"$work/too-new.log" 2>&1; then
-    echo "test-package: find_package(htmlbtns 1.0) accepted version 0.2" >&2
+    echo "test-package: find_package(htmlbtns 1.0) accepted version 0.3" >&2
     exit 1
 fi
 grep -q 'considered but not accepted' "$work/too-new.log" || { cat "$work/too-new.log" >&2; exit 1; }
@@ -73,7 +73,36 @@ echo "$flags"
 include=$(pkg-config --cflags-only-I htmlbtns | awk '{print substr($1, 3)}')
 [ "$(realpath "$include")" = "$(realpath "$prefix/include")" ] ||
     { echo "test-package: pkg-config includes $include, not $prefix/include" >&2; exit 1; }
-for library in -lhtmlbtns_widgets -lhtmlbtns_platform -lQt6Widgets; do
+for library in -lhtmlbtns -lQt6Widgets; do
     [[ " $flags " == *" $library "* ]] || { echo "test-package: pkg-config gives no $library" >&2; exit 1; }
 done
+step "every installed header with only include/ on the path, and the exported interface linked"
+# One program includes them all and calls into each layer the headers promise:
+# a header that includes an uninstalled one, or a symbol left hidden, fails here.
+{
+    find "$prefix/include" -name '*.h' | sort | sed "s|^$prefix/include/|#include <|; s|\$|>|"
+    cat <<'EOF'
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+int main()
+{
+    // Linked, not run: the stored-window controls and the engine need a window.
+    if (std::getenv("HTMLBTNS_NEVER_SET")) {
+        htmlbtns::TForm form(nullptr);
+        htmlbtns::THTMLCheckBox box(&form);
+        box.SetCaption("<B>x</B>");
+        htmlbtns::DrawMarkup(box.Canvas(), "<B>x</B>", {});
+        htmlbtns::MarkupCheckBox widget("<B>x</B>");
+    }
+    std::puts(htmlbtns::version());
+    return std::strcmp(htmlbtns::version(), HTMLBTNS_VERSION_STRING) == 0 ? 0 : 1;
+}
+EOF
+} >"$work/all-headers.cpp"
+# shellcheck disable=SC2046
+g++ -std=c++20 -fPIC "$work/all-headers.cpp" -o "$work/all-headers" $(pkg-config --cflags --libs htmlbtns) \
+    -Wl,-rpath,"$prefix/lib"
+"$work/all-headers"
+echo "$(find "$prefix/include" -name '*.h' | wc -l) headers installed"
 step "passed"

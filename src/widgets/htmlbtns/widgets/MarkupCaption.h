@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/widgets_export.h>
+
 #include "htmlbtns/widgets/MarkupPictures.h"
 
 #include <QColor>
@@ -18,7 +20,7 @@ namespace htmlbtns {
 // the names (MarkupCheckBox::Borland); Designer writes a value as
 // "htmlbtns::MarkupGlyph::Borland", which uic's code compiles and Designer
 // reads back, and a short "Borland" becomes uic's "htmlbtns::MarkupCheckBox::Borland".
-class MarkupGlyph {
+class HTMLBTNS_WIDGETS_EXPORT MarkupGlyph {
     Q_GADGET
 
 public:
@@ -43,7 +45,7 @@ using GlyphPlace = MarkupGlyph::GlyphPlace;
 // from outside the program (a translation, a server, a document): by default
 // it shows the widget's named pictures, the desktop's icons and the program's
 // resources, and reads no file ("file://" pictures) unless the program allows it.
-class MarkupPictureSource {
+class HTMLBTNS_WIDGETS_EXPORT MarkupPictureSource {
     Q_GADGET
 
 public:
@@ -64,7 +66,7 @@ class WidgetCaption;
 // every widget class publishes as Qt properties: the caption is measured,
 // drawn and hit-tested by the markup engine in the widget's font and palette
 // (the disabled text colour while the widget is disabled, as Qt's widgets).
-class MarkupCaptionProperties {
+class HTMLBTNS_WIDGETS_EXPORT MarkupCaptionProperties {
 public:
     MarkupCaptionProperties(const MarkupCaptionProperties&) = delete;
     MarkupCaptionProperties& operator=(const MarkupCaptionProperties&) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/widgets_export.h>
+
 #include "htmlbtns/widgets/MarkupCaption.h"
 
 #include <QCheckBox>
@@ -10,7 +12,7 @@ namespace htmlbtns {
 // A Qt check box whose caption is markup: Qt's own button behaviour (groups,
 // shortcuts from the caption's "&", signals, style sheets), the glyph and the
 // caption drawn by the library, anchors in the caption clickable.
-class MarkupCheckBox : public QCheckBox, public MarkupCaptionProperties, public MarkupGlyph {
+class HTMLBTNS_WIDGETS_EXPORT MarkupCheckBox : public QCheckBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)

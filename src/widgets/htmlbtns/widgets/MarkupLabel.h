@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/widgets_export.h>
+
 #include "htmlbtns/widgets/MarkupCaption.h"
 
 #include <QWidget>
@@ -8,7 +10,7 @@ namespace htmlbtns {
 
 // A caption with anchors and no glyph, for text beside other widgets; it wraps
 // to the width its layout gives it.
-class MarkupLabel : public QWidget, public MarkupCaptionProperties {
+class HTMLBTNS_WIDGETS_EXPORT MarkupLabel : public QWidget, public MarkupCaptionProperties {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/widgets_export.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
@@ -15,7 +17,7 @@ class TPictureContainer;
 // Named pictures that captions show with <IMG src="name">: one set can serve
 // many widgets (set it as their `pictures`); they repaint when it changes.
 // Names are matched without regard to ASCII case.
-class MarkupPictures : public QObject {
+class HTMLBTNS_WIDGETS_EXPORT MarkupPictures : public QObject {
     Q_OBJECT
 
 public:

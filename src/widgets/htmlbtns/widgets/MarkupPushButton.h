@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/widgets_export.h>
+
 #include "htmlbtns/widgets/MarkupCaption.h"
 
 #include <QPushButton>
@@ -10,7 +12,7 @@ namespace htmlbtns {
 // A Qt push button whose caption is markup, centred on the style's bevel:
 // setDefault, shortcuts from the caption's "&", signals and style sheets as
 // QPushButton has them; anchors in the caption clickable.
-class MarkupPushButton : public QPushButton, public MarkupCaptionProperties {
+class HTMLBTNS_WIDGETS_EXPORT MarkupPushButton : public QPushButton, public MarkupCaptionProperties {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/widgets_export.h>
+
 #include "htmlbtns/widgets/MarkupCaption.h"
 #include "htmlbtns/widgets/MarkupRadioButton.h"
 
@@ -19,7 +21,7 @@ namespace htmlbtns {
 // button, also those that later items make. currentIndex is the checked item,
 // -1 for none; currentIndexChanged fires once for each change, by mouse, keys
 // (the arrows move the check within the group) or code.
-class MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties, public MarkupGlyph {
+class HTMLBTNS_WIDGETS_EXPORT MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QStringList items READ items WRITE setItems)
