@@ -112,13 +112,16 @@ protected:
     // caption did not set (a program's or a form's setText) becomes the
     // caption where the button is next measured, painted or asked for it.
     void followButtonText() const;
-    // After the caption changed.
-    virtual void captionChanged() {}
+    // After the caption changed, before its change signal.
+    virtual void captionSet() {}
     // After a setting of the look changed; resized: the caption's extent may
     // have changed too. Repaints, and measures again when resized.
     virtual void lookChanged(bool resized);
     // After the text interaction flags changed.
     virtual void textInteractionChanged() {}
+    // Emits the owner's change signal of the named property (its NOTIFY
+    // signal) with the property's new value.
+    void emitChanged(const char* property) const;
 
 private:
     QWidget& owner_;

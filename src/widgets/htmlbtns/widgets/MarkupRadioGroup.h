@@ -23,23 +23,23 @@ namespace htmlbtns {
 // (the arrows move the check within the group) or code.
 class HTMLBTNS_WIDGETS_EXPORT MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(QStringList items READ items WRITE setItems NOTIFY itemsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged USER true)
-    Q_PROPERTY(int columns READ columns WRITE setColumns)
-    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
-    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
-    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
-    Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
-    Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
-    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
-    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
-    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
+    Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle NOTIFY glyphStyleChanged)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide NOTIFY glyphSideChanged)
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace NOTIFY glyphPlaceChanged)
+    Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis NOTIFY ellipsisChanged)
+    Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor NOTIFY anchorColorChanged)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
+    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
+    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
     // Chosen by the program, for captions that it did not write: not offered in Designer.
-    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources
+    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
             DESIGNABLE false)
-    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
-    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
+    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged)
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags NOTIFY textInteractionFlagsChanged)
 
 public:
     explicit MarkupRadioGroup(QWidget* parent = nullptr);
@@ -71,13 +71,28 @@ public:
     const QButtonGroup& buttonGroup() const { return group_; }
 
 signals:
+    // Each property's change, once per change, with the new value.
+    void captionChanged(const QString& caption);
+    void itemsChanged(const QStringList& items);
+    void columnsChanged(int columns);
+    void glyphStyleChanged(htmlbtns::MarkupGlyph::GlyphStyle style);
+    void glyphSideChanged(htmlbtns::MarkupGlyph::GlyphSide side);
+    void glyphPlaceChanged(htmlbtns::MarkupGlyph::GlyphPlace place);
+    void ellipsisChanged(bool ellipsis);
+    void anchorColorChanged(const QColor& color);
+    void shadowColorChanged(const QColor& color);
+    void shadowOffsetChanged(int offset);
+    void picturesChanged(htmlbtns::MarkupPictures* pictures);
+    void pictureSourcesChanged(htmlbtns::MarkupPictureSource::Sources sources);
+    void openWebAddressesChanged(bool open);
+    void textInteractionFlagsChanged(Qt::TextInteractionFlags flags);
     void currentIndexChanged(int index);
     // An anchor in an item's caption.
     void anchorClicked(const QString& anchor);
     void anchorHovered(const QString& anchor);
 
 protected:
-    void captionChanged() override;
+    void captionSet() override;
     void lookChanged(bool resized) override;
 
 private:
