@@ -8,8 +8,8 @@
 
 namespace htmlbtns {
 
-// A caption with anchors and no glyph, for text beside other widgets; it wraps
-// to the width its layout gives it.
+/// A caption with anchors and no glyph, for text beside other widgets; it wraps
+/// to the width its layout gives it.
 class HTMLBTNS_WIDGETS_EXPORT MarkupLabel : public QWidget, public MarkupCaptionProperties {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
@@ -18,7 +18,7 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupLabel : public QWidget, public MarkupCaption
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
-    // Chosen by the program, for captions that it did not write: not offered in Designer.
+    /// Chosen by the program, for captions that it did not write: not offered in Designer.
     Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
             DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged)
@@ -34,7 +34,7 @@ public:
     int heightForWidth(int width) const override;
 
 signals:
-    // Each property's change, once per change, with the new value.
+    /// Each property's change, once per change, with the new value.
     void captionChanged(const QString& caption);
     void ellipsisChanged(bool ellipsis);
     void anchorColorChanged(const QColor& color);
@@ -53,15 +53,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    // With keyboard links, Tab and Shift+Tab walk the anchors first.
+    /// With keyboard links, Tab and Shift+Tab walk the anchors first.
     bool focusNextPrevChild(bool next) override;
     void textInteractionChanged() override;
     void changeEvent(QEvent* event) override;
     void captionSet() override;
 
 private:
-    // Where the caption is laid out: all of the label, or as wide as its
-    // widest line at the leading side.
+    /// Where the caption is laid out: all of the label, or as wide as its
+    /// widest line at the leading side.
     QRect captionRect() const;
 };
 

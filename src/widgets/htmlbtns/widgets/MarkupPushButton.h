@@ -9,9 +9,9 @@
 
 namespace htmlbtns {
 
-// A Qt push button whose caption is markup, centred on the style's bevel:
-// setDefault, shortcuts from the caption's "&", signals and style sheets as
-// QPushButton has them; anchors in the caption clickable.
+/// A Qt push button whose caption is markup, centred on the style's bevel:
+/// setDefault, shortcuts from the caption's "&", signals and style sheets as
+/// QPushButton has them; anchors in the caption clickable.
 class HTMLBTNS_WIDGETS_EXPORT MarkupPushButton : public QPushButton, public MarkupCaptionProperties {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
@@ -20,7 +20,7 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupPushButton : public QPushButton, public Mark
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
-    // Chosen by the program, for captions that it did not write: not offered in Designer.
+    /// Chosen by the program, for captions that it did not write: not offered in Designer.
     Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
             DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged)
@@ -34,7 +34,7 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // Each property's change, once per change, with the new value.
+    /// Each property's change, once per change, with the new value.
     void captionChanged(const QString& caption);
     void ellipsisChanged(bool ellipsis);
     void anchorColorChanged(const QColor& color);
@@ -53,16 +53,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    // With keyboard links, Tab and Shift+Tab walk the anchors first.
+    /// With keyboard links, Tab and Shift+Tab walk the anchors first.
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void captionSet() override;
 
 private:
-    // Qt's option for the button (its text first taken as the caption when a
-    // program set it through QAbstractButton::setText).
+    /// Qt's option for the button (its text first taken as the caption when a
+    /// program set it through QAbstractButton::setText).
     QStyleOptionButton styleOption() const;
-    // The caption's rectangle, beside the icon in the bevel's contents.
+    /// The caption's rectangle, beside the icon in the bevel's contents.
     QRect captionRect() const;
 };
 

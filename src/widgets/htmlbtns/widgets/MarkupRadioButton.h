@@ -9,9 +9,9 @@
 
 namespace htmlbtns {
 
-// A Qt radio button whose caption is markup: Qt's own button behaviour (groups,
-// shortcuts from the caption's "&", signals, style sheets), the glyph and the
-// caption drawn by the library, anchors in the caption clickable.
+/// A Qt radio button whose caption is markup: Qt's own button behaviour (groups,
+/// shortcuts from the caption's "&", signals, style sheets), the glyph and the
+/// caption drawn by the library, anchors in the caption clickable.
 class HTMLBTNS_WIDGETS_EXPORT MarkupRadioButton : public QRadioButton, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
@@ -23,7 +23,7 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupRadioButton : public QRadioButton, public Ma
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
-    // Chosen by the program, for captions that it did not write: not offered in Designer.
+    /// Chosen by the program, for captions that it did not write: not offered in Designer.
     Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
             DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged)
@@ -46,7 +46,7 @@ public:
     int heightForWidth(int width) const override;
 
 signals:
-    // Each property's change, once per change, with the new value.
+    /// Each property's change, once per change, with the new value.
     void captionChanged(const QString& caption);
     void glyphStyleChanged(htmlbtns::MarkupGlyph::GlyphStyle style);
     void glyphSideChanged(htmlbtns::MarkupGlyph::GlyphSide side);
@@ -69,14 +69,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    // With keyboard links, Tab and Shift+Tab walk the anchors first.
+    /// With keyboard links, Tab and Shift+Tab walk the anchors first.
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void captionSet() override;
 
 private:
-    // Qt's option for the button (its text first taken as the caption when a
-    // program set it through QAbstractButton::setText).
+    /// Qt's option for the button (its text first taken as the caption when a
+    /// program set it through QAbstractButton::setText).
     QStyleOptionButton styleOption() const;
     QRect captionRect() const;
 

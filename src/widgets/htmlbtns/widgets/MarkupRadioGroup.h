@@ -14,13 +14,13 @@ class QGridLayout;
 
 namespace htmlbtns {
 
-// A group box of exclusive radio buttons, one per item of markup, in columns
-// filled from top to bottom (item i in column i / rows, row i % rows). The
-// title is the caption's plain text (Qt's style draws it with the frame). The
-// look of the caption properties and the glyph properties reaches every item
-// button, also those that later items make. currentIndex is the checked item,
-// -1 for none; currentIndexChanged fires once for each change, by mouse, keys
-// (the arrows move the check within the group) or code.
+/// A group box of exclusive radio buttons, one per item of markup, in columns
+/// filled from top to bottom (item i in column i / rows, row i % rows). The
+/// title is the caption's plain text (Qt's style draws it with the frame). The
+/// look of the caption properties and the glyph properties reaches every item
+/// button, also those that later items make. currentIndex is the checked item,
+/// -1 for none; currentIndexChanged fires once for each change, by mouse, keys
+/// (the arrows move the check within the group) or code.
 class HTMLBTNS_WIDGETS_EXPORT MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
@@ -35,7 +35,7 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupRadioGroup : public QGroupBox, public Markup
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
     Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
-    // Chosen by the program, for captions that it did not write: not offered in Designer.
+    /// Chosen by the program, for captions that it did not write: not offered in Designer.
     Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
             DESIGNABLE false)
     Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged)
@@ -46,16 +46,16 @@ public:
     explicit MarkupRadioGroup(const QString& caption, QWidget* parent = nullptr);
 
     const QStringList& items() const { return items_; }
-    // Makes the item buttons again; the checked index stays, or becomes the
-    // last item's when the new items are fewer (-1 when there are none). An
-    // index set while there were no items is checked now (clamped likewise).
+    /// Makes the item buttons again; the checked index stays, or becomes the
+    /// last item's when the new items are fewer (-1 when there are none). An
+    /// index set while there were no items is checked now (clamped likewise).
     void setItems(const QStringList& items);
     int currentIndex() const { return currentIndex_; }
-    // An index outside the items checks none (-1). Set while there are no
-    // items (as uic's code does), it is kept for the items that come next.
+    /// An index outside the items checks none (-1). Set while there are no
+    /// items (as uic's code does), it is kept for the items that come next.
     void setCurrentIndex(int index);
     int columns() const { return columns_; }
-    // At least 1.
+    /// At least 1.
     void setColumns(int columns);
     GlyphStyle glyphStyle() const { return glyphStyle_; }
     void setGlyphStyle(GlyphStyle style);
@@ -65,13 +65,13 @@ public:
     void setGlyphPlace(GlyphPlace place);
 
     int count() const { return static_cast<int>(buttons_.size()); }
-    // The item button at index (null outside the items), to enable, disable
-    // or connect one item.
+    /// The item button at index (null outside the items), to enable, disable
+    /// or connect one item.
     MarkupRadioButton* button(int index) const;
     const QButtonGroup& buttonGroup() const { return group_; }
 
 signals:
-    // Each property's change, once per change, with the new value.
+    /// Each property's change, once per change, with the new value.
     void captionChanged(const QString& caption);
     void itemsChanged(const QStringList& items);
     void columnsChanged(int columns);
@@ -87,7 +87,7 @@ signals:
     void openWebAddressesChanged(bool open);
     void textInteractionFlagsChanged(Qt::TextInteractionFlags flags);
     void currentIndexChanged(int index);
-    // An anchor in an item's caption.
+    /// An anchor in an item's caption.
     void anchorClicked(const QString& anchor);
     void anchorHovered(const QString& anchor);
 
@@ -105,7 +105,7 @@ private:
     QButtonGroup group_;
     QGridLayout* grid_;
     int currentIndex_ = -1;
-    // Set while there were no items, for the next ones; -1 for none.
+    /// Set while there were no items, for the next ones; -1 for none.
     int requestedIndex_ = -1;
     int columns_ = 1;
     GlyphStyle glyphStyle_ = GlyphStyle::Classic;
