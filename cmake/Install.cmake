@@ -32,23 +32,25 @@ else()
     set(htmlbtns_installed_targets htmlbtns ${htmlbtns_libraries} ${htmlbtns_resource_targets})
 endif()
 
+# Components, one Debian package each (cmake/DebianPackages.cmake): Runtime
+# the shared library, Development what a program is built with.
 install(TARGETS ${htmlbtns_installed_targets}
     EXPORT htmlbtnsTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/htmlbtns
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+    OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/htmlbtns COMPONENT Development
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(DIRECTORY ${htmlbtns_installed_headers}/htmlbtns src/widgets/htmlbtns
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development
     FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY ${htmlbtns_generated_include}/htmlbtns
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 
 install(EXPORT htmlbtnsTargets
     NAMESPACE htmlbtns::
-    DESTINATION ${htmlbtns_cmake_dir})
+    DESTINATION ${htmlbtns_cmake_dir} COMPONENT Development)
 configure_package_config_file(cmake/htmlbtnsConfig.cmake.in
     ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake
     INSTALL_DESTINATION ${htmlbtns_cmake_dir})
@@ -56,7 +58,7 @@ configure_package_config_file(cmake/htmlbtnsConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
     COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake ${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
-    DESTINATION ${htmlbtns_cmake_dir})
+    DESTINATION ${htmlbtns_cmake_dir} COMPONENT Development)
 
 # pkg-config: the libraries from the top layer down, and a prefix found from
 # where the file lies, so that `cmake --install --prefix` anywhere gives a right one.
@@ -81,9 +83,15 @@ if(NOT BUILD_SHARED_LIBS)
     endforeach()
 endif()
 string(JOIN " " HTMLBTNS_PC_LIBS ${htmlbtns_pc_order})
+# The shared library has ICU linked in; static archives leave it to the program.
+if(BUILD_SHARED_LIBS)
+    set(HTMLBTNS_PC_REQUIRES "Qt6Widgets Qt6Gui Qt6Core")
+else()
+    set(HTMLBTNS_PC_REQUIRES "Qt6Widgets Qt6Gui Qt6Core icu-uc")
+endif()
 file(RELATIVE_PATH HTMLBTNS_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" HTMLBTNS_PC_TO_PREFIX ${HTMLBTNS_PC_TO_PREFIX})
 configure_file(cmake/htmlbtns.pc.in ${PROJECT_BINARY_DIR}/htmlbtns.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/htmlbtns.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/htmlbtns.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
 
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)

@@ -9,6 +9,7 @@ set(htmlbtns_public_roots
     controls/HTMLButton.h
     controls/HTMLRadioGroup.h
     markup/DrawMarkup.h
+    platform/Bitmap.h
     platform/controls/Application.h
     platform/controls/Form.h)
 set(htmlbtns_layer_include_pattern [[#include "((platform|pictures|markup|controls)/[^"]+)"]])

@@ -22,10 +22,13 @@ step "shared libraries into build-shared/"
     flock 9
     cmake -S . -B build-shared -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
           -DHTMLBTNS_WERROR="$werror" -DBUILD_SHARED_LIBS=ON -DHTMLBTNS_BUILD_TESTS=OFF \
-          -DHTMLBTNS_BUILD_DEMO=OFF -DHTMLBTNS_BUILD_EXAMPLES=OFF "${cmake_launcher[@]}" >/dev/null
+          -DHTMLBTNS_BUILD_DEMO=OFF -DHTMLBTNS_BUILD_EXAMPLES=OFF -DHTMLBTNS_BUILD_DOCS=ON \
+          -DCMAKE_INSTALL_PREFIX=/usr "${cmake_launcher[@]}" >/dev/null
     cmake --build build-shared >/dev/null
 ) 9>/tmp/htmlbtns-build.lock
 cmake --install build-shared --prefix "$prefix" >/dev/null
+# Configured for /usr as scripts/package-debian.sh packs it: lib/<multiarch>.
+libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' build-shared/CMakeCache.txt)
 
 step "the example as an outside project against $prefix"
 (
@@ -42,7 +45,7 @@ if ldd "$program" | grep htmlbtns | grep -v -F "$prefix/"; then
     exit 1
 fi
 # The Designer plugin, where Designer's files let it be built, finds them too.
-for plugin in "$prefix"/lib/qt6/plugins/designer/*.so; do
+for plugin in "$libdir"/qt6/plugins/designer/*.so; do
     [ -e "$plugin" ] || continue
     if ldd "$plugin" | grep htmlbtns | grep -v -F "$prefix/"; then
         echo "test-package: the Designer plugin loads htmlbtns libraries from outside $prefix" >&2
@@ -66,7 +69,7 @@ fi
 grep -q 'considered but not accepted' "$work/too-new.log" || { cat "$work/too-new.log" >&2; exit 1; }
 
 step "pkg-config --cflags --libs htmlbtns"
-export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+export PKG_CONFIG_PATH=$libdir/pkgconfig
 flags=$(pkg-config --cflags --libs htmlbtns)
 echo "$flags"
 # The first include folder is the prefix's, written relative to the .pc file.
@@ -102,7 +105,7 @@ EOF
 } >"$work/all-headers.cpp"
 # shellcheck disable=SC2046
 g++ -std=c++20 -fPIC "$work/all-headers.cpp" -o "$work/all-headers" $(pkg-config --cflags --libs htmlbtns) \
-    -Wl,-rpath,"$prefix/lib"
+    -Wl,-rpath,"$libdir"
 "$work/all-headers"
 echo "$(find "$prefix/include" -name '*.h' | wc -l) headers installed"
 step "passed"
