@@ -24,13 +24,21 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/htmlbtns")
-# The library's own packages find each other (dpkg-shlibdeps reads the shlibs
-# of the package being built beside them).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_FULL_LIBDIR})
+# The plugin's package needs the library's, which dpkg-shlibdeps cannot see
+# while both are made: it finds the library in the build folder, and the
+# dependency is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${htmlbtns_runtime_package})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The loader's cache follows through dpkg's ldconfig trigger, not by calls in
+# maintainer scripts; these stand in for the ones CPack would write.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+    ${PROJECT_SOURCE_DIR}/cmake/debian/triggers
+    ${PROJECT_SOURCE_DIR}/cmake/debian/postinst
+    ${PROJECT_SOURCE_DIR}/cmake/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "Qt 6 buttons and labels with markup captions (library)
  Check boxes, radio buttons, push buttons, radio groups and labels for Qt 6
  Widgets whose captions are a small HTML-like markup: bold, colours, fonts,
@@ -46,6 +54,7 @@ set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "Qt 6 buttons and labels with markup
 
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME htmlbtns-designer-plugin)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_DEPENDS "${htmlbtns_runtime_package} (= ${PROJECT_VERSION}-1)")
 set(CPACK_COMPONENT_DESIGNER_DESCRIPTION "Qt 6 buttons and labels with markup captions (Qt Designer plugin)
  The htmlbtns widgets in Qt Designer's widget box and in the forms that
  QUiLoader reads.")
@@ -70,7 +79,7 @@ foreach(component Runtime Development Designer)
         COMPONENT ${component})
     install(FILES ${doc}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
-    install(FILES cmake/debian-copyright RENAME copyright
+    install(FILES cmake/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
 
