@@ -49,11 +49,12 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupPictureSource {
     Q_GADGET
 
 public:
+    /// One source of pictures.
     enum Source {
-        NamedPictures = 0x1,    // <IMG src="name"> from the widget's MarkupPictures
-        DesktopIcons = 0x2,     // "SSYS:" and "LSYS:"
-        ProgramResources = 0x4, // "res://"
-        PictureFiles = 0x8,     // "file://"
+        NamedPictures = 0x1,    ///< `<IMG src="name">` from the widget's MarkupPictures
+        DesktopIcons = 0x2,     ///< "SSYS:" and "LSYS:"
+        ProgramResources = 0x4, ///< "res://"
+        PictureFiles = 0x8,     ///< "file://"
     };
     Q_DECLARE_FLAGS(Sources, Source)
     Q_FLAG(Sources)
@@ -71,42 +72,77 @@ public:
     MarkupCaptionProperties(const MarkupCaptionProperties&) = delete;
     MarkupCaptionProperties& operator=(const MarkupCaptionProperties&) = delete;
 
+    /// @name caption
+    ///@{
+
+    /// The caption: markup measured, drawn and hit-tested by the engine.
     QString caption() const;
     void setCaption(const QString& caption);
+    ///@}
     /// The caption without tags or accelerator marks, as a screen reader reads it.
     QString plainText() const;
+    /// @name ellipsis
+    ///@{
+
     /// Lines end in an ellipsis instead of wrapping.
     bool ellipsis() const;
     void setEllipsis(bool ellipsis);
-    /// Invalid (as it starts): anchors take the palette's link colour.
+    ///@}
+    /// @name anchorColor
+    ///@{
+
+    /// The colour of anchors; invalid (as it starts) takes the palette's link colour.
     QColor anchorColor() const;
     void setAnchorColor(const QColor& color);
-    /// The colour and offset (pixels right and down) of `<SHADOW>` text.
+    ///@}
+    /// @name shadowColor, shadowOffset
+    ///@{
+
+    /// The colour and offset (pixels right and down) of `<SHADOW>` text's shadow.
     QColor shadowColor() const;
     void setShadowColor(const QColor& color);
     int shadowOffset() const;
     void setShadowOffset(int offset);
+    ///@}
+    /// @name pictures
+    ///@{
+
     /// The named pictures of `<IMG src="name">`; not owned, forgotten when destroyed.
     /// Pictures from "file://" and "res://" sources need none.
     MarkupPictures* pictures() const;
     void setPictures(MarkupPictures* pictures);
-    /// Web and mail anchors are opened on the desktop (safely) when clicked.
+    ///@}
+    /// @name pictureSources
+    ///@{
+
     /// Where the caption's pictures may come from; others take no room.
     MarkupPictureSource::Sources pictureSources() const;
     void setPictureSources(MarkupPictureSource::Sources sources);
+    ///@}
+    /// @name openWebAddresses
+    ///@{
+
+    /// Web and mail anchors are opened on the desktop (safely) when clicked.
     bool openWebAddresses() const;
     void setOpenWebAddresses(bool open);
+    ///@}
+    /// @name textInteractionFlags
+    ///@{
+
     /// As QLabel's: Qt::LinksAccessibleByMouse (on by default) follows anchors
     /// with the mouse; Qt::LinksAccessibleByKeyboard lets Tab and Shift+Tab
     /// walk them before leaving the widget, and Enter or Return open the focused
     /// one. Other flags are kept but do nothing: a caption has no selectable text.
     Qt::TextInteractionFlags textInteractionFlags() const;
     void setTextInteractionFlags(Qt::TextInteractionFlags flags);
+    ///@}
 
 protected:
+    /// The caption of owner, which the widget class derives from both.
     explicit MarkupCaptionProperties(QWidget* owner);
     virtual ~MarkupCaptionProperties();
 
+    /// The engine's caption of the widget (internal).
     WidgetCaption& markup() const { return *markup_; }
     /// QAbstractButton::setText is not virtual: a button's text that the
     /// caption did not set (a program's or a form's setText) becomes the

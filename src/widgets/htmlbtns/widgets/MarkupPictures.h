@@ -21,6 +21,7 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupPictures : public QObject {
     Q_OBJECT
 
 public:
+    /// An empty set.
     explicit MarkupPictures(QObject* parent = nullptr);
     ~MarkupPictures() override;
 
@@ -29,13 +30,16 @@ public:
     bool setPictureData(const QString& name, const QByteArray& fileBytes);
     /// Adds or replaces the picture of that name (stored as PNG).
     bool setPicture(const QString& name, const QImage& image);
+    /// Removes the picture of that name, if there is one.
     void removePicture(const QString& name);
+    /// The names of the pictures.
     QStringList names() const;
 
     /// The container the markup engine draws from.
     TPictureContainer* container() const { return container_.get(); }
 
 signals:
+    /// A picture was added, replaced or removed: the widgets that show these repaint.
     void changed();
 
 private:
