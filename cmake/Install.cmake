@@ -1,11 +1,12 @@
 # What `cmake --install` puts under the prefix, so that another project writes
-#   find_package(htmlbtns 0.2 CONFIG REQUIRED)
+#   find_package(htmlbtns 0.3 CONFIG REQUIRED)
 #   target_link_libraries(app PRIVATE htmlbtns::htmlbtns)
-# or asks pkg-config for "htmlbtns":
+# or asks pkg-config for "htmlbtns"; either puts only include/ on the path:
 #   include/htmlbtns/widgets/      the Qt widget classes (#include <htmlbtns/widgets/MarkupCheckBox.h>)
-#   include/htmlbtns/{platform,pictures,markup,controls}/
-#                                  the layers beneath, with the paths their own includes use
-#   lib/                           the libraries
+#   include/htmlbtns/version.h     the version, and the layers' export macros beside it
+#   include/htmlbtns/{platform,markup,controls}/
+#                                  the stored-window controls and DrawMarkup, with what they include
+#   lib/                           libhtmlbtns.so.0.3.0, or the layers' static archives
 #   lib/cmake/htmlbtns/            the package configuration, its version and the exported targets
 #   lib/pkgconfig/htmlbtns.pc
 #   share/doc/htmlbtns/LICENSE
@@ -14,50 +15,60 @@ include(CMakePackageConfigHelpers)
 
 set(htmlbtns_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/htmlbtns)
 
+include(cmake/PublicHeaders.cmake)
+
 # The exported names drop the prefix the namespace already gives: htmlbtns::widgets, ...
 foreach(library IN LISTS htmlbtns_libraries)
     string(REPLACE "htmlbtns_" "" short_name ${library})
     set_target_properties(${library} PROPERTIES EXPORT_NAME ${short_name})
 endforeach()
 
-# The Qt resources of a static library reach programs as object libraries.
-get_property(htmlbtns_resource_targets GLOBAL PROPERTY HTMLBTNS_RESOURCE_TARGETS)
+# A shared build installs the one library; a static one the layers' archives,
+# and the Qt resources, which reach programs as object libraries.
+if(BUILD_SHARED_LIBS)
+    set(htmlbtns_installed_targets htmlbtns)
+else()
+    get_property(htmlbtns_resource_targets GLOBAL PROPERTY HTMLBTNS_RESOURCE_TARGETS)
+    set(htmlbtns_installed_targets htmlbtns ${htmlbtns_libraries} ${htmlbtns_resource_targets})
+endif()
 
-install(TARGETS htmlbtns ${htmlbtns_libraries} ${htmlbtns_resource_targets}
+# Components, one Debian package each (cmake/DebianPackages.cmake): Runtime
+# the shared library, Development what a program is built with.
+install(TARGETS ${htmlbtns_installed_targets}
     EXPORT htmlbtnsTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/htmlbtns
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${CMAKE_INSTALL_INCLUDEDIR}/htmlbtns)
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+    OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/htmlbtns COMPONENT Development
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-# The layers' headers, all of them: a program of the system's controls needs
-# their windows, pictures and engine too, not only what the control headers include.
-install(DIRECTORY src/platform src/pictures src/markup src/controls
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/htmlbtns
-    FILES_MATCHING PATTERN "*.h"
-    PATTERN bitmaps EXCLUDE)
-install(DIRECTORY src/widgets/htmlbtns/widgets
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/htmlbtns
+install(DIRECTORY ${htmlbtns_installed_headers}/htmlbtns src/widgets/htmlbtns
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development
     FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY ${htmlbtns_generated_include}/htmlbtns
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 
 install(EXPORT htmlbtnsTargets
     NAMESPACE htmlbtns::
-    DESTINATION ${htmlbtns_cmake_dir})
+    DESTINATION ${htmlbtns_cmake_dir} COMPONENT Development)
 configure_package_config_file(cmake/htmlbtnsConfig.cmake.in
     ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake
     INSTALL_DESTINATION ${htmlbtns_cmake_dir})
-# Before 1.0 a minor release may change the interface: 0.2 accepts 0.2.x only.
+# Before 1.0 a minor release may change the interface: 0.3 accepts 0.3.x only.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
     COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake ${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
-    DESTINATION ${htmlbtns_cmake_dir})
+    DESTINATION ${htmlbtns_cmake_dir} COMPONENT Development)
 
 # pkg-config: the libraries from the top layer down, and a prefix found from
 # where the file lies, so that `cmake --install --prefix` anywhere gives a right one.
-set(htmlbtns_pc_order ${htmlbtns_libraries})
-list(REVERSE htmlbtns_pc_order)
-list(TRANSFORM htmlbtns_pc_order PREPEND "-l")
+if(BUILD_SHARED_LIBS)
+    set(htmlbtns_pc_order -lhtmlbtns)
+else()
+    set(htmlbtns_pc_order ${htmlbtns_libraries})
+    list(REVERSE htmlbtns_pc_order)
+    list(TRANSFORM htmlbtns_pc_order PREPEND "-l")
+endif()
 # Static libraries: the resources' object files go on the line too, where the
 # OBJECTS rule above installs them (objects-CONFIG/TARGET/SOURCE.o).
 if(NOT BUILD_SHARED_LIBS)
@@ -72,9 +83,15 @@ if(NOT BUILD_SHARED_LIBS)
     endforeach()
 endif()
 string(JOIN " " HTMLBTNS_PC_LIBS ${htmlbtns_pc_order})
+# The shared library has ICU linked in; static archives leave it to the program.
+if(BUILD_SHARED_LIBS)
+    set(HTMLBTNS_PC_REQUIRES "Qt6Widgets Qt6Gui Qt6Core")
+else()
+    set(HTMLBTNS_PC_REQUIRES "Qt6Widgets Qt6Gui Qt6Core icu-uc")
+endif()
 file(RELATIVE_PATH HTMLBTNS_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" HTMLBTNS_PC_TO_PREFIX ${HTMLBTNS_PC_TO_PREFIX})
 configure_file(cmake/htmlbtns.pc.in ${PROJECT_BINARY_DIR}/htmlbtns.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/htmlbtns.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/htmlbtns.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
 
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)

@@ -1,5 +1,7 @@
 #include "MarkupWidgetsPlugin.h"
 
+#include <QIcon>
+
 #include <htmlbtns/widgets/MarkupCheckBox.h>
 #include <htmlbtns/widgets/MarkupLabel.h>
 #include <htmlbtns/widgets/MarkupPushButton.h>
@@ -75,6 +77,15 @@ MarkupWidgetsPlugin::MarkupWidgetsPlugin(QObject* parent) : QObject(parent)
 {
     for (MarkupWidgetEntry& entry : Entries())
         widgets_.push_back(new MarkupWidgetInterface(std::move(entry), this));
+}
+
+QIcon MarkupWidgetInterface::icon() const
+{
+    const QString file = QStringLiteral(":/htmlbtns/designer/%1").arg(entry_.ClassName.section(QStringLiteral("::"), -1));
+    QIcon icon;
+    icon.addFile(file + QStringLiteral(".png"), QSize(22, 22));
+    icon.addFile(file + QStringLiteral("@2x.png"), QSize(44, 44));
+    return icon;
 }
 
 } // namespace htmlbtns

@@ -32,7 +32,8 @@ public:
     QString toolTip() const override { return entry_.ToolTip; }
     QString whatsThis() const override { return entry_.ToolTip; }
     QString includeFile() const override { return entry_.Header; }
-    QIcon icon() const override { return {}; }
+    // designer/icons/CLASS.png, and its double-density drawing.
+    QIcon icon() const override;
     // The radio group makes its own children from its items.
     bool isContainer() const override { return false; }
     QWidget* createWidget(QWidget* parent) override { return entry_.Create(parent); }

@@ -37,15 +37,15 @@ class HtmlbtnsProject(PyQtProject):
             bindings.library_dirs.append(library_dir)
             # The module finds the libraries where it was built against them,
             # without LD_LIBRARY_PATH; a system-wide prefix needs no runpath.
-            if library_dir not in ('/usr/lib', '/usr/local/lib'):
+            if not library_dir.startswith(('/usr/lib', '/usr/local/lib')):
                 bindings.extra_link_args.append(f'-Wl,-rpath,{library_dir}')
             if shutil.which('ccache'):
                 bindings.builder_settings.append('QMAKE_CXX = ccache $$QMAKE_CXX')
 
     def _library_dir(self):
-        # lib/ or a multiarch lib/<triplet>/, whichever holds the widgets' library.
+        # lib/ or a multiarch lib/<triplet>/, whichever holds the library.
         lib = os.path.join(self.htmlbtns_prefix, 'lib')
         for root, _, files in os.walk(lib):
-            if any(f.startswith('libhtmlbtns_widgets.so') for f in files):
+            if any(f.startswith('libhtmlbtns.so') for f in files):
                 return root
-        raise UserException(f"no shared libhtmlbtns_widgets under {lib}")
+        raise UserException(f"no shared libhtmlbtns under {lib}")

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libraries shared into build-shared/ (no tests, demo or examples),
 # under the machine-wide build lock as scripts/build.sh does, and with
-# PREFIX given installs them there. Used by scripts/test-package.sh and
-# scripts/python.sh, which so share one build.
+# PREFIX given installs them there. Configured for /usr, as Debian packages
+# hold it (scripts/package-debian.sh): libraries in lib/<multiarch>. Used by
+# scripts/test-package.sh, scripts/package-debian.sh and scripts/python.sh,
+# which so share one build.
 #   build-shared.sh [PREFIX]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +15,8 @@ source scripts/ccache.sh
     flock 9
     cmake -S . -B build-shared -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
           -DHTMLBTNS_WERROR="$werror" -DBUILD_SHARED_LIBS=ON -DHTMLBTNS_BUILD_TESTS=OFF \
-          -DHTMLBTNS_BUILD_DEMO=OFF -DHTMLBTNS_BUILD_EXAMPLES=OFF "${cmake_launcher[@]}" >/dev/null
+          -DHTMLBTNS_BUILD_DEMO=OFF -DHTMLBTNS_BUILD_EXAMPLES=OFF -DHTMLBTNS_BUILD_DOCS=ON \
+          -DCMAKE_INSTALL_PREFIX=/usr "${cmake_launcher[@]}" >/dev/null
     cmake --build build-shared >/dev/null
 ) 9>/tmp/htmlbtns-build.lock
 if (($#)); then

@@ -16,6 +16,8 @@ step() { echo "== test-package: $*"; }
 
 step "shared libraries into build-shared/"
 scripts/build-shared.sh "$prefix"
+# Configured for /usr as scripts/package-debian.sh packs it: lib/<multiarch>.
+libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' build-shared/CMakeCache.txt)
 
 step "the example as an outside project against $prefix"
 (
@@ -32,7 +34,7 @@ if ldd "$program" | grep htmlbtns | grep -v -F "$prefix/"; then
     exit 1
 fi
 # The Designer plugin, where Designer's files let it be built, finds them too.
-for plugin in "$prefix"/lib/qt6/plugins/designer/*.so; do
+for plugin in "$libdir"/qt6/plugins/designer/*.so; do
     [ -e "$plugin" ] || continue
     if ldd "$plugin" | grep htmlbtns | grep -v -F "$prefix/"; then
         echo "test-package: the Designer plugin loads htmlbtns libraries from outside $prefix" >&2
@@ -50,20 +52,49 @@ find_package(htmlbtns 1.0 CONFIG REQUIRED)
 EOF
 if cmake -S "$work/too-new" -B "$work/too-new/build" -DCMAKE_PREFIX_PATH="$prefix" \
         >"$work/too-new.log" 2>&1; then
-    echo "test-package: find_package(htmlbtns 1.0) accepted version 0.2" >&2
+    echo "test-package: find_package(htmlbtns 1.0) accepted version 0.3" >&2
     exit 1
 fi
 grep -q 'considered but not accepted' "$work/too-new.log" || { cat "$work/too-new.log" >&2; exit 1; }
 
 step "pkg-config --cflags --libs htmlbtns"
-export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+export PKG_CONFIG_PATH=$libdir/pkgconfig
 flags=$(pkg-config --cflags --libs htmlbtns)
 echo "$flags"
 # The first include folder is the prefix's, written relative to the .pc file.
 include=$(pkg-config --cflags-only-I htmlbtns | awk '{print substr($1, 3)}')
 [ "$(realpath "$include")" = "$(realpath "$prefix/include")" ] ||
     { echo "test-package: pkg-config includes $include, not $prefix/include" >&2; exit 1; }
-for library in -lhtmlbtns_widgets -lhtmlbtns_platform -lQt6Widgets; do
+for library in -lhtmlbtns -lQt6Widgets; do
     [[ " $flags " == *" $library "* ]] || { echo "test-package: pkg-config gives no $library" >&2; exit 1; }
 done
+step "every installed header with only include/ on the path, and the exported interface linked"
+# One program includes them all and calls into each layer the headers promise:
+# a header that includes an uninstalled one, or a symbol left hidden, fails here.
+{
+    find "$prefix/include" -name '*.h' | sort | sed "s|^$prefix/include/|#include <|; s|\$|>|"
+    cat <<'EOF'
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+int main()
+{
+    // Linked, not run: the stored-window controls and the engine need a window.
+    if (std::getenv("HTMLBTNS_NEVER_SET")) {
+        htmlbtns::TForm form(nullptr);
+        htmlbtns::THTMLCheckBox box(&form);
+        box.SetCaption("<B>x</B>");
+        htmlbtns::DrawMarkup(box.Canvas(), "<B>x</B>", {});
+        htmlbtns::MarkupCheckBox widget("<B>x</B>");
+    }
+    std::puts(htmlbtns::version());
+    return std::strcmp(htmlbtns::version(), HTMLBTNS_VERSION_STRING) == 0 ? 0 : 1;
+}
+EOF
+} >"$work/all-headers.cpp"
+# shellcheck disable=SC2046
+g++ -std=c++20 -fPIC "$work/all-headers.cpp" -o "$work/all-headers" $(pkg-config --cflags --libs htmlbtns) \
+    -Wl,-rpath,"$libdir"
+"$work/all-headers"
+echo "$(find "$prefix/include" -name '*.h' | wc -l) headers installed"
 step "passed"

@@ -67,6 +67,20 @@ def test_every_property_is_written_through_the_meta_object(app):
             assert getattr(widget, name)() == values[name], f"{cls.__name__}.{name}"
 
 
+def test_every_property_change_reaches_a_python_slot_once(app):
+    for cls in CLASSES:
+        widget = cls()
+        values = new_values()
+        for name in (n for n in values if n in own_properties(widget)):
+            heard = []
+            signal = getattr(widget, name + "Changed")
+            signal.connect(heard.append)
+            getattr(widget, "set" + name[0].upper() + name[1:])(values[name])
+            getattr(widget, "set" + name[0].upper() + name[1:])(values[name])
+            assert heard == [values[name]], f"{cls.__name__}.{name}Changed"
+            signal.disconnect()
+
+
 def test_the_radio_group_hands_its_look_to_its_items(app):
     group = htmlbtns.MarkupRadioGroup()
     group.setItems(["a", "b"])

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/controls_export.h>
+
 #include "HTMLGlyphControl.h"
 
 namespace htmlbtns {
@@ -11,7 +13,7 @@ namespace htmlbtns {
 // click handling fires it as well when the left button clicks the control, so
 // a left click that toggles the box fires it twice, first with the old state.
 // Only an assignment makes the box grayed; Toggle takes it to checked.
-class TCustomHTMLCheckBox : public TCustomHTMLGlyphControl {
+class HTMLBTNS_CONTROLS_EXPORT TCustomHTMLCheckBox : public TCustomHTMLGlyphControl {
 public:
     explicit TCustomHTMLCheckBox(TComponent* AOwner);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/controls_export.h>
+
 #include "platform/Geometry.h"
 #include "platform/controls/ControlTypes.h"
 
@@ -28,7 +30,7 @@ struct TGlyphLayout {
 // clientWidth x clientHeight. Every alignment but taRightJustify puts the glyph
 // at the left; tlCenter puts its middle at half the height (halves rounded
 // toward zero).
-TGlyphLayout LayOutGlyph(const TGlyphMetrics& metrics, TLeftRight alignment, TTextLayout vertical,
+HTMLBTNS_CONTROLS_EXPORT TGlyphLayout LayOutGlyph(const TGlyphMetrics& metrics, TLeftRight alignment, TTextLayout vertical,
     int clientWidth, int clientHeight);
 
 } // namespace htmlbtns

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/controls_export.h>
+
 #include "MarkupCaption.h"
 
 #include "platform/controls/Button.h"
@@ -40,7 +42,7 @@ inline std::span<const char* const> EnumNames(TButtonLayout)
 //   ok->SetParent(form);
 //   ok->SetCaption("<B>&OK</B> <IMG src=\"ok.png\">");
 //   ok->SetDefault(true);
-class THTMLButton : public TButton {
+class HTMLBTNS_CONTROLS_EXPORT THTMLButton : public TButton {
 public:
     explicit THTMLButton(TComponent* AOwner);
     ~THTMLButton() override;

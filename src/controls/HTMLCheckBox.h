@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/controls_export.h>
+
 #include "CustomHTMLCheckBox.h"
 
 namespace htmlbtns {
@@ -11,7 +13,7 @@ namespace htmlbtns {
 //   box->SetParent(form);
 //   box->SetCaption("<B>Bold</B> and <A href=\"https://example.org\">a link</A>");
 //   box->OnClick = [](TObject*) { ... };
-class THTMLCheckBox : public TCustomHTMLCheckBox {
+class HTMLBTNS_CONTROLS_EXPORT THTMLCheckBox : public TCustomHTMLCheckBox {
 public:
     using TCustomHTMLCheckBox::TCustomHTMLCheckBox;
 

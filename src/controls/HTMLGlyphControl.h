@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/controls_export.h>
+
 #include "ButtonType.h"
 #include "markup/DrawMarkup.h"
 #include "GlyphLayout.h"
@@ -28,7 +30,7 @@ class TPictureContainer;
 // first press (which focuses the control), cleared on exit. While it is off,
 // anchors neither respond nor show the hand cursor, and no focus rectangle is
 // drawn.
-class TCustomHTMLGlyphControl : public TCustomControl {
+class HTMLBTNS_CONTROLS_EXPORT TCustomHTMLGlyphControl : public TCustomControl {
 public:
     explicit TCustomHTMLGlyphControl(TComponent* AOwner);
     ~TCustomHTMLGlyphControl() override;

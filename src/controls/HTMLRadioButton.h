@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/controls_export.h>
+
 #include "HTMLGlyphControl.h"
 
 #include <cstdint>
@@ -23,7 +25,7 @@ namespace htmlbtns {
 //   button->SetParent(form);
 //   button->SetCaption("<B>Large</B> size");
 //   button->OnClick = [](TObject*) { ... };
-class THTMLRadioButton : public TCustomHTMLGlyphControl {
+class HTMLBTNS_CONTROLS_EXPORT THTMLRadioButton : public TCustomHTMLGlyphControl {
 public:
     explicit THTMLRadioButton(TComponent* AOwner);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/controls_export.h>
+
 #include "ButtonType.h"
 
 #include "platform/Colors.h"
@@ -25,7 +27,7 @@ class TPictureContainer;
 // checked (by the user or by writing ItemIndex) and each time the left button
 // is released over one. A click on the frame or an empty part of the group
 // fires nothing. UpdateButtons checks the ItemIndex button silently.
-class TCustomHTMLRadioGroup : public TCustomGroupBox {
+class HTMLBTNS_CONTROLS_EXPORT TCustomHTMLRadioGroup : public TCustomGroupBox {
 public:
     explicit TCustomHTMLRadioGroup(TComponent* AOwner);
     ~TCustomHTMLRadioGroup() override;
@@ -131,7 +133,7 @@ private:
 //   group->SetCaption("Size");
 //   group->Items().SetText("<B>Small</B>\nMedium\n<FONT size=\"12\">Large</FONT>");
 //   group->SetItemIndex(1);
-class THTMLRadioGroup : public TCustomHTMLRadioGroup {
+class HTMLBTNS_CONTROLS_EXPORT THTMLRadioGroup : public TCustomHTMLRadioGroup {
 public:
     using TCustomHTMLRadioGroup::TCustomHTMLRadioGroup;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/controls_export.h>
+
 #include "markup/DrawMarkup.h"
 
 #include <string>
@@ -9,7 +11,7 @@ namespace htmlbtns {
 // How a control shows its markup caption: the settings that every drawing,
 // measuring or hit test of the caption passes to DrawMarkup. A control builds
 // one from its properties; the glyph controls and the push button share it.
-struct TMarkupCaption {
+struct HTMLBTNS_CONTROLS_EXPORT TMarkupCaption {
     TCustomImageList* Images = nullptr;
     THTMLPictureCache* PictureCache = nullptr;
     TPictureContainer* PictureContainer = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/markup_export.h>
+
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Geometry.h"
@@ -95,12 +97,12 @@ struct MarkupResult {
     TRect AnchorRect;
 };
 
-MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request);
+HTMLBTNS_MARKUP_EXPORT MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request);
 
 // DrawMarkup keeps, per thread, the widths of the words it measured and the
 // layouts of the captions it measured or hit-tested last, so that a repaint or
 // a hit test on every mouse move does not lay the caption out again. This
 // forgets them (for when the fonts on the system change; nothing else needs it).
-void ClearMarkupCaches();
+HTMLBTNS_MARKUP_EXPORT void ClearMarkupCaches();
 
 } // namespace htmlbtns

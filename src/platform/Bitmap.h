@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Canvas.h"
 #include "Colors.h"
 
@@ -14,7 +16,7 @@ namespace htmlbtns {
 // Its width and height are in the canvas's pixels; at a pixel ratio above 1 the
 // picture holds that many device pixels for each of them, as a high-density
 // screen does, and Pixel and Image speak of device pixels.
-class TBitmap {
+class HTMLBTNS_PLATFORM_EXPORT TBitmap {
 public:
     static constexpr double kMostPixelRatio = 4;
     TBitmap(int width, int height, double pixelRatio = 1);

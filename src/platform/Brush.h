@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Colors.h"
 
 namespace htmlbtns {
@@ -9,7 +11,7 @@ using enum TBrushStyle;
 
 // Setting the colour clNone makes the brush clear; setting any other colour on a
 // clear brush makes it solid again.
-class TBrush {
+class HTMLBTNS_PLATFORM_EXPORT TBrush {
 public:
     TColor Color() const { return color_; }
     void SetColor(TColor color)

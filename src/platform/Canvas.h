@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Brush.h"
 #include "Font.h"
 #include "Geometry.h"
@@ -24,7 +26,7 @@ class TGraphic;
 //    and outlines that area with the pen; a pen of width w straddles the outline;
 //  - text is single-line, with "&" prefixes, in Windows-1252 bytes unless the
 //    canvas is told that it draws UTF-8.
-class TCanvas {
+class HTMLBTNS_PLATFORM_EXPORT TCanvas {
 public:
     explicit TCanvas(QPainter& painter);
     ~TCanvas();

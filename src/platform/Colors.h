@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include <cstdint>
 
 namespace htmlbtns {
@@ -63,6 +65,6 @@ constexpr TColor clInfoBk = SystemColor(24);
 
 // The fixed colour that c stands for now: system colours are looked up in the
 // application's palette; clNone and clDefault give white.
-TColor ColorToRGB(TColor c);
+HTMLBTNS_PLATFORM_EXPORT TColor ColorToRGB(TColor c);
 
 } // namespace htmlbtns

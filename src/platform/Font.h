@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Colors.h"
 
 #include <cstdint>
@@ -34,7 +36,7 @@ private:
 // A font description: face name, size, style set and colour. A negative Height is
 // the character height in pixels (the em size), a positive one the cell height;
 // Size is in points at PixelsPerInch. Setting either one sets the other.
-class TFont {
+class HTMLBTNS_PLATFORM_EXPORT TFont {
 public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

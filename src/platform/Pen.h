@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Colors.h"
 
 namespace htmlbtns {
@@ -7,7 +9,7 @@ namespace htmlbtns {
 enum class TPenStyle { psSolid, psClear };
 using enum TPenStyle;
 
-class TPen {
+class HTMLBTNS_PLATFORM_EXPORT TPen {
 public:
     TColor Color() const { return color_; }
     void SetColor(TColor color) { color_ = color; }

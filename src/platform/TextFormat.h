@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +35,6 @@ struct TPrefixedText {
     std::string Visible;
     std::vector<int> Underlined; // indexes into Visible, ascending
 };
-TPrefixedText ParsePrefixedText(std::string_view text);
+HTMLBTNS_PLATFORM_EXPORT TPrefixedText ParsePrefixedText(std::string_view text);
 
 } // namespace htmlbtns

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QVariant>
 #include <QWidget>
 
 namespace htmlbtns {
@@ -30,20 +33,22 @@ void MarkupCaptionProperties::followButtonText() const
     const auto* button = qobject_cast<const QAbstractButton*>(&owner_);
     if (!button || button->text() == markup_->PrefixedText())
         return;
-    // Qt has asked for the new size and a repaint already; captionChanged
+    // Qt has asked for the new size and a repaint already; captionSet
     // hands the button its prefixed text, which ends the difference.
     markup_->SetCaption(button->text());
-    const_cast<MarkupCaptionProperties*>(this)->captionChanged();
+    const_cast<MarkupCaptionProperties*>(this)->captionSet();
     WidgetLinksChanged(owner_);
+    emitChanged("caption");
 }
 
 void MarkupCaptionProperties::setCaption(const QString& caption)
 {
     if (!markup_->SetCaption(caption))
         return;
-    captionChanged();
+    captionSet();
     WidgetLinksChanged(owner_);
     lookChanged(true);
+    emitChanged("caption");
 }
 
 QString MarkupCaptionProperties::plainText() const
@@ -60,30 +65,37 @@ void MarkupCaptionProperties::setEllipsis(bool ellipsis)
         return;
     WidgetLinksChanged(owner_); // anchors past the ellipsis are not shown
     lookChanged(true);
+    emitChanged("ellipsis");
 }
 
 QColor MarkupCaptionProperties::anchorColor() const { return ToQColor(markup_->Look.AnchorColor); }
 
 void MarkupCaptionProperties::setAnchorColor(const QColor& color)
 {
-    if (std::exchange(markup_->Look.AnchorColor, ToTColor(color)) != ToTColor(color))
-        lookChanged(false);
+    if (std::exchange(markup_->Look.AnchorColor, ToTColor(color)) == ToTColor(color))
+        return;
+    lookChanged(false);
+    emitChanged("anchorColor");
 }
 
 QColor MarkupCaptionProperties::shadowColor() const { return ToQColor(markup_->Look.ShadowColor); }
 
 void MarkupCaptionProperties::setShadowColor(const QColor& color)
 {
-    if (std::exchange(markup_->Look.ShadowColor, ToTColor(color)) != ToTColor(color))
-        lookChanged(false);
+    if (std::exchange(markup_->Look.ShadowColor, ToTColor(color)) == ToTColor(color))
+        return;
+    lookChanged(false);
+    emitChanged("shadowColor");
 }
 
 int MarkupCaptionProperties::shadowOffset() const { return markup_->Look.ShadowOffset; }
 
 void MarkupCaptionProperties::setShadowOffset(int offset)
 {
-    if (std::exchange(markup_->Look.ShadowOffset, offset) != offset)
-        lookChanged(true); // shadowed text is as much wider and taller
+    if (std::exchange(markup_->Look.ShadowOffset, offset) == offset)
+        return;
+    lookChanged(true); // shadowed text is as much wider and taller
+    emitChanged("shadowOffset");
 }
 
 MarkupPictures* MarkupCaptionProperties::pictures() const { return markup_->Pictures(); }
@@ -94,6 +106,7 @@ void MarkupCaptionProperties::setPictures(MarkupPictures* pictures)
         return;
     markup_->SetPictures(pictures);
     lookChanged(true);
+    emitChanged("pictures");
 }
 
 namespace {
@@ -123,8 +136,10 @@ void MarkupCaptionProperties::setPictureSources(MarkupPictureSource::Sources sou
     for (const auto& [source, flag] : kPictureSources)
         if (sources & source)
             engine |= flag;
-    if (std::exchange(markup_->Look.PictureSources, engine) != engine)
-        lookChanged(true);
+    if (std::exchange(markup_->Look.PictureSources, engine) == engine)
+        return;
+    lookChanged(true);
+    emitChanged("pictureSources");
 }
 
 bool MarkupCaptionProperties::openWebAddresses() const { return markup_->OpenWebAddresses; }
@@ -132,8 +147,10 @@ bool MarkupCaptionProperties::openWebAddresses() const { return markup_->OpenWeb
 void MarkupCaptionProperties::setOpenWebAddresses(bool open)
 {
     // Not drawn, but a radio group hands it on to its items with the look.
-    if (std::exchange(markup_->OpenWebAddresses, open) != open)
-        lookChanged(false);
+    if (std::exchange(markup_->OpenWebAddresses, open) == open)
+        return;
+    lookChanged(false);
+    emitChanged("openWebAddresses");
 }
 
 Qt::TextInteractionFlags MarkupCaptionProperties::textInteractionFlags() const { return markup_->Interaction; }
@@ -145,6 +162,20 @@ void MarkupCaptionProperties::setTextInteractionFlags(Qt::TextInteractionFlags f
     markup_->InteractionChanged();
     textInteractionChanged();
     lookChanged(false); // and a radio group hands them on to its items
+    emitChanged("textInteractionFlags");
+}
+
+void MarkupCaptionProperties::emitChanged(const char* property) const
+{
+    // The setters are shared by every widget class, the signals are each
+    // class's own: the owner's meta-object finds the signal of the property.
+    const QMetaObject& meta = *owner_.metaObject();
+    const QMetaProperty changed = meta.property(meta.indexOfProperty(property));
+    const QMetaMethod signal = changed.notifySignal();
+    Q_ASSERT(signal.isValid());
+    const QVariant value = changed.read(&owner_);
+    const QByteArray type = signal.parameterTypes().value(0);
+    signal.invoke(&owner_, Qt::DirectConnection, QGenericArgument(type.constData(), value.constData()));
 }
 
 void MarkupCaptionProperties::lookChanged(bool resized)

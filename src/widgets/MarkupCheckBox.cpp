@@ -21,25 +21,31 @@ MarkupCheckBox::MarkupCheckBox(QWidget* parent) : QCheckBox(parent), MarkupCapti
 MarkupCheckBox::MarkupCheckBox(const QString& caption, QWidget* parent) : MarkupCheckBox(parent) { setCaption(caption); }
 // Qt's text is the caption's text with its "&" marks: Qt takes the shortcut
 // from it, and screen readers read it (without the marks).
-void MarkupCheckBox::captionChanged() { setText(markup().PrefixedText()); }
+void MarkupCheckBox::captionSet() { setText(markup().PrefixedText()); }
 
 
 void MarkupCheckBox::setGlyphStyle(GlyphStyle style)
 {
-    if (std::exchange(glyphStyle_, style) != style)
-        lookChanged(true);
+    if (std::exchange(glyphStyle_, style) == style)
+        return;
+    lookChanged(true);
+    emit glyphStyleChanged(style);
 }
 
 void MarkupCheckBox::setGlyphSide(GlyphSide side)
 {
-    if (std::exchange(glyphSide_, side) != side)
-        lookChanged(true);
+    if (std::exchange(glyphSide_, side) == side)
+        return;
+    lookChanged(true);
+    emit glyphSideChanged(side);
 }
 
 void MarkupCheckBox::setGlyphPlace(GlyphPlace place)
 {
-    if (std::exchange(glyphPlace_, place) != place)
-        lookChanged(true);
+    if (std::exchange(glyphPlace_, place) == place)
+        return;
+    lookChanged(true);
+    emit glyphPlaceChanged(place);
 }
 
 QStyleOptionButton MarkupCheckBox::styleOption() const

@@ -24,7 +24,7 @@ MarkupLabel::MarkupLabel(QWidget* parent) : QWidget(parent), MarkupCaptionProper
 
 MarkupLabel::MarkupLabel(const QString& caption, QWidget* parent) : MarkupLabel(parent) { setCaption(caption); }
 
-void MarkupLabel::captionChanged() { setAccessibleName(markup().PlainText()); }
+void MarkupLabel::captionSet() { setAccessibleName(markup().PlainText()); }
 
 QSize MarkupLabel::sizeHint() const { return markup().Measure(0); }
 

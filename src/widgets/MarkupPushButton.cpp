@@ -82,7 +82,7 @@ MarkupPushButton::MarkupPushButton(const QString& caption, QWidget* parent) : Ma
 
 // Qt's text is the caption's text with its "&" marks: Qt takes the shortcut
 // from it, and screen readers read it (without the marks).
-void MarkupPushButton::captionChanged() { setText(markup().PrefixedText()); }
+void MarkupPushButton::captionSet() { setText(markup().PrefixedText()); }
 
 QStyleOptionButton MarkupPushButton::styleOption() const
 {

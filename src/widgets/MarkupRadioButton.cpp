@@ -21,25 +21,31 @@ MarkupRadioButton::MarkupRadioButton(QWidget* parent) : QRadioButton(parent), Ma
 MarkupRadioButton::MarkupRadioButton(const QString& caption, QWidget* parent) : MarkupRadioButton(parent) { setCaption(caption); }
 // Qt's text is the caption's text with its "&" marks: Qt takes the shortcut
 // from it, and screen readers read it (without the marks).
-void MarkupRadioButton::captionChanged() { setText(markup().PrefixedText()); }
+void MarkupRadioButton::captionSet() { setText(markup().PrefixedText()); }
 
 
 void MarkupRadioButton::setGlyphStyle(GlyphStyle style)
 {
-    if (std::exchange(glyphStyle_, style) != style)
-        lookChanged(true);
+    if (std::exchange(glyphStyle_, style) == style)
+        return;
+    lookChanged(true);
+    emit glyphStyleChanged(style);
 }
 
 void MarkupRadioButton::setGlyphSide(GlyphSide side)
 {
-    if (std::exchange(glyphSide_, side) != side)
-        lookChanged(true);
+    if (std::exchange(glyphSide_, side) == side)
+        return;
+    lookChanged(true);
+    emit glyphSideChanged(side);
 }
 
 void MarkupRadioButton::setGlyphPlace(GlyphPlace place)
 {
-    if (std::exchange(glyphPlace_, place) != place)
-        lookChanged(true);
+    if (std::exchange(glyphPlace_, place) == place)
+        return;
+    lookChanged(true);
+    emit glyphPlaceChanged(place);
 }
 
 QStyleOptionButton MarkupRadioButton::styleOption() const

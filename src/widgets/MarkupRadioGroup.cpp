@@ -22,10 +22,12 @@ MarkupRadioGroup::MarkupRadioGroup(const QString& caption, QWidget* parent) : Ma
 
 // Qt's style draws the title with the frame, as plain text; its "&" gives
 // the group's shortcut.
-void MarkupRadioGroup::captionChanged() { setTitle(markup().PrefixedText()); }
+void MarkupRadioGroup::captionSet() { setTitle(markup().PrefixedText()); }
 
 void MarkupRadioGroup::setItems(const QStringList& items)
 {
+    // The same items make new buttons too (as they always have), but are no change.
+    const bool changed = items != items_;
     items_ = items;
     qDeleteAll(buttons_);
     buttons_.clear();
@@ -44,6 +46,8 @@ void MarkupRadioGroup::setItems(const QStringList& items)
     currentIndex_ = std::min(wanted >= 0 ? wanted : previous, count() - 1);
     if (currentIndex_ >= 0)
         buttons_[currentIndex_]->setChecked(true); // buttonToggled sees the index already set
+    if (changed)
+        emit itemsChanged(items_);
     if (currentIndex_ != previous)
         emit currentIndexChanged(currentIndex_);
 }
@@ -85,8 +89,10 @@ void MarkupRadioGroup::buttonToggled(int id, bool checked)
 void MarkupRadioGroup::setColumns(int columns)
 {
     columns = std::max(1, columns);
-    if (std::exchange(columns_, columns) != columns)
-        arrange();
+    if (std::exchange(columns_, columns) == columns)
+        return;
+    arrange();
+    emit columnsChanged(columns);
 }
 
 void MarkupRadioGroup::arrange()
@@ -103,20 +109,26 @@ void MarkupRadioGroup::arrange()
 
 void MarkupRadioGroup::setGlyphStyle(GlyphStyle style)
 {
-    if (std::exchange(glyphStyle_, style) != style)
-        lookChanged(true);
+    if (std::exchange(glyphStyle_, style) == style)
+        return;
+    lookChanged(true);
+    emit glyphStyleChanged(style);
 }
 
 void MarkupRadioGroup::setGlyphSide(GlyphSide side)
 {
-    if (std::exchange(glyphSide_, side) != side)
-        lookChanged(true);
+    if (std::exchange(glyphSide_, side) == side)
+        return;
+    lookChanged(true);
+    emit glyphSideChanged(side);
 }
 
 void MarkupRadioGroup::setGlyphPlace(GlyphPlace place)
 {
-    if (std::exchange(glyphPlace_, place) != place)
-        lookChanged(true);
+    if (std::exchange(glyphPlace_, place) == place)
+        return;
+    lookChanged(true);
+    emit glyphPlaceChanged(place);
 }
 
 void MarkupRadioGroup::applyLook(MarkupRadioButton& button) const

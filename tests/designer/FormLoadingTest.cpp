@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QPluginLoader>
 #include <QUiLoader>
 #include <QWidget>
@@ -28,8 +30,9 @@ TEST(DesignerPlugin, OffersTheFiveWidgetClasses)
         EXPECT_TRUE(available.contains(QString::fromUtf8(name))) << name;
 }
 
-// What Designer's widget box shows: the group, and a new widget's form
-// fragment (well-formed, naming the class, with a caption to start from).
+// What Designer's widget box shows: the group, each class's own icon, and a
+// new widget's form fragment (well-formed, naming the class, with a caption
+// to start from).
 TEST(DesignerPlugin, EachWidgetComesWithAFormFragmentForDesigner)
 {
     const QDir folder(QStringLiteral(HTMLBTNS_DESIGNER_PLUGIN_DIR));
@@ -39,9 +42,15 @@ TEST(DesignerPlugin, EachWidgetComesWithAFormFragmentForDesigner)
     auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(plugin.instance());
     ASSERT_NE(collection, nullptr) << plugin.errorString().toStdString();
     ASSERT_EQ(collection->customWidgets().size(), 5);
+    QList<QImage> icons;
     for (QDesignerCustomWidgetInterface* widget : collection->customWidgets()) {
         SCOPED_TRACE(widget->name().toStdString());
         EXPECT_EQ(widget->group(), QStringLiteral("htmlbtns"));
+        const QIcon icon = widget->icon();
+        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(22, 22), QSize(44, 44)}));
+        const QImage picture = icon.pixmap(QSize(22, 22)).toImage();
+        EXPECT_FALSE(icons.contains(picture)) << "the same icon as another class";
+        icons.push_back(picture);
         EXPECT_TRUE(widget->includeFile().startsWith(QStringLiteral("htmlbtns/widgets/")));
         QXmlStreamReader xml(widget->domXml());
         QString className;

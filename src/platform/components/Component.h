@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Liveness.h"
 #include "Object.h"
 #include "Set.h"
@@ -27,7 +29,7 @@ using TComponentState = TSet<TComponentStateItem>;
 // outlive what it refers to.
 //
 // Owned components are created with new and belong to their owner from then on.
-class TComponent : public TPersistent {
+class HTMLBTNS_PLATFORM_EXPORT TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;

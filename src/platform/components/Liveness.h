@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include <memory>
 
 namespace htmlbtns {
@@ -13,7 +15,7 @@ namespace htmlbtns {
 //   Click();
 //   if (!alive)
 //       return;
-class TLiveness {
+class HTMLBTNS_PLATFORM_EXPORT TLiveness {
 public:
     TLiveness() = default;
     explicit operator bool() const { return !token_.expired(); }
@@ -27,7 +29,7 @@ private:
 
 // What an object holds to hand out TLiveness: alive until Expire, or until the
 // object (and so the token) is destroyed.
-class TLifeToken {
+class HTMLBTNS_PLATFORM_EXPORT TLifeToken {
 public:
     TLiveness Liveness() const { return TLiveness(token_); }
     void Expire() { token_.reset(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include <string>
 
 namespace htmlbtns {
@@ -11,7 +13,7 @@ struct TClassInfo;
 //
 //   static const TClassInfo& StaticClass();
 //   const TClassInfo& ClassType() const override { return StaticClass(); }
-class TObject {
+class HTMLBTNS_PLATFORM_EXPORT TObject {
 public:
     TObject() = default;
     TObject(const TObject&) = delete;
@@ -26,7 +28,7 @@ public:
 };
 
 // An object whose values can be copied from another and stored.
-class TPersistent : public TObject {
+class HTMLBTNS_PLATFORM_EXPORT TPersistent : public TObject {
 public:
     static const TClassInfo& StaticClass();
     const TClassInfo& ClassType() const override { return StaticClass(); }

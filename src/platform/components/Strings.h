@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Events.h"
 #include "Object.h"
 
@@ -11,7 +13,7 @@ namespace htmlbtns {
 
 // A list of strings that tells when it has changed. Changes made between
 // BeginUpdate and EndUpdate are told once, at the last EndUpdate.
-class TStrings : public TPersistent {
+class HTMLBTNS_PLATFORM_EXPORT TStrings : public TPersistent {
 public:
     static const TClassInfo& StaticClass();
     const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -54,7 +56,7 @@ private:
     bool changedWhileUpdating_ = false;
 };
 
-class TStringList : public TStrings {
+class HTMLBTNS_PLATFORM_EXPORT TStringList : public TStrings {
 public:
     TStringList() = default;
     explicit TStringList(std::vector<std::string> lines) : items_(std::move(lines)) {}

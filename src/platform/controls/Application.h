@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "platform/components/Component.h"
 
 #include <memory>
@@ -18,7 +20,7 @@ class TForm;
 //   application.Initialize();
 //   application.CreateForm(Form1);
 //   return application.Run();
-class TApplication : public TComponent {
+class HTMLBTNS_PLATFORM_EXPORT TApplication : public TComponent {
 public:
     TApplication();
     ~TApplication() override;

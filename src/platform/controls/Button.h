@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "CustomControl.h"
 
 namespace htmlbtns {
@@ -25,7 +27,7 @@ struct TOwnerDrawState {
 // Each time the focus moves in the window, every push button is told whether
 // it is now the one that Enter clicks (SetButtonStyle): the focused one, or,
 // while no push button has the focus, the one whose Default is set.
-class TButton : public TCustomControl {
+class HTMLBTNS_PLATFORM_EXPORT TButton : public TCustomControl {
 public:
     explicit TButton(TComponent* AOwner);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "ControlEvents.h"
 #include "ControlTypes.h"
 #include "Cursors.h"
@@ -49,7 +51,7 @@ struct TAccessibleLink {
 //
 // Font and colour follow the parent's while ParentFont and ParentColor are set;
 // setting Font or Color clears them.
-class TControl : public TComponent {
+class HTMLBTNS_PLATFORM_EXPORT TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;

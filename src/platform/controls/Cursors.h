@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "platform/streaming/Names.h"
 
 namespace htmlbtns {
@@ -27,6 +29,6 @@ constexpr TCursor crHelp = -20;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
-TIdentTable CursorIdents();
+HTMLBTNS_PLATFORM_EXPORT TIdentTable CursorIdents();
 
 } // namespace htmlbtns

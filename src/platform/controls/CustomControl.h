@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "WinControl.h"
 
 #include <memory>
@@ -12,7 +14,7 @@ class TCanvas;
 // A windowed control that draws itself in Paint. Between paints, Canvas gives
 // a canvas in the control's font for measuring and hit-testing what Paint would
 // draw; what is drawn on it is not shown.
-class TCustomControl : public TWinControl {
+class HTMLBTNS_PLATFORM_EXPORT TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "WinControl.h"
 
 #include <string>
@@ -38,7 +40,7 @@ inline std::span<const char* const> EnumNames(TPosition)
 // the screen unless Position centres it when it is first shown. A window with a
 // single, dialog or no border cannot be resized by the user. Closing the main
 // window ends the application's message loop.
-class TForm : public TWinControl {
+class HTMLBTNS_PLATFORM_EXPORT TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "CustomControl.h"
 
 #include <string>
@@ -8,7 +10,7 @@ namespace htmlbtns {
 
 // A frame around a group of controls with a plain-text caption at its top edge,
 // both drawn by the application's style. The caption is the control's Text.
-class TCustomGroupBox : public TCustomControl {
+class HTMLBTNS_PLATFORM_EXPORT TCustomGroupBox : public TCustomControl {
 public:
     explicit TCustomGroupBox(TComponent* AOwner);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Control.h"
 
 #include <vector>
@@ -22,7 +24,7 @@ namespace htmlbtns {
 // the window's accelerators (DialogChar, when the control takes no text or Alt
 // is held) or KeyPress; KeyUp on release. Tab, and the arrow keys unless the
 // control wants them, go to the window first and reach no KeyDown.
-class TWinControl : public TControl {
+class HTMLBTNS_PLATFORM_EXPORT TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;

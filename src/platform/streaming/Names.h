@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,17 +27,17 @@ struct TIdentName {
 using TIdentTable = std::span<const TIdentName>;
 
 // Index of name in names (letter case ignored), or -1.
-int IndexOfName(TEnumNames names, std::string_view name);
+HTMLBTNS_PLATFORM_EXPORT int IndexOfName(TEnumNames names, std::string_view name);
 // The name of value, or its number when it has none.
-std::string NameAt(TEnumNames names, int value);
+HTMLBTNS_PLATFORM_EXPORT std::string NameAt(TEnumNames names, int value);
 // "a, b or c", for messages.
-std::string JoinNames(TEnumNames names);
+HTMLBTNS_PLATFORM_EXPORT std::string JoinNames(TEnumNames names);
 
-const TIdentName* FindIdent(TIdentTable table, int value);
-const TIdentName* FindIdent(TIdentTable table, std::string_view name);
+HTMLBTNS_PLATFORM_EXPORT const TIdentName* FindIdent(TIdentTable table, int value);
+HTMLBTNS_PLATFORM_EXPORT const TIdentName* FindIdent(TIdentTable table, std::string_view name);
 
 // The colour names written in descriptions: clBlack ... clWhite, clNone,
 // clDefault and the system colours clScrollBar ... clInfoBk.
-TIdentTable ColorIdents();
+HTMLBTNS_PLATFORM_EXPORT TIdentTable ColorIdents();
 
 } // namespace htmlbtns

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/widgets_export.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
@@ -12,28 +14,32 @@ namespace htmlbtns {
 
 class TPictureContainer;
 
-// Named pictures that captions show with <IMG src="name">: one set can serve
-// many widgets (set it as their `pictures`); they repaint when it changes.
-// Names are matched without regard to ASCII case.
-class MarkupPictures : public QObject {
+/// Named pictures that captions show with `<IMG src="name">`: one set can serve
+/// many widgets (set it as their `pictures`); they repaint when it changes.
+/// Names are matched without regard to ASCII case.
+class HTMLBTNS_WIDGETS_EXPORT MarkupPictures : public QObject {
     Q_OBJECT
 
 public:
+    /// An empty set.
     explicit MarkupPictures(QObject* parent = nullptr);
     ~MarkupPictures() override;
 
-    // Adds or replaces the picture of that name from an image file's bytes
-    // (PNG, GIF with its frames, JPEG, BMP, ICO); false when they do not decode.
+    /// Adds or replaces the picture of that name from an image file's bytes
+    /// (PNG, GIF with its frames, JPEG, BMP, ICO); false when they do not decode.
     bool setPictureData(const QString& name, const QByteArray& fileBytes);
-    // Adds or replaces the picture of that name (stored as PNG).
+    /// Adds or replaces the picture of that name (stored as PNG).
     bool setPicture(const QString& name, const QImage& image);
+    /// Removes the picture of that name, if there is one.
     void removePicture(const QString& name);
+    /// The names of the pictures.
     QStringList names() const;
 
-    // The container the markup engine draws from.
+    /// The container the markup engine draws from.
     TPictureContainer* container() const { return container_.get(); }
 
 signals:
+    /// A picture was added, replaced or removed: the widgets that show these repaint.
     void changed();
 
 private:

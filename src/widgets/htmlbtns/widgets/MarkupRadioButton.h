@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/widgets_export.h>
+
 #include "htmlbtns/widgets/MarkupCaption.h"
 
 #include <QRadioButton>
@@ -7,61 +9,119 @@
 
 namespace htmlbtns {
 
-// A Qt radio button whose caption is markup: Qt's own button behaviour (groups,
-// shortcuts from the caption's "&", signals, style sheets), the glyph and the
-// caption drawn by the library, anchors in the caption clickable.
-class MarkupRadioButton : public QRadioButton, public MarkupCaptionProperties, public MarkupGlyph {
+/// A Qt radio button whose caption is markup: Qt's own button behaviour (groups,
+/// shortcuts from the caption's "&", signals, style sheets), the glyph and the
+/// caption drawn by the library, anchors in the caption clickable.
+class HTMLBTNS_WIDGETS_EXPORT MarkupRadioButton : public QRadioButton, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle)
-    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide)
-    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace)
-    Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis)
-    Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor)
-    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
-    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset)
-    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures DESIGNABLE false)
-    // Chosen by the program, for captions that it did not write: not offered in Designer.
-    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources
+    /// The caption: markup measured, drawn and hit-tested by the engine (see the README for the tags).
+    Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
+    /// The glyph's look: Classic (the style's own), Borland, Flat or Orlix.
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle NOTIFY glyphStyleChanged)
+    /// Which side of the caption the glyph stands on (mirrored right to left).
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide NOTIFY glyphSideChanged)
+    /// Where the glyph stands beside a caption of several lines: Top, Center or Bottom.
+    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace NOTIFY glyphPlaceChanged)
+    /// Lines that do not fit end in an ellipsis instead of wrapping.
+    Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis NOTIFY ellipsisChanged)
+    /// The colour of anchors; invalid (the default) takes the palette's link colour.
+    Q_PROPERTY(QColor anchorColor READ anchorColor WRITE setAnchorColor NOTIFY anchorColorChanged)
+    /// The colour of `<SHADOW>` text's shadow.
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
+    /// How far (pixels right and down) `<SHADOW>` text's shadow lies.
+    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
+    /// The named pictures of `<IMG src="name">`; not owned, forgotten when destroyed.
+    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
+    /// Where the caption's pictures may come from; pictures from elsewhere take no room.
+    /// Chosen by the program, for captions that it did not write: not offered in Designer.
+    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
             DESIGNABLE false)
-    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses)
-    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
+    /// Web and mail anchors are opened on the desktop (safely) when clicked.
+    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged)
+    /// As QLabel's: whether the mouse and the keyboard (Tab, Enter) follow anchors.
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags NOTIFY textInteractionFlagsChanged)
 
 public:
+    /// A widget with no caption.
     explicit MarkupRadioButton(QWidget* parent = nullptr);
+    /// A widget with the caption given.
     explicit MarkupRadioButton(const QString& caption, QWidget* parent = nullptr);
 
+    /// @name glyphStyle
+    ///@{
+
+    /// The glyph's look: Classic (the style's own), Borland, Flat or Orlix.
     GlyphStyle glyphStyle() const { return glyphStyle_; }
     void setGlyphStyle(GlyphStyle style);
+    ///@}
+    /// @name glyphSide
+    ///@{
+
+    /// Which side of the caption the glyph stands on (mirrored right to left).
     GlyphSide glyphSide() const { return glyphSide_; }
     void setGlyphSide(GlyphSide side);
+    ///@}
+    /// @name glyphPlace
+    ///@{
+
+    /// Where the glyph stands beside a caption of several lines: Top, Center or Bottom.
     GlyphPlace glyphPlace() const { return glyphPlace_; }
     void setGlyphPlace(GlyphPlace place);
+    ///@}
 
+    /// @name Reimplemented from Qt
+    ///@{
+
+    /// Qt's widget interface, reimplemented for the markup caption.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    ///@}
 
 signals:
+    /// @name Change signals
+    ///@{
+
+    /// Each property's change signal (its NOTIFY), emitted once per change with the new value.
+    void captionChanged(const QString& caption);
+    void glyphStyleChanged(htmlbtns::MarkupGlyph::GlyphStyle style);
+    void glyphSideChanged(htmlbtns::MarkupGlyph::GlyphSide side);
+    void glyphPlaceChanged(htmlbtns::MarkupGlyph::GlyphPlace place);
+    void ellipsisChanged(bool ellipsis);
+    void anchorColorChanged(const QColor& color);
+    void shadowColorChanged(const QColor& color);
+    void shadowOffsetChanged(int offset);
+    void picturesChanged(htmlbtns::MarkupPictures* pictures);
+    void pictureSourcesChanged(htmlbtns::MarkupPictureSource::Sources sources);
+    void openWebAddressesChanged(bool open);
+    void textInteractionFlagsChanged(Qt::TextInteractionFlags flags);
+    ///@}
+    /// An anchor of the caption was clicked (or opened with the keyboard): its target.
     void anchorClicked(const QString& anchor);
+    /// The mouse came onto an anchor (its target) or left it (an empty string).
     void anchorHovered(const QString& anchor);
 
 protected:
+    /// @name Reimplemented from Qt
+    ///@{
+
+    /// Qt's widget interface, reimplemented for the markup caption.
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    // With keyboard links, Tab and Shift+Tab walk the anchors first.
+    /// With keyboard links, Tab and Shift+Tab walk the anchors first.
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
-    void captionChanged() override;
+    void captionSet() override;
+    ///@}
 
 private:
-    // Qt's option for the button (its text first taken as the caption when a
-    // program set it through QAbstractButton::setText).
+    /// Qt's option for the button (its text first taken as the caption when a
+    /// program set it through QAbstractButton::setText).
     QStyleOptionButton styleOption() const;
     QRect captionRect() const;
 
