@@ -9,6 +9,7 @@
 #include "platform/QtText.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -185,6 +186,13 @@ void TControlWidget::focusInEvent(QFocusEvent* event)
 
 void TControlWidget::KeyPressed(const QKeyEvent& event)
 {
+    // The context-menu key asks for the menu where the control is.
+    if (event.key() == Qt::Key_Menu && !event.isAutoRepeat()) {
+        const QPoint at = rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event.modifiers());
+        QCoreApplication::sendEvent(this, &menuEvent);
+        return;
+    }
     if (auto* win = dynamic_cast<TWinControl*>(control_))
         win->WidgetKeyDown(VirtualKeyOf(event.key()), ShiftOf(event.modifiers(), Qt::NoButton), TypedChar(event));
 }
