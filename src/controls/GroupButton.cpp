@@ -15,6 +15,8 @@ TGroupButton::TGroupButton(TCustomHTMLRadioGroup* group) : THTMLRadioButton(grou
     group_.buttons_.push_back(this);
     SetVisible(false);
     SetEnabled(group_.Enabled());
+    // Its own ShowHint, off: the buttons show no hints.
+    SetParentShowHint(false);
     OnClick = [this](TObject* sender) { group_.ButtonClick(sender); };
     SetParent(&group_);
 }

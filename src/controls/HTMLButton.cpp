@@ -5,6 +5,7 @@
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/controls/Menus.h"
 #include "platform/streaming/ClassBuilder.h"
 #include "platform/streaming/FontClass.h"
 
@@ -17,14 +18,22 @@ const TClassInfo& THTMLButton::StaticClass()
         .Bool("Cancel", &T::Cancel, &T::SetCancel, false)
         .String("Caption", &T::Caption, &T::SetCaption)
         .Bool("Default", &T::Default, &T::SetDefault, false)
+        .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
+        .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
         .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
         .Object("Font", &T::Font, &T::SetFont).StoredIf(&T::IsFontStored)
         .Int("ModalResult", &T::ModalResult, &T::SetModalResult, 0)
         .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
+        .Bool("ParentShowHint", &T::ParentShowHint, &T::SetParentShowHint, true)
+        .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
+        .Bool("ShowHint", &T::ShowHint, &T::SetShowHint).StoredIf(&T::IsShowHintStored)
         .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
         .Bool("TabStop", &T::TabStop, &T::SetTabStop, true)
         .Bool("Visible", &T::Visible, &T::SetVisible, true)
         .Event("OnClick", &T::OnClick)
+        .Event("OnDragDrop", &T::OnDragDrop)
+        .Event("OnDragOver", &T::OnDragOver)
+        .Event("OnEndDrag", &T::OnEndDrag)
         .Event("OnEnter", &T::OnEnter)
         .Event("OnExit", &T::OnExit)
         .Event("OnKeyDown", &T::OnKeyDown)
@@ -33,6 +42,7 @@ const TClassInfo& THTMLButton::StaticClass()
         .Event("OnMouseDown", &T::OnMouseDown)
         .Event("OnMouseMove", &T::OnMouseMove)
         .Event("OnMouseUp", &T::OnMouseUp)
+        .Event("OnStartDrag", &T::OnStartDrag)
         .Color("Color", &T::Color, &T::SetColor, clBtnFace)
         .Color("DownColor", &T::DownColor, &T::SetDownColor, clBtnFace)
         .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis, false)

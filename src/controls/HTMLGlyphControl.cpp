@@ -6,6 +6,7 @@
 #include "pictures/PictureContainer.h"
 #include "platform/TextFormat.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/controls/Menus.h"
 #include "platform/streaming/ClassBuilder.h"
 #include "platform/streaming/FontClass.h"
 
@@ -26,6 +27,8 @@ const TClassInfo& TCustomHTMLGlyphControl::StaticClass()
         // its parent, and so the parent's colour, before it reads the colour.
         .Color("Color", &T::Color, &T::SetColor).StoredIf(&T::IsColorStored)
         .Bool("Down", &T::Down, &T::SetDown, false)
+        .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
+        .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
         .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis, false)
         .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
         .Object("Font", &T::Font, &T::SetFont).StoredIf(&T::IsFontStored)
@@ -33,9 +36,11 @@ const TClassInfo& TCustomHTMLGlyphControl::StaticClass()
         .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
         .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
         .Reference("PictureContainer", &T::PictureContainer, &T::SetPictureContainer)
+        .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
         .Bool("ReturnIsTab", &T::ReturnIsTab, &T::SetReturnIsTab).StoredAlways()
         .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor, clGray)
         .Int("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset, 1)
+        .Bool("ShowHint", &T::ShowHint, &T::SetShowHint).StoredIf(&T::IsShowHintStored)
         .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
         .Bool("TabStop", &T::TabStop, &T::SetTabStop, false)
         .Color("URLColor", &T::URLColor, &T::SetURLColor, clBlue)
@@ -43,6 +48,9 @@ const TClassInfo& TCustomHTMLGlyphControl::StaticClass()
         .Event("OnAnchorEnter", &T::OnAnchorEnter)
         .Event("OnAnchorExit", &T::OnAnchorExit)
         .Event("OnClick", &T::OnClick)
+        .Event("OnDragDrop", &T::OnDragDrop)
+        .Event("OnDragOver", &T::OnDragOver)
+        .Event("OnEndDrag", &T::OnEndDrag)
         .Event("OnKeyDown", &T::OnKeyDown)
         .Event("OnKeyPress", &T::OnKeyPress)
         .Event("OnKeyUp", &T::OnKeyUp)

@@ -6,6 +6,7 @@
 #include "pictures/PictureContainer.h"
 #include "platform/Canvas.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/controls/Menus.h"
 #include "platform/streaming/ClassBuilder.h"
 #include "platform/streaming/FontClass.h"
 
@@ -34,21 +35,33 @@ const TClassInfo& THTMLRadioGroup::StaticClass()
 {
     using T = THTMLRadioGroup;
     static const TClassInfo info = TClassBuilder<T, TCustomHTMLRadioGroup>("THTMLRadioGroup")
+        .Enum("Align", &T::Align, &T::SetAlign, alNone)
         .String("Caption", &T::Caption, &T::SetCaption, "")
         .Color("Color", &T::Color, &T::SetColor).StoredIf(&T::IsColorStored)
         .Int("Columns", &T::Columns, &T::SetColumns, 1)
+        .Bool("Ctl3D", &T::Ctl3D, &T::SetCtl3D).StoredIf(&T::IsCtl3DStored)
+        .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
+        .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
         .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
         .Object("Font", &T::Font, &T::SetFont).StoredIf(&T::IsFontStored)
         .Int("ItemIndex", &T::ItemIndex, &T::SetItemIndex, -1)
         .Strings("Items", [](T& t) -> TStrings& { return t.Items(); }, &T::SetItems)
         .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
+        .Bool("ParentCtl3D", &T::ParentCtl3D, &T::SetParentCtl3D, true)
         .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
+        .Bool("ParentShowHint", &T::ParentShowHint, &T::SetParentShowHint, true)
+        .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
+        .Bool("ShowHint", &T::ShowHint, &T::SetShowHint).StoredIf(&T::IsShowHintStored)
         .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
         .Bool("TabStop", &T::TabStop, &T::SetTabStop, false)
         .Bool("Visible", &T::Visible, &T::SetVisible, true)
         .Event("OnClick", &T::OnClick)
+        .Event("OnDragDrop", &T::OnDragDrop)
+        .Event("OnDragOver", &T::OnDragOver)
+        .Event("OnEndDrag", &T::OnEndDrag)
         .Event("OnEnter", &T::OnEnter)
         .Event("OnExit", &T::OnExit)
+        .Event("OnStartDrag", &T::OnStartDrag)
         .Build();
     return info;
 }

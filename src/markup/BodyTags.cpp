@@ -65,11 +65,29 @@ void Indent(LineLayout& l)
     if (!n)
         return;
     const int x = std::min(*n, kMaxIndentPixels);
-    if (l.Line.LineWidth < x) {
-        l.Line.LineWidth = x;
-        // The drawing pass counts no text in LineWidth: text already drawn there
+    const int at = l.Ctx.In.Bounds.Left + x;
+    switch (l.Pass) {
+    case LinePass::Layout:
+        if (l.Line.LineWidth < x) {
+            l.Line.LineWidth = x;
+            l.TextRect.Left = at;
+        }
+        break;
+    case LinePass::HitTest:
+        // The line starts where its alignment puts it, and the hit test places
+        // text by the width from there: the indent counts from the same edge
+        // as where the text is drawn.
+        if (l.LineRect.Left + l.Line.LineWidth < at)
+            l.Line.LineWidth = at - l.LineRect.Left;
+        break;
+    case LinePass::Draw:
+        // The drawing pass counts no text in LineWidth: text already drawn
         // keeps the position from moving left.
-        l.TextRect.Left = l.Measuring ? l.Ctx.In.Bounds.Left + x : std::max(l.TextRect.Left, l.Ctx.In.Bounds.Left + x);
+        if (l.Line.LineWidth < x) {
+            l.Line.LineWidth = x;
+            l.TextRect.Left = std::max(l.TextRect.Left, at);
+        }
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "RetainedLayout.h"
 
 #include "pictures/HTMLPictureCache.h"
+#include "pictures/PictureFiles.h"
 #include "pictures/PictureContainer.h"
 #include "platform/Rounding.h"
 #include "platform/components/Exceptions.h"
@@ -73,6 +74,10 @@ void ListImage(LineLayout& l, ImageTag& img)
 void SystemIcon(LineLayout& l, ImageTag& img, bool large)
 {
     img.Src.erase(0, std::min<std::size_t>(5, img.Src.size()));
+    // The source arrives upper-cased; the desktop's paths are written in any case.
+    if (!SystemIconIndex(img.Src))
+        if (const std::optional<std::string> path = FindPathIgnoringCase(img.Src))
+            img.Src = *path;
     TPoint size;
     DrawSystemIcon(l.Canvas, l.TextRect.Left, l.TextRect.Top, img.Src, large, !l.Measuring, l.Ctx.In.ScaleImages,
         l.Ctx.In.ImageScale, size);
@@ -103,9 +108,29 @@ void DrawPicture(LineLayout& l, THTMLPicture& pic, const ImageTag& img)
         l.Canvas.Rectangle(left, top, left + pic.DisplayWidth(), top + pic.DisplayHeight());
     }
     // The decoder gives a frame either alone, to be placed at its offset, or
-    // already placed on the animation's screen.
+    // already placed on the animation's screen, which it fills around the
+    // frame with the file's own background colour: only the frame is drawn.
     const bool placed = pic.Width() == pic.DisplayWidth() && pic.Height() == pic.DisplayHeight();
-    l.Canvas.Draw(left + (placed ? 0 : pic.FrameLeft()), top + (placed ? 0 : pic.FrameTop()), pic);
+    if (!placed) {
+        l.Canvas.Draw(left + pic.FrameLeft(), top + pic.FrameTop(), pic);
+        return;
+    }
+    const TRect frame{left + pic.FrameLeft(), top + pic.FrameTop(), left + pic.FrameLeft() + pic.FrameWidth(),
+        top + pic.FrameTop() + pic.FrameHeight()};
+    if (pic.FrameCount() <= 1 || frame.IsEmpty()) {
+        l.Canvas.Draw(left, top, pic);
+        return;
+    }
+    const bool hadClip = l.Canvas.HasClip();
+    const TRect clip = l.Canvas.ClipRect();
+    l.Canvas.SetClipRect(hadClip ? TRect{std::max(clip.Left, frame.Left), std::max(clip.Top, frame.Top),
+                                        std::min(clip.Right, frame.Right), std::min(clip.Bottom, frame.Bottom)}
+                                  : frame);
+    l.Canvas.Draw(left, top, pic);
+    if (hadClip)
+        l.Canvas.SetClipRect(clip);
+    else
+        l.Canvas.RemoveClip();
 }
 
 // A container picture, a cached "://" picture.

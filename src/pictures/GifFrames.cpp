@@ -68,6 +68,8 @@ TGifFrame SelectGifFrame(std::span<const std::uint8_t> data, int frame)
         if (frame == next) {
             result.Left = ReadU16(data, p + 9, result.Left);
             result.Top = ReadU16(data, p + 11, result.Top);
+            result.Width = ReadU16(data, p + 13);
+            result.Height = ReadU16(data, p + 15);
         }
         ++next;
         keeping = frame < next;

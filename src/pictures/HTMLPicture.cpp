@@ -88,7 +88,7 @@ void THTMLPicture::ForgetDecoded()
 // that is no animation shows all of itself in every frame, until it is replaced.
 void THTMLPicture::DecodeData()
 {
-    frameLeft_ = frameTop_ = screenWidth_ = screenHeight_ = 0;
+    frameLeft_ = frameTop_ = frameWidth_ = frameHeight_ = screenWidth_ = screenHeight_ = 0;
     if (!IsGIF(imageData_) || FrameCount() <= 0) {
         if (!decodedWhole_) {
             ForgetDecoded();
@@ -103,6 +103,8 @@ void THTMLPicture::DecodeData()
             TGifFrame f = SelectGifFrame(imageData_, frame_);
             frameLeft_ = f.Left;
             frameTop_ = f.Top;
+            frameWidth_ = f.Width;
+            frameHeight_ = f.Height;
             selected = std::move(f.Bytes);
         } catch (const std::bad_alloc&) {
             throw Exception(kAllocateError);

@@ -65,6 +65,8 @@ public:
     int FrameCount();
     std::uint16_t FrameLeft() const { return frameLeft_; }
     std::uint16_t FrameTop() const { return frameTop_; }
+    std::uint16_t FrameWidth() const { return frameWidth_; }
+    std::uint16_t FrameHeight() const { return frameHeight_; }
     std::uint16_t ScreenWidth() const { return screenWidth_; }
     std::uint16_t ScreenHeight() const { return screenHeight_; }
     // The size the markup engine gives the picture: the GIF screen, else the image.
@@ -117,6 +119,8 @@ private:
     int frameCount_ = -1; // -1: not counted for the bytes held
     std::uint16_t frameLeft_ = 0;
     std::uint16_t frameTop_ = 0;
+    std::uint16_t frameWidth_ = 0;
+    std::uint16_t frameHeight_ = 0;
     std::uint16_t screenWidth_ = 0;
     std::uint16_t screenHeight_ = 0;
     TChangeStamp stamp_;

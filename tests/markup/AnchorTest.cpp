@@ -241,3 +241,30 @@ TEST_F(AnchorTest, FocusRectangleOfAWrappedAnchorHasOnePiecePerLine)
 
 } // namespace
 } // namespace htmlbtns
+
+namespace htmlbtns {
+namespace {
+
+// An indent on an aligned line moves the text where the line's alignment puts
+// it; the hit test finds the anchor where it is drawn and nowhere else.
+TEST_F(AnchorTest, AnIndentedAnchorOnAnAlignedLineIsHitWhereItIsDrawn)
+{
+    for (const char* align : {"center", "right"}) {
+        const std::string caption =
+            std::string("<P align=\"") + align + "\"><IND x=\"20\"><A href=\"t\">xx</A>";
+        SCOPED_TRACE(caption);
+        canvas.FillRect({0, 0, 300, 100});
+        MarkupRequest paint;
+        paint.Bounds = {0, 0, 200, 100};
+        DrawMarkup(canvas, caption, paint);
+        const TRect ink = InkBounds(bitmap, {0, 0, 300, 100});
+        ASSERT_LT(ink.Left, ink.Right);
+        const int y = LineHeight() / 2;
+        EXPECT_TRUE(HitTest(caption, (ink.Left + ink.Right) / 2, y, paint.Bounds).AnchorHit);
+        EXPECT_FALSE(HitTest(caption, ink.Left - 15, y, paint.Bounds).AnchorHit);
+        EXPECT_FALSE(HitTest(caption, ink.Right + 15, y, paint.Bounds).AnchorHit);
+    }
+}
+
+} // namespace
+} // namespace htmlbtns

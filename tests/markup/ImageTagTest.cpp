@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace htmlbtns {
 namespace {
@@ -227,7 +229,8 @@ TEST_F(ImageTagTest, AnAnimatedPictureShowsItsFrameAtItsOffsetOverTheBackground)
     DrawMarkup(canvas, "<IMG src=\"ANIM\">", pictures.Request({0, 0, 300, 100}));
     const auto isYellow = [](TColor c) { return c == clYellow; };
     EXPECT_EQ(Ink(IsGreen), (TRect{6, 6, 16, 16}));
-    EXPECT_EQ(Count({0, 0, 300, 100}, isYellow), 300 * 100 - 30 * 20); // the whole screen, nothing more
+    // Around the frame the caption's background shows, not the GIF's own.
+    EXPECT_EQ(Count({0, 0, 300, 100}, isYellow), 300 * 100 - 10 * 10);
     EXPECT_EQ(Measure("<IMG src=\"ANIM\">").MeasuredWidth, 30);
 }
 
@@ -269,6 +272,35 @@ TEST_F(ImageTagTest, PictureSourcesLeftOutTakeNoRoom)
         request.PictureSources = psAllPictureSources & ~c.Source;
         EXPECT_EQ(DrawMarkup(canvas, caption, request).MeasuredWidth, bare);
     }
+}
+
+} // namespace
+} // namespace htmlbtns::testing
+
+namespace htmlbtns::testing {
+namespace {
+
+// Sources are matched upper-cased, while the desktop's folders are written in
+// any case: an existing folder shows the folder icon however it is spelt.
+TEST_F(ImageTagTest, ADesktopIconOfAFolderWrittenInLowerCaseIsTheFolderIcon)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("htmlbtns-icons-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    struct RemoveFolder {
+        fs::path Path;
+        ~RemoveFolder() { std::filesystem::remove(Path); }
+    } removeFolder{folder};
+    if (Measure("<IMG src=\"SSYS:3\">").MeasuredWidth == 0)
+        GTEST_SKIP() << "no icon theme";
+    const auto drawn = [this](const std::string& src) {
+        Paint("<IMG src=\"" + src + "\">");
+        return bitmap.Image().copy(0, 0, 40, 40);
+    };
+    const QImage folderIcon = drawn("SSYS:3");
+    ASSERT_FALSE(drawn("SSYS:0") == folderIcon);
+    EXPECT_TRUE(drawn("SSYS:" + folder.string()) == folderIcon);
+    EXPECT_TRUE(drawn("sSys:" + folder.string()) == folderIcon);
 }
 
 } // namespace

@@ -98,11 +98,18 @@ TEST_F(ListBodyTagsTest, IndentTakesOnlyAWholeNumberAndNeverMovesLeft)
         SCOPED_TRACE(c.Markup);
         EXPECT_EQ(Measure(c.Markup).MeasuredWidth, c.Width);
     }
+    // Drawn, an indent past the text moves it right by the indent; one that the
+    // text has passed leaves it exactly where it would be without the tag.
+    const TRect whole{0, 0, 300, 100};
+    Paint("a");
+    const TRect plain = InkBounds(bitmap, whole);
     Paint("<IND x=\"40\">a");
-    EXPECT_GE(InkBounds(bitmap, {0, 0, 300, 100}).Left, 40);
+    EXPECT_EQ(InkBounds(bitmap, whole), (TRect{plain.Left + 39, plain.Top, plain.Right + 39, plain.Bottom}));
+    Paint("aaaaaaaaaab");
+    const TRect unmoved = InkBounds(bitmap, whole);
+    ASSERT_LT(unmoved.Left, unmoved.Right);
     Paint("aaaaaaaaaa<IND x=\"5\">b");
-    EXPECT_EQ(Count({0, 0, 300, 100}, IsInk) > 0, true);
-    EXPECT_GE(InkBounds(bitmap, {1 + wide, 0, 300, 100}).Left, 1 + wide);
+    EXPECT_EQ(InkBounds(bitmap, whole), unmoved);
 }
 
 TEST_F(ListBodyTagsTest, ARuleIsOnePixelBelowItsLineAndEndsIt)

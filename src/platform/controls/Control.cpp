@@ -2,6 +2,8 @@
 
 #include "ControlAccessible.h"
 #include "ControlWidget.h"
+#include "DragSession.h"
+#include "Menus.h"
 #include "WinControl.h"
 
 #include "platform/Canvas.h"
@@ -9,6 +11,8 @@
 #include "platform/streaming/FontClass.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QCursor>
 #include <QPainter>
 #include <QRegion>
 
@@ -42,6 +46,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), widget_(new TContro
 TControl::~TControl()
 {
     Destroying();
+    TDragSession::ControlGone(*this);
     SetMouseCapture(false);
     if (parent_)
         parent_->RemoveControl(this);
@@ -63,6 +68,65 @@ void TControl::SetBounds(int left, int top, int width, int height)
     height_ = height;
     ApplyBounds();
     BoundsChanged();
+    // A parent keeps its aligned children in place; an aligned child that
+    // changed its size along its edge moves its siblings.
+    if (auto* self = dynamic_cast<TWinControl*>(this))
+        self->AlignControls();
+    if (align_ != alNone && parent_)
+        parent_->AlignControls();
+}
+
+void TControl::SetAlign(TAlign value)
+{
+    if (value == align_)
+        return;
+    align_ = value;
+    if (parent_)
+        parent_->AlignControls();
+}
+
+bool TControl::ShowHint() const { return parentShowHint_ && parent_ ? parent_->ShowHint() : showHint_; }
+
+void TControl::SetShowHint(bool value)
+{
+    showHint_ = value;
+    parentShowHint_ = false;
+}
+
+void TControl::SetParentShowHint(bool value)
+{
+    if (value == parentShowHint_)
+        return;
+    // Let go of the parent's value keeping it: nothing shows differently yet.
+    if (!value)
+        showHint_ = ShowHint();
+    parentShowHint_ = value;
+}
+
+std::string TControl::ShownHint() const
+{
+    if (!ShowHint())
+        return {};
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->hint_.empty())
+            return c->hint_.substr(0, c->hint_.find('|'));
+    return {};
+}
+
+void TControl::SetPopupMenu(TPopupMenu* value)
+{
+    if (value == popupMenu_)
+        return;
+    if (popupMenu_)
+        popupMenu_->RemoveFreeNotification(this);
+    popupMenu_ = Referred(value);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == popupMenu_)
+        popupMenu_ = nullptr;
 }
 
 void TControl::ApplyBounds()
@@ -175,7 +239,6 @@ void TControl::SetMouseCapture(bool value)
     }
 }
 
-namespace {
 Qt::CursorShape CursorShape(TCursor cursor)
 {
     struct Entry {
@@ -196,7 +259,6 @@ Qt::CursorShape CursorShape(TCursor cursor)
             return e.Shape;
     return Qt::ArrowCursor;
 }
-} // namespace
 
 void TControl::SetCursor(TCursor value)
 {
@@ -333,5 +395,40 @@ void TControl::WidgetMouseUp(TMouseButton button, TShiftState shift, int x, int 
     }
     MouseUp(button, shift, x, y);
 }
+
+} // namespace htmlbtns
+
+namespace htmlbtns {
+
+void TControl::BeginDrag(bool immediate, int threshold)
+{
+    // A button held now was pressed where the drag starts.
+    const QPoint start = QApplication::mouseButtons() != Qt::NoButton ? LastPressPosition() : QCursor::pos();
+    TDragSession::Begin(*this, start, immediate, threshold);
+}
+
+void TControl::EndDrag(bool drop)
+{
+    if (Dragging())
+        TDragSession::Current()->End(drop);
+}
+
+bool TControl::Dragging() const
+{
+    const TDragSession* session = TDragSession::Current();
+    return session && &session->Source() == this;
+}
+
+void TControl::DoStartDrag(TObject*& dragObject) { OnStartDrag(this, dragObject); }
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept)
+{
+    accept = static_cast<bool>(OnDragOver);
+    OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::DragDrop(TObject* source, int x, int y) { OnDragDrop(this, source, x, y); }
+
+void TControl::DoEndDrag(TObject* target, int x, int y) { OnEndDrag(this, target, x, y); }
 
 } // namespace htmlbtns

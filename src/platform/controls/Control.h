@@ -23,6 +23,8 @@ namespace htmlbtns {
 
 class TCanvas;
 class TControlWidget;
+class TDragSession;
+class TPopupMenu;
 class TWinControl;
 
 // What a control tells assistive technology it is.
@@ -99,8 +101,48 @@ public:
     bool IsFontStored() const { return !parentFont_; }
     bool IsColorStored() const { return !parentColor_; }
 
+    // Hints: with ShowHint on, the short part of Hint (before a "|") shows as a
+    // tooltip while the mouse rests over the control; an empty Hint shows the
+    // nearest parent's. While ParentShowHint is set, ShowHint is the parent's;
+    // setting ShowHint clears it. A window's ShowHint starts the chain.
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& value) { hint_ = value; }
+    bool ShowHint() const;
+    void SetShowHint(bool value);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool value);
+    bool IsShowHintStored() const { return !parentShowHint_; }
+    // The tooltip this control shows now: empty when it shows none.
+    std::string ShownHint() const;
+
+    // The menu a right click or the context-menu key shows over the control;
+    // without one, the parent's shows. Cleared when the menu is destroyed.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* value);
+
+    // Drag and drop within a window. With DragMode dmAutomatic a left press
+    // starts a drag (which then begins once the pointer moves past Qt's drag
+    // distance) in place of the control's own press and click; otherwise only
+    // BeginDrag does. While dragging, the control under the pointer hears
+    // DragOver and the pointer shows DragCursor where it accepts, crNoDrop
+    // elsewhere; a release over an accepting control drops there (DragDrop),
+    // and the dragged control hears DoEndDrag however the drag ends.
+    TDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TDragMode value) { dragMode_ = value; }
+    TCursor DragCursor() const { return dragCursor_; }
+    void SetDragCursor(TCursor value) { dragCursor_ = value; }
+    // Starts a drag of this control: at once, or once the pointer has moved
+    // threshold pixels (Qt's drag distance when negative).
+    void BeginDrag(bool immediate, int threshold = -1);
+    // Ends this control's drag, dropping where the pointer is when drop is set.
+    void EndDrag(bool drop);
+    bool Dragging() const;
+
+    // Where the control keeps itself in its parent's client area: along an
+    // edge (taking that edge's full length) or over all of what the other
+    // aligned controls leave. The parent places it again when either resizes.
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign value);
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int value) { helpContext_ = value; }
 
@@ -133,6 +175,10 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDrag;
 
     // What assistive technology is told: the role, the name and, for check boxes
     // and radio buttons, the check state. The name is Text unless overridden.
@@ -172,6 +218,13 @@ protected:
     virtual void ColorChanged();
     // After Left, Top, Width or Height changed.
     virtual void BoundsChanged() {}
+    // Drag events; the base operations fire OnStartDrag, OnDragOver (Accept
+    // starts false, and true when a handler is assigned), OnDragDrop and OnEndDrag.
+    virtual void DoStartDrag(TObject*& dragObject);
+    virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+    virtual void DragDrop(TObject* source, int x, int y);
+    virtual void DoEndDrag(TObject* target, int x, int y);
+    void Notification(TComponent* component, TOperation operation) override;
     // Puts the widget where the bounds say; top-level windows move differently.
     virtual void ApplyBounds();
     // Shows or hides the widget as Visible and the parent say.
@@ -196,6 +249,7 @@ protected:
 
 private:
     friend class TControlWidget;
+    friend class TDragSession;
     friend class TWinControl;
 
     void ParentFontChanged();
@@ -221,6 +275,12 @@ private:
     TColor color_ = clBtnFace;
     bool parentColor_ = true;
     std::string hint_;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    TPopupMenu* popupMenu_ = nullptr;
+    TDragMode dragMode_ = dmManual;
+    TCursor dragCursor_ = crDrag;
+    TAlign align_ = alNone;
     int helpContext_ = 0;
     std::string text_;
 };

@@ -34,6 +34,28 @@ inline std::span<const char* const> EnumNames(TCheckBoxState)
     return names;
 }
 
+// How a drag starts: only through BeginDrag, or on a left press as well.
+enum class TDragMode { dmManual, dmAutomatic };
+using enum TDragMode;
+inline std::span<const char* const> EnumNames(TDragMode)
+{
+    static constexpr const char* names[] = {"dmManual", "dmAutomatic"};
+    return names;
+}
+
+// What a drag over a control is doing there.
+enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using enum TDragState;
+
+// Where a control keeps itself inside its parent's client area as the parent resizes.
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+using enum TAlign;
+inline std::span<const char* const> EnumNames(TAlign)
+{
+    static constexpr const char* names[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+    return names;
+}
+
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;
 

@@ -3,14 +3,21 @@
 #include "Control.h"
 #include "ControlAccessible.h"
 #include "KeyCodes.h"
+#include "Menus.h"
 #include "WinControl.h"
 
 #include "platform/QtText.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace htmlbtns {
 
@@ -64,7 +71,11 @@ char TypedChar(const QKeyEvent& e)
     return '\0';
 }
 
+QPoint lastPress;
+
 } // namespace
+
+QPoint LastPressPosition() { return lastPress; }
 
 TControlWidget::TControlWidget(TControl& control) : control_(&control)
 {
@@ -91,6 +102,14 @@ bool TControlWidget::event(QEvent* event)
     case QEvent::KeyRelease:
         KeyReleased(*static_cast<QKeyEvent*>(event));
         return true;
+    case QEvent::ToolTip:
+        // A hint is plain text, shown in Qt's tooltip.
+        if (const std::string hint = control_ ? control_->ShownHint() : std::string(); !hint.empty())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                Qt::convertFromPlainText(AnsiToQString(hint), Qt::WhiteSpaceNormal), this);
+        else
+            QToolTip::hideText();
+        return true;
     default:
         break;
     }
@@ -107,6 +126,12 @@ void TControlWidget::paintEvent(QPaintEvent* event)
 
 void TControlWidget::mousePressEvent(QMouseEvent* event)
 {
+    lastPress = event->globalPosition().toPoint();
+    // An automatic drag takes the left press in place of the control.
+    if (control_ && event->button() == Qt::LeftButton && control_->DragMode() == dmAutomatic) {
+        control_->BeginDrag(false);
+        return;
+    }
     if (control_ && Handled(event->button()))
         control_->WidgetMouseDown(ButtonOf(event->button()), ShiftOf(*event), event->position().toPoint().x(),
             event->position().toPoint().y());
@@ -116,6 +141,11 @@ void TControlWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!control_ || !Handled(event->button()))
         return;
+    if (event->button() == Qt::LeftButton && control_->DragMode() == dmAutomatic) {
+        lastPress = event->globalPosition().toPoint();
+        control_->BeginDrag(false);
+        return;
+    }
     TShiftState shift = ShiftOf(*event);
     shift.Include(ssDouble);
     control_->WidgetMouseDown(ButtonOf(event->button()), shift, event->position().toPoint().x(),
@@ -156,6 +186,13 @@ void TControlWidget::focusInEvent(QFocusEvent* event)
 
 void TControlWidget::KeyPressed(const QKeyEvent& event)
 {
+    // The context-menu key asks for the menu where the control is.
+    if (event.key() == Qt::Key_Menu && !event.isAutoRepeat()) {
+        const QPoint at = rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event.modifiers());
+        QCoreApplication::sendEvent(this, &menuEvent);
+        return;
+    }
     if (auto* win = dynamic_cast<TWinControl*>(control_))
         win->WidgetKeyDown(VirtualKeyOf(event.key()), ShiftOf(event.modifiers(), Qt::NoButton), TypedChar(event));
 }
@@ -174,6 +211,27 @@ void TControlWidget::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (control_)
         control_->Closed();
+}
+
+// The control's menu, or without one (or one that pops up only when asked)
+// the parent's: the event goes on to the parent widget.
+void TControlWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    TPopupMenu* menu = control_ ? control_->PopupMenu() : nullptr;
+    if (!menu || !menu->AutoPopup()) {
+        event->ignore();
+        return;
+    }
+    menu->SetPopupComponent(control_);
+    menu->Popup(event->globalPos().x(), event->globalPos().y());
+}
+
+// A window that the user resizes takes the new size as its own.
+void TControlWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (control_ && isWindow() && (event->size().width() != control_->Width() || event->size().height() != control_->Height()))
+        control_->SetBounds(control_->Left(), control_->Top(), event->size().width(), event->size().height());
 }
 
 } // namespace htmlbtns

@@ -2,9 +2,16 @@
 
 #include <QWidget>
 
+#include "Cursors.h"
+
 namespace htmlbtns {
 
 class TControl;
+
+// The Qt cursor that stands for a control's cursor.
+Qt::CursorShape CursorShape(TCursor cursor);
+// Where the mouse button was last pressed over a control, on the screen.
+QPoint LastPressPosition();
 
 // The Qt widget behind a control. It hands painting, mouse, keys, focus and
 // closing to its control, and tells the control when Qt destroys it.
@@ -38,6 +45,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void KeyPressed(const QKeyEvent& event);

@@ -330,4 +330,60 @@ void TWinControl::WidgetKeyUp(int key, TShiftState shift)
         KeyUp(key, shift);
 }
 
+void TWinControl::SetCtl3D(bool value)
+{
+    ctl3D_ = value;
+    parentCtl3D_ = false;
+}
+
+void TWinControl::SetParentCtl3D(bool value)
+{
+    if (value == parentCtl3D_)
+        return;
+    if (!value)
+        ctl3D_ = Ctl3D();
+    parentCtl3D_ = value;
+}
+
+void TWinControl::AlignControls()
+{
+    // Placing a child resizes it, which asks again.
+    if (aligning_)
+        return;
+    aligning_ = true;
+    TRect rest = ClientRect();
+    for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* c : controls_) {
+            if (c->Align() != align || !c->Visible())
+                continue;
+            const int w = std::max(0, rest.Width());
+            const int h = std::max(0, rest.Height());
+            switch (align) {
+            case alTop:
+                c->SetBounds(rest.Left, rest.Top, w, c->Height());
+                rest.Top += c->Height();
+                break;
+            case alBottom:
+                c->SetBounds(rest.Left, rest.Bottom - c->Height(), w, c->Height());
+                rest.Bottom -= c->Height();
+                break;
+            case alLeft:
+                c->SetBounds(rest.Left, rest.Top, c->Width(), h);
+                rest.Left += c->Width();
+                break;
+            case alRight:
+                c->SetBounds(rest.Right - c->Width(), rest.Top, c->Width(), h);
+                rest.Right -= c->Width();
+                break;
+            case alClient:
+                c->SetBounds(rest.Left, rest.Top, w, h);
+                break;
+            case alNone:
+                break;
+            }
+        }
+    }
+    aligning_ = false;
+}
+
 } // namespace htmlbtns

@@ -64,6 +64,20 @@ public:
     // The window's active control (asked of the window), or null.
     TWinControl* ActiveControl() const { return activeControl_; }
 
+    // The three-dimensional look, kept for descriptions (the look is the
+    // desktop's). While ParentCtl3D is set it is the parent's; setting Ctl3D
+    // clears it.
+    bool Ctl3D() const { return parentCtl3D_ && Parent() ? Parent()->Ctl3D() : ctl3D_; }
+    void SetCtl3D(bool value);
+    bool ParentCtl3D() const { return parentCtl3D_; }
+    void SetParentCtl3D(bool value);
+    bool IsCtl3DStored() const { return !parentCtl3D_; }
+
+    // Places the children whose Align is set: those along the top, the
+    // bottom, the left and the right edges in turn, each taking what the ones
+    // before left, then those that fill the rest.
+    void AlignControls();
+
     // Queues a key press for this control, handled after the current event like
     // a key the user typed.
     void PostKeyDown(int key);
@@ -120,6 +134,9 @@ private:
     std::vector<TWinControl*> tabList_;
     TWinControl* activeControl_ = nullptr;
     bool tabStop_ = false;
+    bool ctl3D_ = true;
+    bool parentCtl3D_ = true;
+    bool aligning_ = false;
 };
 
 } // namespace htmlbtns
