@@ -149,6 +149,7 @@ void MarkupCaptionProperties::setTextInteractionFlags(Qt::TextInteractionFlags f
 
 void MarkupCaptionProperties::lookChanged(bool resized)
 {
+    markup_->Forget();
     if (resized)
         owner_.updateGeometry();
     owner_.update();
