@@ -9,6 +9,7 @@
 #include "platform/desktop/WebAddress.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
@@ -19,31 +20,53 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 
 namespace htmlbtns {
 
 namespace {
 
-// Measuring and hit tests need a canvas but no pixels. They share one pixel,
-// whose paint engine is made once (never destroyed: widgets may outlive
-// static objects at exit); one that is painted on already (a measure within
-// a measure) gets a pixel of its own.
-QImage& SharedPixel()
+// Measuring and hit tests need a canvas but no pixels: they share one painter
+// on one pixel, begun once per application object (never destroyed: widgets
+// may outlive static objects at exit). A measure within a measure gets a
+// painter of its own.
+struct SharedPixel {
+    const QCoreApplication* Application = nullptr;
+    QImage Image{1, 1, QImage::Format_ARGB32_Premultiplied};
+    std::unique_ptr<QPainter> Painter;
+    bool InUse = false;
+};
+
+SharedPixel& Shared()
 {
-    static auto* pixel = new QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-    return *pixel;
+    static auto* shared = new SharedPixel;
+    if (shared->Application != QCoreApplication::instance()) {
+        shared->Painter.reset();
+        shared->Painter = std::make_unique<QPainter>(&shared->Image);
+        shared->Application = QCoreApplication::instance();
+    }
+    return *shared;
 }
 
 class MeasuringCanvas {
-    std::optional<QImage> own_ = SharedPixel().paintingActive()
-        ? std::optional<QImage>(std::in_place, 1, 1, QImage::Format_ARGB32_Premultiplied)
-        : std::nullopt;
-    QPainter painter_{own_ ? &*own_ : &SharedPixel()};
+    SharedPixel& shared_ = Shared();
+    const bool nested_ = std::exchange(shared_.InUse, true);
+    std::unique_ptr<QImage> ownImage_ =
+        nested_ ? std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied) : nullptr;
+    std::unique_ptr<QPainter> ownPainter_ = nested_ ? std::make_unique<QPainter>(ownImage_.get()) : nullptr;
 
 public:
     explicit MeasuringCanvas(const TFont& font) { canvas.SetFont(font); }
-    TCanvas canvas{painter_};
+    ~MeasuringCanvas()
+    {
+        if (!nested_)
+            shared_.InUse = false;
+    }
+    MeasuringCanvas(const MeasuringCanvas&) = delete;
+    MeasuringCanvas& operator=(const MeasuringCanvas&) = delete;
+
+    TCanvas canvas{nested_ ? *ownPainter_ : *shared_.Painter};
 };
 
 constexpr int kRoom = 100000;
@@ -178,8 +201,10 @@ CaptionAreaInputs WidgetCaption::CurrentAreaInputs() const
     CaptionAreaInputs inputs;
     inputs.Measures = CurrentMeasureInputs();
     inputs.Size = owner_.size();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&owner_)) {
-        const auto* push = qobject_cast<const QPushButton*>(button);
+    if (!ownerKind_) // the owner is whole by now
+        ownerKind_.emplace(qobject_cast<const QAbstractButton*>(&owner_), qobject_cast<const QPushButton*>(&owner_));
+    if (const QAbstractButton* button = ownerKind_->first) {
+        const QPushButton* push = ownerKind_->second;
         inputs.ButtonState = unsigned(button->isDown()) | unsigned(button->isChecked()) << 1
             | unsigned(push && push->menu()) << 2 | unsigned(push && push->isFlat()) << 3
             | unsigned(push && push->isDefault()) << 4;

@@ -24,9 +24,11 @@
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
 class QEvent;
 class QMouseEvent;
 class QPainter;
+class QPushButton;
 class QWidget;
 
 namespace htmlbtns {
@@ -173,6 +175,8 @@ private:
     mutable std::optional<int> widestWord_;
     int MeasureWidestWord() const;
     mutable std::optional<std::pair<CaptionAreaInputs, QRect>> area_;
+    // The owner as a button and as a push button (null where it is not one).
+    mutable std::optional<std::pair<const QAbstractButton*, const QPushButton*>> ownerKind_;
     // The owner's font and colours as the measuring canvas's, made again when
     // the generation moves on.
     mutable std::optional<std::pair<std::uint64_t, TFont>> measuringFont_;
