@@ -1,6 +1,7 @@
 // Runs every benchmark (or those --benchmark_filter names) and prints one
 // table of the figures side by side; with --raw, Google Benchmark's own report
-// instead (iterations and all, for profiling).
+// instead (iterations and all, for profiling); with --dialog-pictures=FOLDER,
+// only saves the dialogs' pictures there.
 
 #include "BenchNames.h"
 #include "ResultTable.h"
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
@@ -20,6 +23,11 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    constexpr std::string_view pictures = "--dialog-pictures=";
+    if (argc > 1 && std::string_view(argv[1]).starts_with(pictures)) {
+        htmlbtns::bench::SaveDialogPictures(std::string(std::string_view(argv[1]).substr(pictures.size())));
+        return 0;
+    }
     const bool raw = argc > 1 && std::strcmp(argv[argc - 1], "--raw") == 0;
     if (raw)
         --argc;

@@ -68,6 +68,9 @@ void RegisterWindowBenchmarks();
 void RegisterCaptionPictureBenchmarks();
 void RegisterRadioGroupBenchmarks();
 void RegisterDialogBenchmarks();
+// Saves both dialogs, wide and narrow, at device pixel ratios 1 and 2, as
+// PNG files in folder (dialog-ours-460-1.png, ...), to look at side by side.
+void SaveDialogPictures(const std::string& folder);
 void RegisterUnseenWordsBenchmarks();
 
 // How many components the demonstration window holds today.

@@ -292,6 +292,24 @@ void RegisterSide(const char* side)
 
 } // namespace
 
+void SaveDialogPictures(const std::string& folder)
+{
+    const auto save = [&](Dialog d, const char* side) {
+        for (const int width : {kWideDialog, kNarrowDialog}) {
+            LayOut(*d.Window, width);
+            for (const int ratio : {1, 2}) {
+                QImage image(d.Window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                d.Window->render(&image);
+                image.save(QString::fromStdString(folder + "/dialog-" + side + "-" + std::to_string(width) + "-"
+                    + std::to_string(ratio) + ".png"));
+            }
+        }
+    };
+    save(MakeOurDialog(), "ours");
+    save(MakeQtDialog(), "qt");
+}
+
 void RegisterDialogBenchmarks()
 {
     RegisterSide<MakeOurDialog>(kOurDialog);

@@ -7,9 +7,11 @@
 
 #include <QColor>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -34,17 +36,24 @@ inline std::optional<TRect> VisibleBounds(const QPainter& painter)
     if (!device || !invertible)
         return std::nullopt;
     // The painter's transform maps to device pixels. A widget tells its size
-    // in its own (device-independent) pixels, an image or a pixmap in device pixels.
-    const qreal ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
-    const QRect r =
-        toPainter.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio)).toAlignedRect();
+    // in its own (device-independent) pixels, an image or a pixmap in device
+    // pixels. A widget's pixels are as many as the paint engine's device has
+    // per pixel (a widget rendered into an image of another ratio than its
+    // screen's paints on that image), and its size is read from the widget:
+    // each of its metrics looks its screen up first.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QSizeF size = device->devType() == QInternal::Widget
+        ? QSizeF(static_cast<const QWidget*>(device)->size()) * (target ? target : device)->devicePixelRatioF()
+        : QSizeF(device->width(), device->height());
+    const QRect r = toPainter.mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
     return TRect{r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2};
 }
 
-// How many device pixels the painter's device has per pixel of ours.
+// How many pixels the painter paints per pixel of ours: its paint engine's
+// device's (a widget may be rendered into an image of another ratio).
 inline qreal DevicePixelRatio(const QPainter& painter)
 {
-    const QPaintDevice* device = painter.device();
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
     return device ? std::max<qreal>(1, device->devicePixelRatioF()) : 1;
 }
 

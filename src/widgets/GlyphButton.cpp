@@ -93,9 +93,7 @@ QSize StyleSize(const GlyphButtonParts& parts, QSize caption)
 {
     const QStyleOptionButton& o = parts.Option;
     // Qt measures its text as the style's item text: a line of it is as high.
-    const int line = o.text.isEmpty()
-        ? 0
-        : StyleOf(parts).itemTextRect(o.fontMetrics, QRect(), Qt::TextShowMnemonic, false, o.text).height();
+    const int line = parts.Caption.StyleTextHeight();
     const QSize contents(caption.width() - 2 * kCaptionInset + IconRoom(o), std::max({caption.height(), IconHeight(o), line}));
     QSize size = StyleOf(parts).sizeFromContents(ElementsOf(parts.Kind).Size, &o, contents, &parts.Button);
     if (DrawsOwnGlyph(parts.Look.Style)) {

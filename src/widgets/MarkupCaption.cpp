@@ -180,6 +180,7 @@ void MarkupCaptionProperties::emitChanged(const char* property) const
 
 void MarkupCaptionProperties::lookChanged(bool resized)
 {
+    markup_->Forget();
     if (resized)
         owner_.updateGeometry();
     owner_.update();

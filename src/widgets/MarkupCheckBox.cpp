@@ -76,8 +76,11 @@ int MarkupCheckBox::heightForWidth(int width) const
 
 QRect MarkupCheckBox::captionRect() const
 {
-    const QStyleOptionButton o = styleOption();
-    return LayOutGlyphButton({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}).Caption;
+    followButtonText();
+    return markup().KeptArea([this] {
+        const QStyleOptionButton o = styleOption();
+        return LayOutGlyphButton({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}).Caption;
+    });
 }
 
 void MarkupCheckBox::paintEvent(QPaintEvent*)
@@ -120,6 +123,7 @@ bool MarkupCheckBox::focusNextPrevChild(bool next)
 
 void MarkupCheckBox::changeEvent(QEvent* event)
 {
+    markup().OwnerChanged(*event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         updateGeometry();
     QCheckBox::changeEvent(event);

@@ -42,9 +42,11 @@ int MarkupLabel::heightForWidth(int width) const { return markup().Measure(width
 // direction. The caption keeps the label's width to lay its lines out in.
 QRect MarkupLabel::captionRect() const
 {
-    const int widest = std::min(markup().Measure(width()).width(), width());
-    const QRect block = QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, widest, height()));
-    return QRect(block.topLeft(), size());
+    return markup().KeptArea([this] {
+        const int widest = std::min(markup().Measure(width()).width(), width());
+        const QRect block = QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, widest, height()));
+        return QRect(block.topLeft(), size());
+    });
 }
 
 void MarkupLabel::paintEvent(QPaintEvent*)
@@ -90,6 +92,7 @@ void MarkupLabel::textInteractionChanged()
 
 void MarkupLabel::changeEvent(QEvent* event)
 {
+    markup().OwnerChanged(*event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         updateGeometry();
     QWidget::changeEvent(event);

@@ -123,7 +123,11 @@ QSize MarkupPushButton::sizeHint() const
 
 QSize MarkupPushButton::minimumSizeHint() const { return sizeHint(); }
 
-QRect MarkupPushButton::captionRect() const { return LayOutLabel(*this, styleOption(), markup()).Caption; }
+QRect MarkupPushButton::captionRect() const
+{
+    followButtonText();
+    return markup().KeptArea([this] { return LayOutLabel(*this, styleOption(), markup()).Caption; });
+}
 
 // As Qt's style draws a push button, with the icon and the caption for Qt's
 // label: the style draws the bevel and, as it decides, the focus frame.
@@ -177,6 +181,7 @@ bool MarkupPushButton::focusNextPrevChild(bool next)
 
 void MarkupPushButton::changeEvent(QEvent* event)
 {
+    markup().OwnerChanged(*event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         updateGeometry();
     QPushButton::changeEvent(event);

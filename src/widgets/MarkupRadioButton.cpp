@@ -76,8 +76,11 @@ int MarkupRadioButton::heightForWidth(int width) const
 
 QRect MarkupRadioButton::captionRect() const
 {
-    const QStyleOptionButton o = styleOption();
-    return LayOutGlyphButton({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}).Caption;
+    followButtonText();
+    return markup().KeptArea([this] {
+        const QStyleOptionButton o = styleOption();
+        return LayOutGlyphButton({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}).Caption;
+    });
 }
 
 void MarkupRadioButton::paintEvent(QPaintEvent*)
@@ -120,6 +123,7 @@ bool MarkupRadioButton::focusNextPrevChild(bool next)
 
 void MarkupRadioButton::changeEvent(QEvent* event)
 {
+    markup().OwnerChanged(*event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         updateGeometry();
     QRadioButton::changeEvent(event);

@@ -8,25 +8,65 @@
 #include "platform/LineBreaks.h"
 #include "platform/desktop/WebAddress.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 
 namespace htmlbtns {
 
 namespace {
 
-// Measuring needs a canvas but no pixels.
-struct MeasuringCanvas {
-    explicit MeasuringCanvas(const QWidget& widget) { PrepareCaptionCanvas(canvas, widget); }
-    QImage image{1, 1, QImage::Format_ARGB32_Premultiplied};
-    QPainter painter{&image};
-    TCanvas canvas{painter};
+// Measuring and hit tests need a canvas but no pixels: they share one painter
+// on one pixel, begun once per application object (never destroyed: widgets
+// may outlive static objects at exit). A measure within a measure gets a
+// painter of its own.
+struct SharedPixel {
+    const QCoreApplication* Application = nullptr;
+    QImage Image{1, 1, QImage::Format_ARGB32_Premultiplied};
+    std::unique_ptr<QPainter> Painter;
+    bool InUse = false;
+};
+
+SharedPixel& Shared()
+{
+    static auto* shared = new SharedPixel;
+    if (shared->Application != QCoreApplication::instance()) {
+        shared->Painter.reset();
+        shared->Painter = std::make_unique<QPainter>(&shared->Image);
+        shared->Application = QCoreApplication::instance();
+    }
+    return *shared;
+}
+
+class MeasuringCanvas {
+    SharedPixel& shared_ = Shared();
+    const bool nested_ = std::exchange(shared_.InUse, true);
+    std::unique_ptr<QImage> ownImage_ =
+        nested_ ? std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied) : nullptr;
+    std::unique_ptr<QPainter> ownPainter_ = nested_ ? std::make_unique<QPainter>(ownImage_.get()) : nullptr;
+
+public:
+    explicit MeasuringCanvas(const TFont& font) { canvas.SetFont(font); }
+    ~MeasuringCanvas()
+    {
+        if (!nested_)
+            shared_.InUse = false;
+    }
+    MeasuringCanvas(const MeasuringCanvas&) = delete;
+    MeasuringCanvas& operator=(const MeasuringCanvas&) = delete;
+
+    TCanvas canvas{nested_ ? *ownPainter_ : *shared_.Painter};
 };
 
 constexpr int kRoom = 100000;
@@ -73,7 +113,8 @@ bool WidgetCaption::SetCaption(const QString& caption)
     if (oldPicturesMark_)
         cache_.DropUnusedSince(cache_.UseMark());
     oldPicturesMark_ = cache_.UseMark();
-    MeasuringCanvas m(owner_);
+    Forget();
+    MeasuringCanvas m(MeasuringFont());
     const TMarkupCaption look = CurrentLook();
     prefixedText_ = QString::fromStdString(look.PrefixedText(m.canvas, utf8_));
     plainText_ = QString::fromStdString(look.PlainText(m.canvas, utf8_));
@@ -84,8 +125,10 @@ void WidgetCaption::SetPictures(MarkupPictures* pictures)
 {
     QObject::disconnect(picturesChanged_);
     pictures_ = pictures;
+    Forget();
     if (pictures)
         picturesChanged_ = QObject::connect(pictures, &MarkupPictures::changed, &owner_, [this] {
+            Forget();
             owner_.updateGeometry();
             owner_.update();
         });
@@ -100,9 +143,27 @@ TMarkupCaption WidgetCaption::CurrentLook() const
     return look;
 }
 
+void WidgetCaption::ForgetStaleMeasures() const
+{
+    const CaptionMeasureInputs inputs = CurrentMeasureInputs();
+    if (inputs == measuredFor_)
+        return;
+    measuredFor_ = inputs;
+    measuredCount_ = 0;
+    nextMeasured_ = 0;
+    styleTextHeight_.reset();
+    widestWord_.reset();
+}
+
 QSize WidgetCaption::Measure(int width) const
 {
-    MeasuringCanvas m(owner_);
+    ForgetStaleMeasures();
+    const auto kept = measured_.begin() + static_cast<std::ptrdiff_t>(measuredCount_);
+    const auto found = std::find_if(measured_.begin(), kept, [&](const KeptMeasure& k) { return k.Width == width; });
+    if (found != kept)
+        return found->Size;
+
+    MeasuringCanvas m(MeasuringFont());
     MarkupRequest request = CurrentLook().Request({0, 0, width > 0 ? width : kRoom, kRoom});
     request.MeasureOnly = true;
     const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
@@ -110,13 +171,93 @@ QSize WidgetCaption::Measure(int width) const
     // Lines start one pixel in, and a run fits only strictly inside its line:
     // laid out in less, the last word would wrap. A caption is at least as
     // high as a line of Qt's text in the owner's font, as Qt's widgets size it.
-    const int line = utf8_.empty() ? 0 : QFontMetrics(owner_.font()).height();
-    return {r.MeasuredWidth + 2, std::max(r.MeasuredHeight, line)};
+    const int line = utf8_.empty() ? 0 : owner_.fontMetrics().height();
+    const QSize size(r.MeasuredWidth + 2, std::max(r.MeasuredHeight, line));
+    measured_[nextMeasured_] = {width, size};
+    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+    measuredCount_ = std::max(measuredCount_, nextMeasured_ == 0 ? measured_.size() : nextMeasured_);
+    return size;
+}
+
+int WidgetCaption::StyleTextHeight() const
+{
+    ForgetStaleMeasures();
+    if (!styleTextHeight_)
+        styleTextHeight_ = prefixedText_.isEmpty()
+            ? 0
+            : owner_.style()->itemTextRect(owner_.fontMetrics(), QRect(), Qt::TextShowMnemonic, false, prefixedText_).height();
+    return *styleTextHeight_;
+}
+
+CaptionMeasureInputs WidgetCaption::CurrentMeasureInputs() const
+{
+    return {generation_, pictures_.data(), owner_.layoutDirection(), Look.Ellipsis, Look.ShadowOffset, Look.PictureSources};
+}
+
+// A style sheet may size a button's parts by its state; a pressed push
+// button's label moves.
+CaptionAreaInputs WidgetCaption::CurrentAreaInputs() const
+{
+    CaptionAreaInputs inputs;
+    inputs.Measures = CurrentMeasureInputs();
+    inputs.Size = owner_.size();
+    if (!ownerKind_) // the owner is whole by now
+        ownerKind_.emplace(qobject_cast<const QAbstractButton*>(&owner_), qobject_cast<const QPushButton*>(&owner_));
+    if (const QAbstractButton* button = ownerKind_->first) {
+        const QPushButton* push = ownerKind_->second;
+        inputs.ButtonState = unsigned(button->isDown()) | unsigned(button->isChecked()) << 1
+            | unsigned(push && push->menu()) << 2 | unsigned(push && push->isFlat()) << 3
+            | unsigned(push && push->isDefault()) << 4;
+        inputs.Icon = button->icon().cacheKey();
+        inputs.IconSize = button->iconSize();
+    }
+    return inputs;
+}
+
+QRect WidgetCaption::KeptArea(const std::function<QRect()>& layOut) const
+{
+    const CaptionAreaInputs inputs = CurrentAreaInputs();
+    if (!area_ || area_->first != inputs)
+        area_.emplace(inputs, layOut());
+    return area_->second;
+}
+
+void WidgetCaption::OwnerChanged(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ThemeChange:
+        Forget();
+        break;
+    default:
+        break;
+    }
+}
+
+const TFont& WidgetCaption::MeasuringFont() const
+{
+    if (!measuringFont_ || measuringFont_->first != generation_) {
+        MeasuringCanvas m{TFont()};
+        PrepareCaptionCanvas(m.canvas, owner_);
+        measuringFont_.emplace(generation_, m.canvas.Font());
+    }
+    return measuringFont_->second;
+}
+
+int WidgetCaption::WidestWord() const
+{
+    ForgetStaleMeasures();
+    if (!widestWord_)
+        widestWord_ = MeasureWidestWord();
+    return *widestWord_;
 }
 
 // Words split further where text written without spaces may wrap, by the
 // rules the engine wraps with.
-int WidgetCaption::WidestWord() const
+int WidgetCaption::MeasureWidestWord() const
 {
     const QFontMetrics metrics(owner_.font());
     int widest = 0;
@@ -172,7 +313,7 @@ bool WidgetCaption::FocusNextAnchor(bool next) { return anchorFocus_->Move(next)
 
 QString WidgetCaption::AnchorAt(const QRect& area, const QPoint& point) const
 {
-    MeasuringCanvas m(owner_);
+    MeasuringCanvas m(MeasuringFont());
     MarkupRequest request = CurrentLook().Request(ToTRect(area));
     request.HitTestOnly = true;
     request.HitX = point.x();
@@ -185,7 +326,7 @@ std::vector<TAccessibleLink> WidgetCaption::Links() const
 {
     if (!Area)
         return {};
-    MeasuringCanvas m(owner_);
+    MeasuringCanvas m(MeasuringFont());
     return CaptionLinks(m.canvas, utf8_, CurrentLook().Request(ToTRect(Area())));
 }
 

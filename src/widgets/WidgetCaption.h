@@ -17,18 +17,45 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
+class QEvent;
 class QMouseEvent;
 class QPainter;
+class QPushButton;
 class QWidget;
 
 namespace htmlbtns {
 
 class AnchorFocus;
+
+// What a caption's kept measure depends on beyond its width.
+struct CaptionMeasureInputs {
+    std::uint64_t Generation = 0;
+    // Null once the pictures are destroyed.
+    const void* Pictures = nullptr;
+    Qt::LayoutDirection Direction = Qt::LeftToRight;
+    bool Ellipsis = false;
+    int ShadowOffset = 0;
+    unsigned PictureSources = 0;
+    bool operator==(const CaptionMeasureInputs&) const = default;
+};
+
+// What a caption's kept area depends on beyond its measures.
+struct CaptionAreaInputs {
+    CaptionMeasureInputs Measures;
+    QSize Size;
+    unsigned ButtonState = 0;
+    qint64 Icon = 0;
+    QSize IconSize;
+    bool operator==(const CaptionAreaInputs&) const = default;
+};
 
 class WidgetCaption {
 public:
@@ -73,10 +100,24 @@ public:
     // an owner that leaves its caption to Qt (a group box's title).
     std::function<QRect()> Area;
 
-    // The caption's extent when laid out in width pixels (0: as wide as it wants).
+    // The caption's extent when laid out in width pixels (0: as wide as it
+    // wants); kept for the last few widths asked, as layouts ask again.
     QSize Measure(int width) const;
+    // The height of the prefixed text as the owner's style measures Qt's item
+    // text (Qt's buttons size their text so), kept as the measures are.
+    int StyleTextHeight() const;
+    // The owner's caption area from layOut, kept while the caption, the look,
+    // the owner's size, direction, font and style and a button's state, icon
+    // and menu stay as they were: a mouse move asks for it each time.
+    QRect KeptArea(const std::function<QRect()>& layOut) const;
+    // For the owner's changeEvent: forgets what was kept when the font, the
+    // style, the palette, the direction or the theme changed.
+    void OwnerChanged(const QEvent& event);
+    // After a setting of the owner's look changed (a glyph's, say).
+    void Forget() { ++generation_; }
     // About the widest word of the plain text: the least width that wraps the
-    // caption without cutting a word (words are measured in the base font).
+    // caption without cutting a word (words are measured in the base font);
+    // kept as the measures are.
     int WidestWord() const;
     // In the owner's palette for its state.
     void Paint(QPainter& painter, const QRect& area) const;
@@ -98,6 +139,10 @@ private:
     // The look with the pictures of the moment.
     TMarkupCaption CurrentLook() const;
 
+    CaptionMeasureInputs CurrentMeasureInputs() const;
+    void ForgetStaleMeasures() const;
+    CaptionAreaInputs CurrentAreaInputs() const;
+
     QWidget& owner_;
     QString caption_;
     std::string utf8_;
@@ -116,6 +161,26 @@ private:
     mutable THTMLPictureCache cache_;
     // Taken when the caption changed, until the new one is laid out.
     mutable std::optional<std::uint64_t> oldPicturesMark_;
+
+    std::uint64_t generation_ = 0;
+    struct KeptMeasure {
+        int Width = 0;
+        QSize Size;
+    };
+    mutable CaptionMeasureInputs measuredFor_;
+    mutable std::array<KeptMeasure, 4> measured_;
+    mutable std::size_t measuredCount_ = 0;
+    mutable std::size_t nextMeasured_ = 0;
+    mutable std::optional<int> styleTextHeight_;
+    mutable std::optional<int> widestWord_;
+    int MeasureWidestWord() const;
+    mutable std::optional<std::pair<CaptionAreaInputs, QRect>> area_;
+    // The owner as a button and as a push button (null where it is not one).
+    mutable std::optional<std::pair<const QAbstractButton*, const QPushButton*>> ownerKind_;
+    // The owner's font and colours as the measuring canvas's, made again when
+    // the generation moves on.
+    mutable std::optional<std::pair<std::uint64_t, TFont>> measuringFont_;
+    const TFont& MeasuringFont() const;
 };
 
 } // namespace htmlbtns

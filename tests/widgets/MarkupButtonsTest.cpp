@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace htmlbtns {
 namespace {
@@ -181,6 +182,26 @@ TEST(MarkupCheckBox, DrawsItsGlyphInEveryStyleAtTwiceThePixelRatio)
         // The glyph's strip has ink.
         const QImage glyph = image.copy(0, 0, 2 * box.height(), image.height());
         EXPECT_GT(CountPixels(glyph, [](QColor c) { return c.lightness() < 128; }), 10) << static_cast<int>(style);
+    }
+}
+
+// Rendered into an image of more pixels than its screen gives it (a grab for
+// printing, say), a widget's caption reaches as far as it does at its own ratio.
+TEST(MarkupWidgets, RenderTheWholeCaptionIntoAnImageOfTwiceThePixelRatio)
+{
+    MarkupCheckBox box(QStringLiteral("Send <B>anonymous</B> usage figures once a week"));
+    MarkupLabel label(QStringLiteral("Reports are saved in the <B>Documents</B> folder for a week"));
+    for (QWidget* w : std::initializer_list<QWidget*>{&box, &label}) {
+        w->resize(w->sizeHint() + QSize(40, 0));
+        int right[2] = {};
+        for (const int ratio : {1, 2}) {
+            QImage image(w->size() * ratio, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            w->render(&image);
+            right[ratio - 1] = Ink(image, IsDark, image.rect()).right() / ratio;
+        }
+        EXPECT_NEAR(right[1], right[0], 2) << w->metaObject()->className();
     }
 }
 

@@ -1,0 +1,244 @@
+// The widget classes keep their caption's area and measures between mouse
+// moves and layout passes. Each change of what they depend on must give the
+// answers a widget made afresh with that change gives: the anchor under each
+// point, the sizes and the pixels.
+
+#include <htmlbtns/widgets/MarkupCheckBox.h>
+#include <htmlbtns/widgets/MarkupLabel.h>
+#include <htmlbtns/widgets/MarkupPushButton.h>
+#include <htmlbtns/widgets/MarkupRadioButton.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace htmlbtns {
+namespace {
+
+const QString kCaption = QStringLiteral("Read the <A href=\"terms\">terms</A> and <IMG src=\"dot\"> the "
+                                        "<SH><A href=\"notes\">notes</A></SH> that go with them");
+
+QImage Square(int side, QColor color)
+{
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(color);
+    return square;
+}
+
+// One picture set for every widget of a case, as a program shares one.
+MarkupPictures& Pictures()
+{
+    static auto* pictures = [] {
+        auto* p = new MarkupPictures;
+        p->setPicture(QStringLiteral("dot"), Square(12, Qt::darkGreen));
+        return p;
+    }();
+    return *pictures;
+}
+
+struct Kind {
+    const char* Name;
+    std::function<QWidget*(QWidget* parent)> Make;
+};
+
+template <class W>
+QWidget* Make(QWidget* parent)
+{
+    auto* w = new W(kCaption, parent);
+    w->setPictures(&Pictures());
+    return w;
+}
+
+const Kind kKinds[] = {
+    {"check box", Make<MarkupCheckBox>},
+    {"radio button", Make<MarkupRadioButton>},
+    {"push button", Make<MarkupPushButton>},
+    {"label", Make<MarkupLabel>},
+};
+
+// The widget stands alone in a window, so that the window's font reaches it as
+// an inherited font does.
+struct Window {
+    explicit Window(const Kind& kind) : Widget(kind.Make(&Top)) { Top.resize(320, 200); Widget->setGeometry(0, 0, 260, 80); }
+    QWidget Top;
+    QWidget* Widget;
+};
+
+template <class W>
+bool On(QWidget& w, const std::function<void(W&)>& change)
+{
+    auto* widget = qobject_cast<W*>(&w);
+    if (widget)
+        change(*widget);
+    return widget != nullptr;
+}
+
+// A change to the widget (or its window); false where it does not apply to the widget.
+struct Change {
+    const char* Name;
+    std::function<bool(Window&)> Apply;
+};
+
+QStyle* WindowsStyle()
+{
+    static QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    return style;
+}
+
+const Change kChanges[] = {
+    {"font", [](Window& w) { w.Widget->setFont(QFont(QStringLiteral("DejaVu Serif"), 14)); return true; }},
+    {"window font", [](Window& w) { w.Top.setFont(QFont(QStringLiteral("DejaVu Sans"), 6)); return true; }},
+    {"narrower", [](Window& w) { w.Widget->resize(150, 120); return true; }},
+    {"caption", [](Window& w) {
+         return On<QWidget>(*w.Widget, [](QWidget& x) {
+             dynamic_cast<MarkupCaptionProperties&>(x).setCaption(QStringLiteral("<A href=\"x\">Only</A> an <b>anchor</b>"));
+         });
+     }},
+    {"Qt text", [](Window& w) {
+         return On<QAbstractButton>(*w.Widget, [](QAbstractButton& b) { b.setText(QStringLiteral("A plain &text")); });
+     }},
+    {"right to left", [](Window& w) { w.Widget->setLayoutDirection(Qt::RightToLeft); return true; }},
+    {"style", [](Window& w) {
+         w.Widget->setStyle(WindowsStyle());
+         return qobject_cast<QAbstractButton*>(w.Widget) != nullptr; // a label draws no part of the style
+     }},
+    {"style sheet", [](Window& w) {
+         w.Top.setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: 30px; height: 30px }"
+                                            " QPushButton { padding-left: 40px } * { font-size: 15px }"));
+         return true;
+     }},
+    {"ellipsis", [](Window& w) {
+         return On<QWidget>(*w.Widget, [](QWidget& x) { dynamic_cast<MarkupCaptionProperties&>(x).setEllipsis(true); });
+     }},
+    {"shadow offset", [](Window& w) {
+         return On<QWidget>(*w.Widget, [](QWidget& x) { dynamic_cast<MarkupCaptionProperties&>(x).setShadowOffset(9); });
+     }},
+    {"glyph side", [](Window& w) {
+         return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphSide(MarkupGlyph::Right); })
+             || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphSide(MarkupGlyph::Right); });
+     }},
+    {"glyph style", [](Window& w) {
+         return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphStyle(MarkupGlyph::Orlix); })
+             || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphStyle(MarkupGlyph::Borland); });
+     }},
+    {"glyph place", [](Window& w) {
+         return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphPlace(MarkupGlyph::Bottom); })
+             || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphPlace(MarkupGlyph::Top); });
+     }},
+    {"icon", [](Window& w) {
+         return On<QAbstractButton>(*w.Widget, [](QAbstractButton& b) {
+             QPixmap icon(20, 20);
+             icon.fill(Qt::red);
+             b.setIcon(QIcon(icon));
+             b.setIconSize(QSize(28, 28));
+         });
+     }},
+    {"pressed in a style that shifts the label", [](Window& w) {
+         return On<QPushButton>(*w.Widget, [](QPushButton& b) {
+             b.setStyle(WindowsStyle());
+             b.setDown(true);
+         });
+     }},
+    {"picture", [](Window& w) {
+         Pictures().setPicture(QStringLiteral("dot"), Square(40, Qt::blue));
+         return true;
+     }},
+};
+
+void MoveTo(QWidget& w, QPoint p)
+{
+    QMouseEvent move(QEvent::MouseMove, p, w.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+}
+
+// The anchor under each point of a grid over the widget, as the mouse reports it.
+std::vector<QString> AnchorsUnderTheMouse(QWidget& w)
+{
+    QSignalSpy hovered(&w, SIGNAL(anchorHovered(QString)));
+    QString anchor;
+    std::vector<QString> anchors;
+    for (int y = 0; y < w.height(); y += 2)
+        for (int x = 0; x < w.width(); x += 2) {
+            MoveTo(w, QPoint(x, y));
+            if (!hovered.isEmpty())
+                anchor = hovered.takeLast().at(0).toString();
+            hovered.clear();
+            anchors.push_back(anchor);
+        }
+    return anchors;
+}
+
+// What a person and a layout see of the widget.
+struct Seen {
+    QSize SizeHint;
+    QSize MinimumSizeHint;
+    int HeightFor200;
+    std::vector<QString> Anchors;
+    QImage Pixels;
+};
+
+Seen Look(QWidget& w)
+{
+    return {w.sizeHint(), w.minimumSizeHint(), w.heightForWidth(200), AnchorsUnderTheMouse(w), w.grab().toImage()};
+}
+
+class KeptCaptionArea : public ::testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    void TearDown() override { Pictures().setPicture(QStringLiteral("dot"), Square(12, Qt::darkGreen)); }
+};
+
+TEST_P(KeptCaptionArea, AChangeGivesWhatAFreshWidgetGives)
+{
+    const Kind& kind = kKinds[std::get<0>(GetParam())];
+    const Change& change = kChanges[std::get<1>(GetParam())];
+    // Otherwise the case would show nothing.
+    const Seen before = [&] {
+        Window unchanged(kind);
+        unchanged.Top.show();
+        return Look(*unchanged.Widget);
+    }();
+
+    Window used(kind);
+    used.Top.show();
+    Look(*used.Widget); // everything kept from the start
+    if (!change.Apply(used))
+        GTEST_SKIP() << change.Name << " is not a setting of a " << kind.Name;
+    const Seen after = Look(*used.Widget);
+    used.Top.hide();
+
+    Window fresh(kind);
+    change.Apply(fresh);
+    fresh.Top.show();
+    const Seen expected = Look(*fresh.Widget);
+
+    EXPECT_EQ(after.SizeHint, expected.SizeHint);
+    EXPECT_EQ(after.MinimumSizeHint, expected.MinimumSizeHint);
+    EXPECT_EQ(after.HeightFor200, expected.HeightFor200);
+    EXPECT_TRUE(after.Anchors == expected.Anchors) << "the anchors under the mouse are not a fresh widget's";
+    EXPECT_TRUE(after.Pixels == expected.Pixels) << "the pixels are not a fresh widget's";
+    EXPECT_TRUE(expected.Anchors != before.Anchors || expected.Pixels != before.Pixels) << "the change changed nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndChange, KeptCaptionArea,
+    ::testing::Combine(::testing::Range(0, int(std::size(kKinds))), ::testing::Range(0, int(std::size(kChanges)))),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+        std::string name = std::string(kKinds[std::get<0>(info.param)].Name) + "_" + kChanges[std::get<1>(info.param)].Name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+} // namespace
+} // namespace htmlbtns
