@@ -150,7 +150,7 @@ const Change kChanges[] = {
              b.setDown(true);
          });
      }},
-    {"picture", [](Window& w) {
+    {"picture", [](Window&) {
          Pictures().setPicture(QStringLiteral("dot"), Square(40, Qt::blue));
          return true;
      }},
@@ -232,8 +232,8 @@ TEST_P(KeptCaptionArea, AChangeGivesWhatAFreshWidgetGives)
 
 INSTANTIATE_TEST_SUITE_P(EveryKindAndChange, KeptCaptionArea,
     ::testing::Combine(::testing::Range(0, int(std::size(kKinds))), ::testing::Range(0, int(std::size(kChanges)))),
-    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-        std::string name = std::string(kKinds[std::get<0>(info.param)].Name) + "_" + kChanges[std::get<1>(info.param)].Name;
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& param) {
+        std::string name = std::string(kKinds[std::get<0>(param.param)].Name) + "_" + kChanges[std::get<1>(param.param)].Name;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';
