@@ -33,7 +33,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xsession import free_display, stand_in_opener  # noqa: E402
+from xsession import stand_in_opener, start_server  # noqa: E402
 
 TITLE = "Orlix HTML Button Controls"
 LINK = "https://example.org/docs"
@@ -349,17 +349,16 @@ def check_link(app, opened):
 
 def run(args, scratch):
     deadline = time.monotonic() + args.timeout
-    os.environ["DISPLAY"] = free_display()
+    # The server picks its own display: no race with a server that is still going.
+    server, os.environ["DISPLAY"] = start_server("1024x768x24")
     os.environ["XDG_RUNTIME_DIR"] = scratch
     opened, opener_folder = stand_in_opener(scratch)
     env = dict(os.environ, PATH=opener_folder + ":" + os.environ["PATH"],
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     env.pop("QT_QPA_PLATFORM", None)
 
-    started = []
+    started = [server]
     try:
-        started.append(subprocess.Popen(["Xvfb", os.environ["DISPLAY"], "-screen", "0", "1024x768x24",
-                                         "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for("the X server", lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0, 10)
         started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))

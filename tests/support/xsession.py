@@ -1,15 +1,8 @@
-"""What the scripts that drive a window on a virtual X server share: a free
-display number, and a stand-in for the desktop opener that notes the addresses
-handed to it instead of starting a browser."""
+"""What the scripts that drive a window on a virtual X server share: the
+server on a display it picks itself, and a stand-in for the desktop opener that
+notes the addresses handed to it instead of starting a browser."""
 
 import os
-
-
-def free_display():
-    n = 99
-    while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
-        n += 1
-    return ":%d" % n
 
 
 def stand_in_opener(scratch):
