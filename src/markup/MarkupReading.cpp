@@ -175,23 +175,6 @@ void UnwrapHashTag(std::string_view Text, std::string& Result)
     Result += tail;
 }
 
-std::string UpperCaseAscii(std::string_view text)
-{
-    std::string s(text);
-    for (char& c : s)
-        c = UpperAscii(c);
-    return s;
-}
-
-std::string LowerCaseAscii(std::string_view text)
-{
-    std::string s(text);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return s;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
     if (prefix.size() > text.size())

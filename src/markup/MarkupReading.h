@@ -4,6 +4,7 @@
 // and replace, numbers, attribute values and the hash tag. Strings are
 // Windows-1252 bytes; positions are 1-based and 0 means "not found".
 
+#include "platform/AsciiCase.h"
 #include "platform/Colors.h"
 
 #include <string>
@@ -32,10 +33,6 @@ std::string QuotedValue(std::string_view Text, int From);
 // Removes the "<" of the first "<#" and the first ">" after it.
 void UnwrapHashTag(std::string_view Text, std::string& Result);
 
-// Only ASCII letters change case in markup.
-std::string UpperCaseAscii(std::string_view text);
-std::string LowerCaseAscii(std::string_view text);
-constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 // True when text starts with prefix, ASCII letters compared without case.
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 

@@ -40,14 +40,6 @@ std::optional<fs::path> FindEntry(const fs::path& dir, const std::string& name)
 
 } // namespace
 
-std::string UpperCaseAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return text;
-}
-
 std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::string& path)
 {
     std::error_code ec;

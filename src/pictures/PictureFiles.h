@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AsciiCase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -7,9 +9,6 @@
 #include <vector>
 
 namespace htmlbtns {
-
-// Picture sources are matched with their ASCII letters upper-cased.
-std::string UpperCaseAscii(std::string text);
 
 // Caption pictures are small; anything larger is refused unread.
 constexpr std::uintmax_t kMaxPictureFileBytes = 16u << 20;
