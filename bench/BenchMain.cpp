@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     ResultCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     std::cerr << '\n';
+    PrintTargetTable(collector.Micros(), collector.Counters(), std::cout);
     PrintResultTable(collector.Micros(), std::cout);
     PrintWindowTable(collector.Micros(), collector.Counters(), OurWindowComponentCount(), std::cout);
     PrintDialogTable(collector.Micros(), collector.Counters(), std::cout);

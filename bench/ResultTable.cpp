@@ -3,6 +3,7 @@
 #include "BenchCaptions.h"
 #include "BenchNames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -207,16 +208,93 @@ void PrintResultTable(const Micros& micros, std::ostream& out)
     }
 }
 
+namespace {
+
+// One target: a figure of ours against Qt's, or the worst of several.
+struct Target {
+    std::string Figure;
+    Value Ours;
+    Value Qt;
+    Value Worst; // the highest ratio of several figures, when the row stands for them
+    double Most;
+};
+
+Value Counter(const std::map<std::string, Micros>& counters, const std::string& name, const char* counterName)
+{
+    const auto it = counters.find(name);
+    if (it == counters.end())
+        return std::nullopt;
+    const auto c = it->second.find(counterName);
+    return c == it->second.end() ? std::nullopt : Value(c->second);
+}
+
+// The highest ours / Qt of one figure over the demo captions, each on its own.
+Value WorstDemoRatio(const Micros& m, const char* ours, const char* qt)
+{
+    Value worst;
+    for (const BenchCaption& c : BenchCaptions()) {
+        if (!c.Demo)
+            continue;
+        const Value r = Ratio(Find(m, ours, c.Name), Find(m, qt, c.Name));
+        if (!r)
+            return std::nullopt;
+        worst = worst ? std::max(*worst, *r) : *r;
+    }
+    return worst;
+}
+
+} // namespace
+
+void PrintTargetTable(const Micros& m, const std::map<std::string, Micros>& counters, std::ostream& out)
+{
+    using namespace figure;
+    const Target targets[] = {
+        {"the window's 18 captions, first paint in a row from empty caches (µs)",
+            Find(m, OurWindowPaint, "demo window"), DemoSum(m, QtPaint), {}, 0.3},
+        {"whole window: create from its description and paint once (µs)", Find(m, OurWindowCreatePaint, "TForm1"),
+            Find(m, QtWindowCreatePaint, "QWidget"), {}, 0.4},
+        {"whole window: heap kept (kB)", Counter(counters, BenchName(OurWindowMemory, "TForm1"),
+            counter::KilobytesPerWindow), Counter(counters, BenchName(QtWindowMemory, "QWidget"),
+            counter::KilobytesPerWindow), {}, 0.4},
+        {"hit test over text, the 18 demo captions (µs)", DemoSum(m, OurHitOver), DemoSum(m, QtHitOver), {}, 0.2},
+        {"hit test beside text, the 18 demo captions (µs)", DemoSum(m, OurHitBeside), DemoSum(m, QtHitBeside), {},
+            0.2},
+        {"one caption from empty caches (the worst of the 18 demo captions)", {}, {},
+            WorstDemoRatio(m, OurPaint, QtPaint), 0.5},
+        {"the 18 demo captions, caches emptied before each (µs)", DemoSum(m, OurPaint), DemoSum(m, QtPaint), {},
+            0.5},
+        {"the 18 demo captions, fonts resolved, words never seen (µs)", DemoSum(m, OurUnseenWords),
+            DemoSum(m, QtUnseenWords), {}, 0.5},
+        {"repaint of the 18 demo captions (µs)", DemoSum(m, OurRepaint), DemoSum(m, QtRepaint), {}, 0.5},
+        {"paragraph, first paint from empty caches (µs)", Find(m, OurPaint, "paragraph"),
+            Find(m, QtPaint, "paragraph"), {}, 0.5},
+        {"paragraph, fonts resolved, words never seen (µs)", Find(m, OurUnseenWords, "paragraph"),
+            Find(m, QtUnseenWords, "paragraph"), {}, 0.5},
+    };
+    bool any = false;
+    for (const Target& t : targets)
+        any = any || t.Ours || t.Worst;
+    if (!any)
+        return;
+    out << "| target | ours | Qt | ours / Qt | target | status |\n|---|---:|---:|---:|---|---|\n";
+    for (const Target& t : targets) {
+        const Value ratio = t.Worst ? t.Worst : Ratio(t.Ours, t.Qt);
+        if (!ratio)
+            continue;
+        char most[16];
+        std::snprintf(most, sizeof most, "<= %.1f", t.Most);
+        out << "| " << t.Figure << " | " << Number(t.Ours, false) << " | " << Number(t.Qt, false) << " | "
+            << Number(ratio, true) << " | " << most << " | " << Verdict(*ratio <= t.Most) << " |\n";
+    }
+    out << "\n";
+}
+
 void PrintWindowTable(const Micros& micros, const std::map<std::string, Micros>& counters, int components,
     std::ostream& out)
 {
     using namespace figure;
-    const auto kilobytes = [&](const char* figureName, const char* window) -> Value {
-        const auto it = counters.find(BenchName(figureName, window));
-        if (it == counters.end())
-            return std::nullopt;
-        const auto c = it->second.find(counter::KilobytesPerWindow);
-        return c == it->second.end() ? std::nullopt : Value(c->second);
+    const auto kilobytes = [&](const char* figureName, const char* window) {
+        return Counter(counters, BenchName(figureName, window), counter::KilobytesPerWindow);
     };
     const Row rows[] = {
         {"create from the description and paint once (µs)", Find(micros, OurWindowCreatePaint, "TForm1"),
@@ -253,12 +331,8 @@ void PrintDialogTable(const Micros& micros, const std::map<std::string, Micros>&
             rows.push_back({std::string(what) + ", device pixel ratio " + std::to_string(ratio) + " (µs)", ours, qt,
                 {}, {}, r ? "<= 0.5: " + Verdict(*r <= kDialogVsQt) : ""});
         }
-    const auto kilobytes = [&](const char* side) -> Value {
-        const auto it = counters.find(BenchName(DialogMemory, side));
-        if (it == counters.end())
-            return std::nullopt;
-        const auto c = it->second.find(counter::KilobytesPerDialog);
-        return c == it->second.end() ? std::nullopt : Value(c->second);
+    const auto kilobytes = [&](const char* side) {
+        return Counter(counters, BenchName(DialogMemory, side), counter::KilobytesPerDialog);
     };
     const Value ours = kilobytes(kOurDialog);
     const Value qt = kilobytes(kQtDialog);

@@ -28,6 +28,11 @@ private:
 // targets are met.
 void PrintResultTable(const std::map<std::string, double>& micros, std::ostream& out);
 
+// The targets of the figures users feel, each as ours / Qt with whether it is
+// met; the tables after it give every figure.
+void PrintTargetTable(const std::map<std::string, double>& micros,
+    const std::map<std::string, std::map<std::string, double>>& counters, std::ostream& out);
+
 // The whole window against the Qt window: the time to create and paint it, and
 // the heap it keeps; components is how many TForm1 holds.
 void PrintWindowTable(const std::map<std::string, double>& micros,
