@@ -47,9 +47,13 @@ MarkupPictures& Pictures()
     return *pictures;
 }
 
+// What a widget class has, so that a change is tried only where it applies.
+enum Has : unsigned { Caption = 0, Button = 1, Glyph = 2, PushButton = 4 };
+
 struct Kind {
     const char* Name;
     std::function<QWidget*(QWidget* parent)> Make;
+    unsigned Features;
 };
 
 template <class W>
@@ -61,10 +65,10 @@ QWidget* Make(QWidget* parent)
 }
 
 const Kind kKinds[] = {
-    {"check box", Make<MarkupCheckBox>},
-    {"radio button", Make<MarkupRadioButton>},
-    {"push button", Make<MarkupPushButton>},
-    {"label", Make<MarkupLabel>},
+    {"check box", Make<MarkupCheckBox>, Button | Glyph},
+    {"radio button", Make<MarkupRadioButton>, Button | Glyph},
+    {"push button", Make<MarkupPushButton>, Button | PushButton},
+    {"label", Make<MarkupLabel>, Caption},
 };
 
 // The widget stands alone in a window, so that the window's font reaches it as
@@ -84,10 +88,12 @@ bool On(QWidget& w, const std::function<void(W&)>& change)
     return widget != nullptr;
 }
 
-// A change to the widget (or its window); false where it does not apply to the widget.
+// A change to the widget (or its window), for the widgets that have Needs;
+// Apply is false when the widget was not one of them.
 struct Change {
     const char* Name;
     std::function<bool(Window&)> Apply;
+    unsigned Needs = Caption;
 };
 
 QStyle* WindowsStyle()
@@ -107,12 +113,12 @@ const Change kChanges[] = {
      }},
     {"Qt text", [](Window& w) {
          return On<QAbstractButton>(*w.Widget, [](QAbstractButton& b) { b.setText(QStringLiteral("A plain &text")); });
-     }},
+     }, Button},
     {"right to left", [](Window& w) { w.Widget->setLayoutDirection(Qt::RightToLeft); return true; }},
     {"style", [](Window& w) {
          w.Widget->setStyle(WindowsStyle());
-         return qobject_cast<QAbstractButton*>(w.Widget) != nullptr; // a label draws no part of the style
-     }},
+         return true;
+     }, Button}, // a label draws no part of the style
     {"style sheet", [](Window& w) {
          w.Top.setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: 30px; height: 30px }"
                                             " QPushButton { padding-left: 40px } * { font-size: 15px }"));
@@ -127,15 +133,15 @@ const Change kChanges[] = {
     {"glyph side", [](Window& w) {
          return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphSide(MarkupGlyph::Right); })
              || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphSide(MarkupGlyph::Right); });
-     }},
+     }, Glyph},
     {"glyph style", [](Window& w) {
          return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphStyle(MarkupGlyph::Orlix); })
              || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphStyle(MarkupGlyph::Borland); });
-     }},
+     }, Glyph},
     {"glyph place", [](Window& w) {
          return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphPlace(MarkupGlyph::Bottom); })
              || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphPlace(MarkupGlyph::Top); });
-     }},
+     }, Glyph},
     {"icon", [](Window& w) {
          return On<QAbstractButton>(*w.Widget, [](QAbstractButton& b) {
              QPixmap icon(20, 20);
@@ -143,13 +149,13 @@ const Change kChanges[] = {
              b.setIcon(QIcon(icon));
              b.setIconSize(QSize(28, 28));
          });
-     }},
+     }, Button},
     {"pressed in a style that shifts the label", [](Window& w) {
          return On<QPushButton>(*w.Widget, [](QPushButton& b) {
              b.setStyle(WindowsStyle());
              b.setDown(true);
          });
-     }},
+     }, PushButton},
     {"picture", [](Window&) {
          Pictures().setPicture(QStringLiteral("dot"), Square(40, Qt::blue));
          return true;
@@ -212,8 +218,7 @@ TEST_P(KeptCaptionArea, AChangeGivesWhatAFreshWidgetGives)
     Window used(kind);
     used.Top.show();
     Look(*used.Widget); // everything kept from the start
-    if (!change.Apply(used))
-        GTEST_SKIP() << change.Name << " is not a setting of a " << kind.Name;
+    ASSERT_TRUE(change.Apply(used)) << change.Name << " is not a setting of a " << kind.Name;
     const Seen after = Look(*used.Widget);
     used.Top.hide();
 
@@ -230,8 +235,18 @@ TEST_P(KeptCaptionArea, AChangeGivesWhatAFreshWidgetGives)
     EXPECT_TRUE(expected.Anchors != before.Anchors || expected.Pixels != before.Pixels) << "the change changed nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindAndChange, KeptCaptionArea,
-    ::testing::Combine(::testing::Range(0, int(std::size(kKinds))), ::testing::Range(0, int(std::size(kChanges)))),
+// Every change with every widget class it applies to.
+std::vector<std::tuple<int, int>> KindsAndChanges()
+{
+    std::vector<std::tuple<int, int>> pairs;
+    for (int k = 0; k < int(std::size(kKinds)); ++k)
+        for (int c = 0; c < int(std::size(kChanges)); ++c)
+            if ((kKinds[k].Features & kChanges[c].Needs) == kChanges[c].Needs)
+                pairs.emplace_back(k, c);
+    return pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndChange, KeptCaptionArea, ::testing::ValuesIn(KindsAndChanges()),
     [](const ::testing::TestParamInfo<std::tuple<int, int>>& param) {
         std::string name = std::string(kKinds[std::get<0>(param.param)].Name) + "_" + kChanges[std::get<1>(param.param)].Name;
         for (char& c : name)
