@@ -7,6 +7,7 @@
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace htmlbtns {
@@ -27,17 +28,42 @@ struct Entry {
     RetainedLayout Layout;
 };
 
-bool SameRequestBesidesHitPoint(const MarkupRequest& kept, const MarkupRequest& asked)
+// The kept request's hit point means nothing: it takes the asked one, so that
+// the requests compare whole and nothing is copied on every mouse move. The
+// cheap differences are looked at first.
+bool HoldsKey(Entry& e, const std::string& markup, const TFont& font, const MarkupRequest& request,
+    unsigned textCacheGeneration)
 {
-    MarkupRequest a = asked;
-    a.HitX = kept.HitX;
-    a.HitY = kept.HitY;
-    return a == kept;
+    LayoutKey& k = e.Key;
+    if (k.TextCacheGeneration != textCacheGeneration || k.Markup.size() != markup.size())
+        return false;
+    k.Request.HitX = request.HitX;
+    k.Request.HitY = request.HitY;
+    return k.Request == request && k.Font == font && k.Markup == markup;
 }
 
-std::vector<std::unique_ptr<Entry>>& ThisThreadsLayouts()
+// A mark of the markup beside each entry, from its length and its first and
+// last bytes (hashing it all would cost as much as comparing it): a lookup
+// passes over the captions of a whole window without reaching into any entry
+// but its own.
+struct Slot {
+    std::uint64_t MarkupMark = 0;
+    std::unique_ptr<Entry> Held;
+};
+
+std::uint64_t MarkOf(const std::string& markup)
 {
-    thread_local std::vector<std::unique_ptr<Entry>> layouts;
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    const std::size_t n = std::min(markup.size(), sizeof head);
+    std::memcpy(&head, markup.data(), n);
+    std::memcpy(&tail, markup.data() + markup.size() - n, n);
+    return (head * 0x9E3779B97F4A7C15ull) ^ tail ^ (std::uint64_t{markup.size()} << 56);
+}
+
+std::vector<Slot>& ThisThreadsLayouts()
+{
+    thread_local std::vector<Slot> layouts;
     return layouts;
 }
 
@@ -66,6 +92,7 @@ void LayoutRecorder::RunHit(int left, int from, int to, int top, const std::stri
     s.To = to;
     s.Top = top;
     s.Number = AnchorNumber(anchor);
+    hitColumns_.Add(std::int64_t{left} + from, std::int64_t{left} + to);
     steps_.push_back(s);
 }
 
@@ -79,6 +106,7 @@ void LayoutRecorder::ImageHit(const TRect& image, const std::string& anchor, boo
     s.Number = AnchorNumber(anchor);
     s.ShowsAlt = showsAlt;
     altPictures_ = altPictures_ || showsAlt;
+    hitColumns_.Add(std::int64_t{image.Left} + 1, std::int64_t{image.Right} - 1);
     steps_.push_back(s);
 }
 
@@ -163,6 +191,9 @@ void RetainedLayout::Replay(const MarkupRequest& in, MarkupResult& out) const
     out.MeasuredWidth = MeasuredWidth;
     out.MeasuredHeight = MeasuredHeight;
     out.AnchorCount = AnchorCount;
+    // Most points under a moving mouse are beside every anchor.
+    if (!Columns.Hold(in.HitX))
+        return;
 
     bool pending = false;
     bool textHit = false;
@@ -286,19 +317,23 @@ const RetainedLayout* FindRetainedLayout(
     const std::string& markup, const TFont& font, const MarkupRequest& request, unsigned textCacheGeneration)
 {
     auto& layouts = ThisThreadsLayouts();
-    const auto found = std::find_if(layouts.begin(), layouts.end(), [&](const auto& e) {
-        const LayoutKey& k = e->Key;
-        return k.Markup == markup && k.TextCacheGeneration == textCacheGeneration && k.Font == font &&
-            SameRequestBesidesHitPoint(k.Request, request);
-    });
+    // The caption asked last is most often asked again.
+    auto found = layouts.begin();
+    if (found != layouts.end() && !HoldsKey(*found->Held, markup, font, request, textCacheGeneration)) {
+        const std::uint64_t mark = MarkOf(markup);
+        found = std::find_if(found + 1, layouts.end(), [&](const Slot& s) {
+            return s.MarkupMark == mark && HoldsKey(*s.Held, markup, font, request, textCacheGeneration);
+        });
+    }
     if (found == layouts.end())
         return nullptr;
-    if (!(*found)->Layout.Pictures.StillHold(request)) {
+    if (!found->Held->Layout.Pictures.StillHold(request)) {
         layouts.erase(found);
         return nullptr;
     }
-    std::rotate(layouts.begin(), found, found + 1);
-    return &layouts.front()->Layout;
+    if (found != layouts.begin())
+        std::rotate(layouts.begin(), found, found + 1);
+    return &layouts.front().Held->Layout;
 }
 
 namespace {
@@ -314,13 +349,16 @@ std::size_t BytesHeldBy(const Entry& e)
 void RetainLayout(LayoutKey key, RetainedLayout layout)
 {
     auto& layouts = ThisThreadsLayouts();
-    std::erase_if(layouts, [&](const auto& e) { return e->Key == key; });
+    const std::uint64_t mark = MarkOf(key.Markup);
+    std::erase_if(layouts, [&](const Slot& s) {
+        return s.MarkupMark == mark && HoldsKey(*s.Held, key.Markup, key.Font, key.Request, key.TextCacheGeneration);
+    });
     if (layouts.size() >= kLayoutsKept)
         layouts.pop_back();
-    layouts.insert(layouts.begin(), std::make_unique<Entry>(Entry{std::move(key), std::move(layout)}));
+    layouts.insert(layouts.begin(), Slot{mark, std::make_unique<Entry>(Entry{std::move(key), std::move(layout)})});
     std::size_t held = 0;
-    const auto pastBudget = std::find_if(layouts.begin(), layouts.end(), [&](const auto& e) {
-        held += BytesHeldBy(*e);
+    const auto pastBudget = std::find_if(layouts.begin(), layouts.end(), [&](const Slot& s) {
+        held += BytesHeldBy(*s.Held);
         return held > kMostRetainedBytes;
     });
     layouts.erase(pastBudget == layouts.begin() ? pastBudget + 1 : pastBudget, layouts.end());
