@@ -45,10 +45,26 @@ bool HoldsKey(Entry& e, const std::string& markup, const TFont& font, const Mark
 // A mark of the markup beside each entry, from its length and its first and
 // last bytes (hashing it all would cost as much as comparing it): a lookup
 // passes over the captions of a whole window without reaching into any entry
-// but its own.
+// but its own. Entries stay where they are; the least recently used one goes
+// first, by its use count.
 struct Slot {
     std::uint64_t MarkupMark = 0;
+    std::uint64_t LastUse = 0;
     std::unique_ptr<Entry> Held;
+};
+
+struct KeptLayouts {
+    std::vector<Slot> Slots;
+    std::size_t Last = 0; // the slot found or kept last
+    std::uint64_t Uses = 0;
+
+    // The least recently used slot goes.
+    void DropOldest()
+    {
+        const auto oldest = std::min_element(Slots.begin(), Slots.end(),
+            [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
+        Slots.erase(oldest);
+    }
 };
 
 std::uint64_t MarkOf(const std::string& markup)
@@ -61,9 +77,9 @@ std::uint64_t MarkOf(const std::string& markup)
     return (head * 0x9E3779B97F4A7C15ull) ^ tail ^ (std::uint64_t{markup.size()} << 56);
 }
 
-std::vector<Slot>& ThisThreadsLayouts()
+KeptLayouts& ThisThreadsLayouts()
 {
-    thread_local std::vector<Slot> layouts;
+    thread_local KeptLayouts layouts;
     return layouts;
 }
 
@@ -316,24 +332,25 @@ bool MayRetainLayoutOf(std::string_view caption)
 const RetainedLayout* FindRetainedLayout(
     const std::string& markup, const TFont& font, const MarkupRequest& request, unsigned textCacheGeneration)
 {
-    auto& layouts = ThisThreadsLayouts();
+    KeptLayouts& kept = ThisThreadsLayouts();
+    std::vector<Slot>& slots = kept.Slots;
     // The caption asked last is most often asked again.
-    auto found = layouts.begin();
-    if (found != layouts.end() && !HoldsKey(*found->Held, markup, font, request, textCacheGeneration)) {
+    auto found = slots.begin() + static_cast<std::ptrdiff_t>(std::min(kept.Last, slots.size()));
+    if (found == slots.end() || !HoldsKey(*found->Held, markup, font, request, textCacheGeneration)) {
         const std::uint64_t mark = MarkOf(markup);
-        found = std::find_if(found + 1, layouts.end(), [&](const Slot& s) {
+        found = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
             return s.MarkupMark == mark && HoldsKey(*s.Held, markup, font, request, textCacheGeneration);
         });
     }
-    if (found == layouts.end())
+    if (found == slots.end())
         return nullptr;
     if (!found->Held->Layout.Pictures.StillHold(request)) {
-        layouts.erase(found);
+        slots.erase(found);
         return nullptr;
     }
-    if (found != layouts.begin())
-        std::rotate(layouts.begin(), found, found + 1);
-    return &layouts.front().Held->Layout;
+    found->LastUse = ++kept.Uses;
+    kept.Last = static_cast<std::size_t>(found - slots.begin());
+    return &found->Held->Layout;
 }
 
 namespace {
@@ -348,22 +365,34 @@ std::size_t BytesHeldBy(const Entry& e)
 
 void RetainLayout(LayoutKey key, RetainedLayout layout)
 {
-    auto& layouts = ThisThreadsLayouts();
+    KeptLayouts& kept = ThisThreadsLayouts();
+    std::vector<Slot>& slots = kept.Slots;
     const std::uint64_t mark = MarkOf(key.Markup);
-    std::erase_if(layouts, [&](const Slot& s) {
+    std::erase_if(slots, [&](const Slot& s) {
         return s.MarkupMark == mark && HoldsKey(*s.Held, key.Markup, key.Font, key.Request, key.TextCacheGeneration);
     });
-    if (layouts.size() >= kLayoutsKept)
-        layouts.pop_back();
-    layouts.insert(layouts.begin(), Slot{mark, std::make_unique<Entry>(Entry{std::move(key), std::move(layout)})});
+    if (slots.size() >= kLayoutsKept)
+        kept.DropOldest();
+    slots.push_back({mark, ++kept.Uses, std::make_unique<Entry>(Entry{std::move(key), std::move(layout)})});
+    // The others go, least recently used first, until all fit the budget; the
+    // new one stays whatever it holds.
     std::size_t held = 0;
-    const auto pastBudget = std::find_if(layouts.begin(), layouts.end(), [&](const Slot& s) {
+    for (const Slot& s : slots)
         held += BytesHeldBy(*s.Held);
-        return held > kMostRetainedBytes;
-    });
-    layouts.erase(pastBudget == layouts.begin() ? pastBudget + 1 : pastBudget, layouts.end());
+    while (held > kMostRetainedBytes && slots.size() > 1) {
+        const auto oldest = std::min_element(slots.begin(), slots.end() - 1,
+            [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
+        held -= BytesHeldBy(*oldest->Held);
+        slots.erase(oldest);
+    }
+    kept.Last = slots.size() - 1;
 }
 
-void ClearRetainedLayouts() { ThisThreadsLayouts().clear(); }
+void ClearRetainedLayouts()
+{
+    KeptLayouts& kept = ThisThreadsLayouts();
+    kept.Slots.clear();
+    kept.Last = 0;
+}
 
 } // namespace htmlbtns
