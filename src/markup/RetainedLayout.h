@@ -137,7 +137,6 @@ struct LayoutKey {
     TFont Font;
     MarkupRequest Request; // its hit point is only that of the last lookup
     unsigned TextCacheGeneration = 0;
-    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
 };
 
 // Whether a call may use retained layouts: measuring and hit-testing calls on
