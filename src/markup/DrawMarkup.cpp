@@ -104,9 +104,9 @@ bool AnswerFromKept(TCanvas& canvas, const RetainedLayout& kept, const MarkupReq
 {
     if (!kept.Answers(in))
         return false;
-    const TColor brushColor = canvas.Brush().Color();
-    canvas.Brush().SetColor(clNone);
-    canvas.Brush().SetColor(brushColor);
+    // As a layout leaves it: its colour set back, which makes a clear brush solid.
+    TBrush& brush = canvas.Brush();
+    brush.SetStyle(brush.Color() == clNone ? bsClear : bsSolid);
     canvas.SetBackgroundTransparent(true);
     out.AnchorIndexAtPoint = -1;
     out.FocusedAnchor.clear();
@@ -220,7 +220,8 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
             key.Request.HitX = 0;
             key.Request.HitY = 0;
             RetainedLayout kept{out.PlainText, out.MeasuredWidth, out.MeasuredHeight, out.AnchorCount,
-                recorder.TakeSteps(), recorder.TakeAnchors(), std::move(*pictures), recorder.SawAltPictures()};
+                recorder.TakeSteps(), recorder.TakeAnchors(), std::move(*pictures), recorder.SawAltPictures(),
+                recorder.TakeHitColumns()};
             RetainLayout(std::move(key), std::move(kept));
         }
     }

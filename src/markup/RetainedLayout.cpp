@@ -7,6 +7,7 @@
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace htmlbtns {
@@ -27,17 +28,58 @@ struct Entry {
     RetainedLayout Layout;
 };
 
-bool SameRequestBesidesHitPoint(const MarkupRequest& kept, const MarkupRequest& asked)
+// The kept request's hit point means nothing: it takes the asked one, so that
+// the requests compare whole and nothing is copied on every mouse move. The
+// cheap differences are looked at first.
+bool HoldsKey(Entry& e, const std::string& markup, const TFont& font, const MarkupRequest& request,
+    unsigned textCacheGeneration)
 {
-    MarkupRequest a = asked;
-    a.HitX = kept.HitX;
-    a.HitY = kept.HitY;
-    return a == kept;
+    LayoutKey& k = e.Key;
+    if (k.TextCacheGeneration != textCacheGeneration || k.Markup.size() != markup.size())
+        return false;
+    k.Request.HitX = request.HitX;
+    k.Request.HitY = request.HitY;
+    return k.Request == request && k.Font == font && k.Markup == markup;
 }
 
-std::vector<std::unique_ptr<Entry>>& ThisThreadsLayouts()
+// A mark of the markup beside each entry, from its length and its first and
+// last bytes (hashing it all would cost as much as comparing it): a lookup
+// passes over the captions of a whole window without reaching into any entry
+// but its own. Entries stay where they are; the least recently used one goes
+// first, by its use count.
+struct Slot {
+    std::uint64_t MarkupMark = 0;
+    std::uint64_t LastUse = 0;
+    std::unique_ptr<Entry> Held;
+};
+
+struct KeptLayouts {
+    std::vector<Slot> Slots;
+    std::size_t Last = 0; // the slot found or kept last
+    std::uint64_t Uses = 0;
+
+    // The least recently used slot goes.
+    void DropOldest()
+    {
+        const auto oldest = std::min_element(Slots.begin(), Slots.end(),
+            [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
+        Slots.erase(oldest);
+    }
+};
+
+std::uint64_t MarkOf(const std::string& markup)
 {
-    thread_local std::vector<std::unique_ptr<Entry>> layouts;
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    const std::size_t n = std::min(markup.size(), sizeof head);
+    std::memcpy(&head, markup.data(), n);
+    std::memcpy(&tail, markup.data() + markup.size() - n, n);
+    return (head * 0x9E3779B97F4A7C15ull) ^ tail ^ (std::uint64_t{markup.size()} << 56);
+}
+
+KeptLayouts& ThisThreadsLayouts()
+{
+    thread_local KeptLayouts layouts;
     return layouts;
 }
 
@@ -66,6 +108,7 @@ void LayoutRecorder::RunHit(int left, int from, int to, int top, const std::stri
     s.To = to;
     s.Top = top;
     s.Number = AnchorNumber(anchor);
+    hitColumns_.Add(std::int64_t{left} + from, std::int64_t{left} + to);
     steps_.push_back(s);
 }
 
@@ -79,6 +122,7 @@ void LayoutRecorder::ImageHit(const TRect& image, const std::string& anchor, boo
     s.Number = AnchorNumber(anchor);
     s.ShowsAlt = showsAlt;
     altPictures_ = altPictures_ || showsAlt;
+    hitColumns_.Add(std::int64_t{image.Left} + 1, std::int64_t{image.Right} - 1);
     steps_.push_back(s);
 }
 
@@ -163,6 +207,9 @@ void RetainedLayout::Replay(const MarkupRequest& in, MarkupResult& out) const
     out.MeasuredWidth = MeasuredWidth;
     out.MeasuredHeight = MeasuredHeight;
     out.AnchorCount = AnchorCount;
+    // Most points under a moving mouse are beside every anchor.
+    if (!Columns.Hold(in.HitX))
+        return;
 
     bool pending = false;
     bool textHit = false;
@@ -285,20 +332,25 @@ bool MayRetainLayoutOf(std::string_view caption)
 const RetainedLayout* FindRetainedLayout(
     const std::string& markup, const TFont& font, const MarkupRequest& request, unsigned textCacheGeneration)
 {
-    auto& layouts = ThisThreadsLayouts();
-    const auto found = std::find_if(layouts.begin(), layouts.end(), [&](const auto& e) {
-        const LayoutKey& k = e->Key;
-        return k.Markup == markup && k.TextCacheGeneration == textCacheGeneration && k.Font == font &&
-            SameRequestBesidesHitPoint(k.Request, request);
-    });
-    if (found == layouts.end())
+    KeptLayouts& kept = ThisThreadsLayouts();
+    std::vector<Slot>& slots = kept.Slots;
+    // The caption asked last is most often asked again.
+    auto found = slots.begin() + static_cast<std::ptrdiff_t>(std::min(kept.Last, slots.size()));
+    if (found == slots.end() || !HoldsKey(*found->Held, markup, font, request, textCacheGeneration)) {
+        const std::uint64_t mark = MarkOf(markup);
+        found = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
+            return s.MarkupMark == mark && HoldsKey(*s.Held, markup, font, request, textCacheGeneration);
+        });
+    }
+    if (found == slots.end())
         return nullptr;
-    if (!(*found)->Layout.Pictures.StillHold(request)) {
-        layouts.erase(found);
+    if (!found->Held->Layout.Pictures.StillHold(request)) {
+        slots.erase(found);
         return nullptr;
     }
-    std::rotate(layouts.begin(), found, found + 1);
-    return &layouts.front()->Layout;
+    found->LastUse = ++kept.Uses;
+    kept.Last = static_cast<std::size_t>(found - slots.begin());
+    return &found->Held->Layout;
 }
 
 namespace {
@@ -313,19 +365,34 @@ std::size_t BytesHeldBy(const Entry& e)
 
 void RetainLayout(LayoutKey key, RetainedLayout layout)
 {
-    auto& layouts = ThisThreadsLayouts();
-    std::erase_if(layouts, [&](const auto& e) { return e->Key == key; });
-    if (layouts.size() >= kLayoutsKept)
-        layouts.pop_back();
-    layouts.insert(layouts.begin(), std::make_unique<Entry>(Entry{std::move(key), std::move(layout)}));
-    std::size_t held = 0;
-    const auto pastBudget = std::find_if(layouts.begin(), layouts.end(), [&](const auto& e) {
-        held += BytesHeldBy(*e);
-        return held > kMostRetainedBytes;
+    KeptLayouts& kept = ThisThreadsLayouts();
+    std::vector<Slot>& slots = kept.Slots;
+    const std::uint64_t mark = MarkOf(key.Markup);
+    std::erase_if(slots, [&](const Slot& s) {
+        return s.MarkupMark == mark && HoldsKey(*s.Held, key.Markup, key.Font, key.Request, key.TextCacheGeneration);
     });
-    layouts.erase(pastBudget == layouts.begin() ? pastBudget + 1 : pastBudget, layouts.end());
+    if (slots.size() >= kLayoutsKept)
+        kept.DropOldest();
+    slots.push_back({mark, ++kept.Uses, std::make_unique<Entry>(Entry{std::move(key), std::move(layout)})});
+    // The others go, least recently used first, until all fit the budget; the
+    // new one stays whatever it holds.
+    std::size_t held = 0;
+    for (const Slot& s : slots)
+        held += BytesHeldBy(*s.Held);
+    while (held > kMostRetainedBytes && slots.size() > 1) {
+        const auto oldest = std::min_element(slots.begin(), slots.end() - 1,
+            [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
+        held -= BytesHeldBy(*oldest->Held);
+        slots.erase(oldest);
+    }
+    kept.Last = slots.size() - 1;
 }
 
-void ClearRetainedLayouts() { ThisThreadsLayouts().clear(); }
+void ClearRetainedLayouts()
+{
+    KeptLayouts& kept = ThisThreadsLayouts();
+    kept.Slots.clear();
+    kept.Last = 0;
+}
 
 } // namespace htmlbtns

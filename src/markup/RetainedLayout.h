@@ -8,6 +8,7 @@
 
 #include "DrawMarkup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,19 @@ struct PicturesSeen {
     bool StillHold(const MarkupRequest& in) const;
 };
 
+// The columns where some step can find a hit: a point outside them leaves
+// every output of the steps as it was.
+struct HitColumns {
+    std::int64_t From = 0;
+    std::int64_t To = -1; // none
+    void Add(std::int64_t from, std::int64_t to)
+    {
+        From = From <= To ? std::min(From, from) : from;
+        To = std::max(To, to);
+    }
+    bool Hold(int x) const { return From <= x && x <= To; }
+};
+
 // Collects the steps while a call runs.
 class LayoutRecorder {
 public:
@@ -77,6 +91,7 @@ public:
 
     std::vector<HitStep> TakeSteps() { return std::move(steps_); }
     std::vector<std::string> TakeAnchors() { return std::move(anchors_); }
+    HitColumns TakeHitColumns() const { return hitColumns_; }
     // What the layout read of in's picture sources; nothing when it may not be
     // kept (refused, or the cache dropped pictures while it ran).
     std::optional<PicturesSeen> TakePictures(const MarkupRequest& in);
@@ -86,6 +101,7 @@ private:
 
     std::vector<HitStep> steps_;
     std::vector<std::string> anchors_;
+    HitColumns hitColumns_;
     bool readImageList_ = false;
     bool readContainer_ = false;
     std::optional<std::uint64_t> cacheBefore_;
@@ -104,6 +120,7 @@ struct RetainedLayout {
     std::vector<std::string> Anchors;
     PicturesSeen Pictures;
     bool AltPictures = false; // some anchored image shows another picture under the point
+    HitColumns Columns;
 
     // Whether the steps answer for in's hit point: not on an anchored image
     // whose ALT picture would show there and lay the caption out otherwise.
@@ -118,9 +135,8 @@ struct RetainedLayout {
 struct LayoutKey {
     std::string Markup;
     TFont Font;
-    MarkupRequest Request; // with the hit point left out
+    MarkupRequest Request; // its hit point is only that of the last lookup
     unsigned TextCacheGeneration = 0;
-    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
 };
 
 // Whether a call may use retained layouts: measuring and hit-testing calls on

@@ -21,9 +21,11 @@ struct TCanvas::PainterText {
 
 TCanvas::TCanvas(QPainter& painter) : painter_(painter)
 {
-    if (painter_.testRenderHint(QPainter::Antialiasing))
+    // One look at the hints: a control makes a canvas on every mouse move.
+    const QPainter::RenderHints hints = painter_.renderHints();
+    if (hints.testFlag(QPainter::Antialiasing))
         painter_.setRenderHint(QPainter::Antialiasing, false);
-    if (!painter_.testRenderHint(QPainter::TextAntialiasing))
+    if (!hints.testFlag(QPainter::TextAntialiasing))
         painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 

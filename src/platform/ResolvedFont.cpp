@@ -85,7 +85,11 @@ struct FontList {
 
 FontList& ThisThreadsFonts()
 {
-    thread_local FontList* list = new FontList;
+    // Set on first use rather than initialised: a thread_local with an
+    // initialiser is reached through a guard on every call.
+    thread_local FontList* list = nullptr;
+    if (!list)
+        list = new FontList;
     if (list->Application != QCoreApplication::instance()) {
         list->Clear();
         list->Layout.reset();

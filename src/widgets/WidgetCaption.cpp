@@ -4,6 +4,7 @@
 #include "CaptionCanvas.h"
 
 #include "controls/CaptionLinks.h"
+#include "markup/MarkupContext.h"
 
 #include "platform/LineBreaks.h"
 #include "platform/desktop/WebAddress.h"
@@ -70,6 +71,14 @@ public:
 };
 
 constexpr int kRoom = 100000;
+
+// What the hit test of every mouse move reports, kept from one move to the
+// next so that its strings keep their room (widgets live on one thread).
+MarkupResult& HitResult()
+{
+    static auto* result = new MarkupResult;
+    return *result;
+}
 
 // Never destroyed: widgets may outlive static objects at exit.
 std::unordered_map<const QWidget*, WidgetCaption*>& Captions()
@@ -318,7 +327,11 @@ QString WidgetCaption::AnchorAt(const QRect& area, const QPoint& point) const
     request.HitTestOnly = true;
     request.HitX = point.x();
     request.HitY = point.y();
-    const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
+    MarkupResult& r = HitResult();
+    // What DrawMarkup's fresh result would hold where the call finds nothing.
+    r.AnchorAtPoint.clear();
+    r.AnchorRect = {};
+    RenderMarkup(m.canvas, utf8_, request, r);
     return r.AnchorHit ? QString::fromStdString(r.AnchorAtPoint) : QString();
 }
 

@@ -68,6 +68,52 @@ TEST(RetainedLayout, HitTestsAndMeasuresAnswerAsAFreshLayoutWould)
     }
 }
 
+// Captions of one length that begin and end alike, each under two widths,
+// kept side by side and asked in turn as the mouse crosses a window: every
+// call finds its own layout, never a neighbour's.
+TEST(RetainedLayout, LayoutsKeptSideBySideAnswerForTheirOwnKeys)
+{
+    const std::vector<std::string> captions = {
+        "<A href=\"one\">first words</A> and the end",
+        "<A href=\"two\">other</A> words and the end",
+    };
+    TBitmap bitmap(120, 60);
+    TCanvas& canvas = bitmap.Canvas();
+    struct Ask {
+        const std::string* Caption;
+        MarkupRequest Request;
+    };
+    std::vector<Ask> asks;
+    for (const std::string& caption : captions) {
+        for (const int width : {120, 40}) {
+            MarkupRequest request;
+            request.Bounds = {0, 0, width, 60};
+            request.HitTestOnly = true;
+            asks.push_back({&caption, request});
+        }
+    }
+    std::vector<MarkupResult> fresh;
+    for (int x = -1; x <= 120; x += 3) {
+        for (Ask& a : asks) {
+            a.Request.HitX = x;
+            a.Request.HitY = 6;
+            ClearMarkupCaches();
+            fresh.push_back(DrawMarkup(canvas, *a.Caption, a.Request));
+        }
+    }
+    ClearMarkupCaches();
+    for (const Ask& a : asks)
+        DrawMarkup(canvas, *a.Caption, a.Request); // keeps every layout
+    std::size_t next = 0;
+    for (int x = -1; x <= 120; x += 3) {
+        for (Ask& a : asks) {
+            a.Request.HitX = x;
+            ExpectSame(DrawMarkup(canvas, *a.Caption, a.Request), fresh[next++],
+                *a.Caption + " in " + std::to_string(a.Request.Bounds.Right) + " at " + std::to_string(x));
+        }
+    }
+}
+
 // The caller's AnchorAtPoint and AnchorRect stay as passed when nothing is hit,
 // whether the layout is kept or not.
 TEST(RetainedLayout, OutputsThatOnlyAHitSetsKeepTheCallersValues)

@@ -8,6 +8,8 @@
 #include <htmlbtns/widgets/MarkupPushButton.h>
 #include <htmlbtns/widgets/MarkupRadioButton.h>
 
+#include "markup/DrawMarkup.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -254,6 +257,44 @@ INSTANTIATE_TEST_SUITE_P(EveryKindAndChange, KeptCaptionArea, ::testing::ValuesI
                 c = '_';
         return name;
     });
+
+// The mouse crossing two captions in turn is answered from the layouts the
+// engine keeps; what each move reports (the anchor hovered, the cursor) is
+// what laying the captions out afresh on every move reports.
+TEST(KeptCaptionLayouts, CrossingCaptionsInTurnReportsWhatFreshLayoutsReport)
+{
+    const auto cross = [](bool afresh) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new MarkupCheckBox(QStringLiteral("Keep a <A href=\"log\">log</A> of <A href=\"all\">every</A> export"));
+        auto* label = new MarkupLabel(QStringLiteral("See <A href=\"help\">the help</A> for<BR>more <A href=\"log\">places</A>"));
+        layout->addWidget(box);
+        layout->addWidget(label);
+        window.resize(260, window.heightForWidth(260));
+        layout->activate();
+        QSignalSpy boxHovered(box, &MarkupCheckBox::anchorHovered);
+        QSignalSpy labelHovered(label, &MarkupLabel::anchorHovered);
+        std::vector<QString> seen;
+        for (int y = 0; y < label->height(); y += 3) {
+            for (int x = 0; x < window.width(); x += 3) {
+                for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(label)}) {
+                    if (afresh)
+                        ClearMarkupCaches();
+                    MoveTo(*w, QPoint(x, std::min(y, w->height() - 1)));
+                    QSignalSpy& hovered = w == box ? boxHovered : labelHovered;
+                    const QString cursor = w->testAttribute(Qt::WA_SetCursor) ? QString::number(w->cursor().shape()) : "-";
+                    seen.push_back(QString::number(hovered.count()) + (hovered.isEmpty() ? "" : hovered.last().at(0).toString()) + cursor);
+                }
+            }
+        }
+        return seen;
+    };
+    const std::vector<QString> kept = cross(false);
+    EXPECT_EQ(kept, cross(true));
+    for (const char* anchor : {"log", "all", "help"})
+        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const QString& s) { return s.contains(anchor); }))
+            << "the mouse crossed " << anchor;
+}
 
 } // namespace
 } // namespace htmlbtns
