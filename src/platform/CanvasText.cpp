@@ -4,6 +4,7 @@
 #include "Canvas.h"
 
 #include "CanvasPainting.h"
+#include "FontLines.h"
 #include "GlyphBatch.h"
 #include "QtText.h"
 #include "ResolvedFont.h"
@@ -144,12 +145,11 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     const bool clipped = !(format & DT_NOCLIP) && escapement_ == 0;
     const bool isolated = escapement_ != 0 || ellipsized ||
         (clipped && !InkInside(fc, visible, encoding_, x, glyphTop, width, filled ? lineHeight : 0, r));
-    // The glyphs shaped when the text was measured draw it (lines the text's
-    // font would underline or strike out are left to drawText). Right-to-left
-    // glyphs keep their order only when drawn as shaped; they carry the
-    // font's lines with them.
-    const bool fromGlyphs =
-        shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 && (!lined || rightToLeft);
+    // The glyphs shaped when the text was measured draw it, with the lines of
+    // its font drawn apart or carried by the glyphs (right-to-left glyphs keep
+    // their order only when drawn as shaped); other lined text is left to drawText.
+    const bool fromGlyphs = shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 &&
+        (!lined || rightToLeft || shaped->LinesApart);
     const int baseline = glyphTop + fc.Ascent();
     // Nothing past this x reaches the device (with a glyph's width to spare
     // for kerning and overhangs) or, clipped, the rectangle.
@@ -158,7 +158,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         return clipped ? std::min(reach, static_cast<long long>(r.Right) + spare) : reach;
     };
     // Text of glyphs alone waits to be drawn with the text after it.
-    if (fromGlyphs && !isolated && !filled && parsed.Underlined.empty() &&
+    if (fromGlyphs && !isolated && !filled && parsed.Underlined.empty() && !shaped->LinesApart &&
         std::all_of(shaped->Glyphs.cbegin(), shaped->Glyphs.cend(), GlyphBatch::CanHold)) {
         if (offDeviceAt(onDevice, x, reachOf(onDevice)))
             return lineHeight;
@@ -211,6 +211,9 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     } else if (!offDevice && fromGlyphs) {
         for (const QGlyphRun& glyphs : shaped->Glyphs)
             painter_.drawGlyphRun(QPointF(originX, baseline - shaped->Ascent), glyphs);
+        if (shaped->LinesApart)
+            DrawFontLines(painter_, shaped->Glyphs.front().rawFont(), QPointF(originX, baseline), shaped->Advance,
+                {font_.Style().Contains(fsUnderline), font_.Style().Contains(fsStrikeOut)});
     } else if (!offDevice) {
         s = reachable(s, originX);
         painter_.drawText(QPoint(originX, baseline), s);
