@@ -13,6 +13,12 @@
 
 namespace htmlbtns {
 
+namespace {
+// A canvas is made for every paint: the batch and its buffers go on to the
+// thread's next canvas.
+thread_local std::unique_ptr<GlyphBatch> spareBatch;
+} // namespace
+
 // What the painter had before the canvas's first text left its font and
 // colour there for the next text; the painter gets them back at the end.
 struct TCanvas::PainterText {
@@ -31,6 +37,8 @@ TCanvas::TCanvas(QPainter& painter) : painter_(painter)
 TCanvas::~TCanvas()
 {
     FlushText();
+    if (heldText_ && !spareBatch)
+        spareBatch = std::move(heldText_);
     if (painterText_) {
         painter_.setFont(painterText_->Font);
         painter_.setPen(painterText_->Pen);
@@ -58,6 +66,13 @@ QPainter& TCanvas::Painter()
 {
     FlushText();
     return painter_;
+}
+
+GlyphBatch& TCanvas::HeldText()
+{
+    if (!heldText_)
+        heldText_ = spareBatch ? std::move(spareBatch) : std::make_unique<GlyphBatch>();
+    return *heldText_;
 }
 
 void TCanvas::FlushText()

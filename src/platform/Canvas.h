@@ -110,6 +110,7 @@ private:
     void UseFont(const ResolvedFont& fc);
     // Keeps what the painter had before the canvas's first text, for the end.
     void KeepPainterText();
+    GlyphBatch& HeldText();
     // A clear pen, or one of colour clNone, draws nothing.
     bool PenVisible() const { return pen_.Style() != psClear && pen_.Color() != clNone; }
 

@@ -163,10 +163,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         if (offDeviceAt(onDevice, x, reachOf(onDevice)))
             return lineHeight;
         KeepPainterText();
-        if (!heldText_)
-            heldText_ = std::make_unique<GlyphBatch>();
         for (const QGlyphRun& glyphs : shaped->Glyphs)
-            heldText_->Add(painter_, glyphs, QPointF(x, baseline - shaped->Ascent), ToQColor(font_.Color()));
+            HeldText().Add(painter_, glyphs, QPointF(x, baseline - shaped->Ascent), ToQColor(font_.Color()));
         return lineHeight;
     }
     FlushText();

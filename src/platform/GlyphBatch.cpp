@@ -30,13 +30,16 @@ void GlyphBatch::Flush(QPainter& painter)
 {
     if (Empty())
         return;
-    QGlyphRun run;
-    run.setRawFont(font_);
-    run.setRawData(indexes_.data(), positions_.data(), static_cast<int>(indexes_.size()));
+    run_.setRawFont(font_);
+    run_.setRawData(indexes_.data(), positions_.data(), static_cast<int>(indexes_.size()));
     painter.setPen(color_);
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.drawGlyphRun(QPointF(0, 0), run_);
     indexes_.clear();
     positions_.clear();
+    // No font is held past the drawing: a batch may be kept for the next canvas,
+    // and Qt's fonts must not outlive the application object.
+    run_.clear();
+    font_ = QRawFont();
 }
 
 } // namespace htmlbtns

@@ -37,6 +37,7 @@ private:
     QColor color_;
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;
+    QGlyphRun run_;
 };
 
 } // namespace htmlbtns
