@@ -45,10 +45,16 @@ TBitmap::~TBitmap() = default;
 int TBitmap::Width() const { return impl_->Width; }
 int TBitmap::Height() const { return impl_->Height; }
 TCanvas& TBitmap::Canvas() { return *impl_->Canvas; }
-const QImage& TBitmap::Image() const { return impl_->Image; }
+// The canvas may hold text back: what is read shows it drawn.
+const QImage& TBitmap::Image() const
+{
+    impl_->Canvas->FlushText();
+    return impl_->Image;
+}
 
 TColor TBitmap::Pixel(int x, int y) const
 {
+    impl_->Canvas->FlushText();
     if (!impl_->Image.valid(x, y))
         return clNone;
     const QRgb p = impl_->Image.pixel(x, y);
@@ -57,6 +63,7 @@ TColor TBitmap::Pixel(int x, int y) const
 
 bool TBitmap::SaveToPngFile(const std::string& path) const
 {
+    impl_->Canvas->FlushText();
     return impl_->Image.save(QString::fromStdString(path), "PNG");
 }
 

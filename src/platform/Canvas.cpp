@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "CanvasPainting.h"
+#include "GlyphBatch.h"
 #include "ResolvedFont.h"
 #include "graphics/Graphic.h"
 
@@ -11,6 +12,12 @@
 #include <optional>
 
 namespace htmlbtns {
+
+namespace {
+// A canvas is made for every paint: the batch and its buffers go on to the
+// thread's next canvas.
+thread_local std::unique_ptr<GlyphBatch> spareBatch;
+} // namespace
 
 // What the painter had before the canvas's first text left its font and
 // colour there for the next text; the painter gets them back at the end.
@@ -31,6 +38,9 @@ TCanvas::TCanvas(QPainter& painter) : painter_(painter)
 
 TCanvas::~TCanvas()
 {
+    FlushText();
+    if (heldText_ && !spareBatch)
+        spareBatch = std::move(heldText_);
     if (painterText_) {
         painter_.setFont(painterText_->Font);
         painter_.setPen(painterText_->Pen);
@@ -39,14 +49,38 @@ TCanvas::~TCanvas()
 
 // Setting a font on a painter makes it look the font's glyphs up afresh for the
 // next text: so a font stays on the painter while texts in it follow.
-void TCanvas::UseFont(const ResolvedFont& fc)
+void TCanvas::KeepPainterText()
 {
     if (!painterText_)
         painterText_ = std::make_unique<PainterText>(PainterText{painter_.font(), painter_.pen()});
+}
+
+void TCanvas::UseFont(const ResolvedFont& fc)
+{
+    KeepPainterText();
     if (fontOnPainter_.get() == &fc && painter_.font() == fc.Font())
         return;
     painter_.setFont(fc.Font());
     fontOnPainter_ = resolved_;
+}
+
+QPainter& TCanvas::Painter()
+{
+    FlushText();
+    return painter_;
+}
+
+GlyphBatch& TCanvas::HeldText()
+{
+    if (!heldText_)
+        heldText_ = spareBatch ? std::move(spareBatch) : std::make_unique<GlyphBatch>();
+    return *heldText_;
+}
+
+void TCanvas::FlushText()
+{
+    if (heldText_)
+        heldText_->Flush(painter_);
 }
 
 const ResolvedFont& TCanvas::Resolved()
@@ -62,6 +96,7 @@ unsigned TCanvas::TextCacheGeneration() { return ResolvedFont::Generation(); }
 
 void TCanvas::LineTo(int x, int y)
 {
+    FlushText();
     const TPoint from = penPos_;
     penPos_ = {x, y};
     if (!PenVisible())
@@ -102,6 +137,7 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
 {
+    FlushText();
     if (right <= left || bottom <= top)
         return;
     if (brush_.Style() == bsSolid)
@@ -125,14 +161,20 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
 
 void TCanvas::FillRect(const TRect& r)
 {
+    FlushText();
     if (brush_.Style() == bsSolid && !r.IsEmpty())
         painter_.fillRect(ToQRect(r), ToQColor(brush_.Color()));
 }
 
-void TCanvas::SetPixel(int x, int y, TColor color) { painter_.fillRect(x, y, 1, 1, ToQColor(color)); }
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    FlushText();
+    painter_.fillRect(x, y, 1, 1, ToQColor(color));
+}
 
 void TCanvas::DrawFocusRect(const TRect& r)
 {
+    FlushText();
     if (r.IsEmpty())
         return;
     // Only dots that can reach the device are collected, each with the phase it
@@ -177,6 +219,7 @@ void TCanvas::StretchDraw(const TRect& r, TGraphic& graphic) { graphic.Draw(*thi
 
 void TCanvas::SetClipRect(const TRect& r)
 {
+    FlushText();
     hasClip_ = true;
     clip_ = r;
     painter_.setClipRect(ToQRect(r));
@@ -184,6 +227,7 @@ void TCanvas::SetClipRect(const TRect& r)
 
 void TCanvas::RemoveClip()
 {
+    FlushText();
     hasClip_ = false;
     painter_.setClipping(false);
 }

@@ -16,6 +16,7 @@ class QPainter;
 
 namespace htmlbtns {
 
+class GlyphBatch;
 class ResolvedFont;
 class TGraphic;
 
@@ -89,7 +90,13 @@ public:
     bool HasClip() const { return hasClip_; }
     TRect ClipRect() const { return clip_; }
 
-    QPainter& Painter() { return painter_; }
+    // The painter, for drawing that the canvas does not do itself: text held
+    // back by the canvas is drawn first.
+    QPainter& Painter();
+    // Text is held back to be drawn together with the text after it in the
+    // same font and colour; anything the canvas draws, and the end of the
+    // canvas, draws it first. This draws it now, for reading the device.
+    void FlushText();
 
     // Canvases share the fonts they resolve and the widths they measure with
     // the other canvases of their thread; this forgets them all, for when the
@@ -101,6 +108,9 @@ public:
 private:
     const ResolvedFont& Resolved();
     void UseFont(const ResolvedFont& fc);
+    // Keeps what the painter had before the canvas's first text, for the end.
+    void KeepPainterText();
+    GlyphBatch& HeldText();
     // A clear pen, or one of colour clNone, draws nothing.
     bool PenVisible() const { return pen_.Style() != psClear && pen_.Color() != clNone; }
 
@@ -119,6 +129,7 @@ private:
     std::shared_ptr<const ResolvedFont> fontOnPainter_;
     struct PainterText;
     std::unique_ptr<PainterText> painterText_;
+    std::unique_ptr<GlyphBatch> heldText_;
 };
 
 } // namespace htmlbtns

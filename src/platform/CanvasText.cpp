@@ -4,6 +4,8 @@
 #include "Canvas.h"
 
 #include "CanvasPainting.h"
+#include "FontLines.h"
+#include "GlyphBatch.h"
 #include "QtText.h"
 #include "ResolvedFont.h"
 
@@ -137,14 +139,37 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         offDeviceAt(onDevice, x, onDevice ? static_cast<long long>(onDevice->Right) + spare : 0))
         return lineHeight;
 
-    UseFont(fc);
-    painter_.setPen(ToQColor(font_.Color()));
     // Clipping to the rectangle costs more than a word's drawing itself, and
     // rarely cuts anything: text whose ink (and fill) lies inside is drawn
     // unclipped, which leaves the same pixels.
     const bool clipped = !(format & DT_NOCLIP) && escapement_ == 0;
     const bool isolated = escapement_ != 0 || ellipsized ||
         (clipped && !InkInside(fc, visible, encoding_, x, glyphTop, width, filled ? lineHeight : 0, r));
+    // The glyphs shaped when the text was measured draw it, with the lines of
+    // its font drawn apart or carried by the glyphs (right-to-left glyphs keep
+    // their order only when drawn as shaped); other lined text is left to drawText.
+    const bool fromGlyphs = shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 &&
+        (!lined || rightToLeft || shaped->LinesApart);
+    const int baseline = glyphTop + fc.Ascent();
+    // Nothing past this x reaches the device (with a glyph's width to spare
+    // for kerning and overhangs) or, clipped, the rectangle.
+    const auto reachOf = [&](const std::optional<TRect>& device) {
+        const long long reach = device ? static_cast<long long>(device->Right) + spare : LLONG_MAX / 2;
+        return clipped ? std::min(reach, static_cast<long long>(r.Right) + spare) : reach;
+    };
+    // Text of glyphs alone waits to be drawn with the text after it.
+    if (fromGlyphs && !isolated && !filled && parsed.Underlined.empty() && !shaped->LinesApart &&
+        std::all_of(shaped->Glyphs.cbegin(), shaped->Glyphs.cend(), GlyphBatch::CanHold)) {
+        if (offDeviceAt(onDevice, x, reachOf(onDevice)))
+            return lineHeight;
+        KeepPainterText();
+        for (const QGlyphRun& glyphs : shaped->Glyphs)
+            HeldText().Add(painter_, glyphs, QPointF(x, baseline - shaped->Ascent), ToQColor(font_.Color()));
+        return lineHeight;
+    }
+    FlushText();
+    UseFont(fc);
+    painter_.setPen(ToQColor(font_.Color()));
     if (isolated) {
         painter_.save();
         if (clipped)
@@ -159,24 +184,16 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         painter_.rotate(-escapement_ / 10.0);
         painter_.translate(-x, -glyphTop);
     }
-    const int baseline = glyphTop + fc.Ascent();
-    // Nothing past this x, in the text's own turned frame, reaches the device
-    // (with a glyph's width to spare for kerning and overhangs). Text is drawn
-    // and underlined only that far: measuring every prefix of a long run for
-    // its underlines is quadratic, and Qt cannot place glyphs far beyond.
+    // Text is drawn and underlined only as far as it reaches, in its own turned
+    // frame: measuring every prefix of a long run for its underlines is
+    // quadratic, and Qt cannot place glyphs far beyond.
     if (escapement_ != 0)
         onDevice = VisibleBounds(painter_);
-    long long reachX = onDevice ? static_cast<long long>(onDevice->Right) + spare : LLONG_MAX / 2;
-    if (clipped)
-        reachX = std::min(reachX, static_cast<long long>(r.Right) + spare);
+    const long long reachX = reachOf(onDevice);
     const auto reachable = [&](const QString& piece, long long fromX) {
         return fc.MayOverflow(piece.size()) ? fc.PrefixReaching(piece, reachX - fromX) : piece;
     };
     const bool offDevice = offDeviceAt(onDevice, originX, reachX);
-    // Right-to-left glyphs keep their order only when drawn as shaped; they
-    // carry the font's lines with them.
-    const bool fromGlyphs =
-        shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 && (!lined || rightToLeft);
     if (!ellipsized && (!fromGlyphs || !parsed.Underlined.empty()))
         s = ToQString(visible, encoding_);
     if (!offDevice && tabbed) {
@@ -190,10 +207,11 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
             cx += fc.Advance(piece, false);
         }
     } else if (!offDevice && fromGlyphs) {
-        // The glyphs shaped when the text was measured (lines the text's font
-        // would underline or strike out are left to drawText).
         for (const QGlyphRun& glyphs : shaped->Glyphs)
             painter_.drawGlyphRun(QPointF(originX, baseline - shaped->Ascent), glyphs);
+        if (shaped->LinesApart)
+            DrawFontLines(painter_, shaped->Glyphs.front().rawFont(), QPointF(originX, baseline), shaped->Advance,
+                {font_.Style().Contains(fsUnderline), font_.Style().Contains(fsStrikeOut)});
     } else if (!offDevice) {
         s = reachable(s, originX);
         painter_.drawText(QPoint(originX, baseline), s);
@@ -215,6 +233,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
 
 void TCanvas::TextOut(int x, int y, std::string_view text)
 {
+    FlushText();
     const ResolvedFont& fc = Resolved();
     const QString s = ToQString(text, encoding_);
     const int width = fc.Width(text, false, encoding_);

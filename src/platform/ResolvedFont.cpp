@@ -184,7 +184,7 @@ ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextE
     const QString s = ToQString(ansi, encoding);
     const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
     if (s.isEmpty() || !printable || MayOverflow(s.size()))
-        return {PlainAdvance(s), {}, 0};
+        return {PlainAdvance(s), {}, 0, 0, false};
     FontList& list = ThisThreadsFonts();
     const bool rightToLeft = reading == Reading::RightToLeft;
     if (!list.Layout) {
@@ -206,7 +206,16 @@ ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextE
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return {qRound(line.horizontalAdvance()), line.glyphRuns(), line.ascent()};
+    QList<QGlyphRun> glyphs = line.glyphRuns();
+    // drawGlyphRun measures a run's lines from its glyphs' boxes, drawText from
+    // the text's advance: one run of left-to-right text has its lines drawn
+    // apart, as drawText draws them.
+    const bool linesApart = !rightToLeft && glyphs.size() == 1 && (font_.underline() || font_.strikeOut());
+    if (linesApart) {
+        glyphs.front().setUnderline(false);
+        glyphs.front().setStrikeOut(false);
+    }
+    return {qRound(line.horizontalAdvance()), glyphs, line.ascent(), line.horizontalAdvance(), linesApart};
 }
 
 bool ResolvedFont::MayOverflow(qsizetype length) const

@@ -59,6 +59,11 @@ public:
         int Width = 0;
         QList<QGlyphRun> Glyphs;
         qreal Ascent = 0;
+        // The advance before rounding.
+        qreal Advance = 0;
+        // The font's underline and strike-out are not in the glyphs but left
+        // to be drawn along the advance, as drawText draws them.
+        bool LinesApart = false;
     };
     // How text is shaped: in the order its own characters give (the first
     // strong one), or as a piece of a line that reads right to left.

@@ -29,6 +29,10 @@ const FontCase kFonts[] = {
     {"Times New Roman", -16, TFontStyles{fsItalic}},
     {"Courier New", -13, {}},
     {"Arial", -40, TFontStyles{fsBold}.Include(fsItalic)},
+    {"MS Sans Serif", -11, TFontStyles{fsUnderline}},
+    {"Times New Roman", -23, TFontStyles{fsStrikeOut}.Include(fsItalic).Include(fsUnderline)},
+    {"Arial", -40, TFontStyles{fsUnderline}.Include(fsBold)},
+    {"Courier New", -60, TFontStyles{fsStrikeOut}},
 };
 
 // Kerning pairs, trailing and repeated spaces, punctuation, the upper half of
