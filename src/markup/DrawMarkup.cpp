@@ -129,6 +129,8 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     }
 
     CanvasRestorer restorer(canvas);
+    // A caption's words in one font and colour are drawn together.
+    const TCanvas::TextHold hold(canvas);
     canvas.SetTextEncoding(in.Encoding);
     const TFont baseFont = canvas.Font();
     TFont measureFont = baseFont;

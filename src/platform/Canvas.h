@@ -93,9 +93,28 @@ public:
     // The painter, for drawing that the canvas does not do itself: text held
     // back by the canvas is drawn first.
     QPainter& Painter();
-    // Text is held back to be drawn together with the text after it in the
-    // same font and colour; anything the canvas draws, and the end of the
-    // canvas, draws it first. This draws it now, for reading the device.
+    // While a hold lives, text is held back to be drawn together with the
+    // text after it in the same font and colour (one glyph run, not one per
+    // word); anything the canvas draws, the hold's end and the canvas's end
+    // draw it first. Outside a hold every text is drawn at once, so a caller
+    // may mix the canvas's drawing with its painter's.
+    class TextHold {
+    public:
+        explicit TextHold(TCanvas& canvas) : canvas_(canvas), outer_(canvas.holdText_) { canvas.holdText_ = true; }
+        ~TextHold()
+        {
+            canvas_.holdText_ = outer_;
+            if (!outer_)
+                canvas_.FlushText();
+        }
+        TextHold(const TextHold&) = delete;
+        TextHold& operator=(const TextHold&) = delete;
+
+    private:
+        TCanvas& canvas_;
+        bool outer_;
+    };
+    // Draws held text now, for reading the device.
     void FlushText();
 
     // Canvases share the fonts they resolve and the widths they measure with
@@ -130,6 +149,7 @@ private:
     struct PainterText;
     std::unique_ptr<PainterText> painterText_;
     std::unique_ptr<GlyphBatch> heldText_;
+    bool holdText_ = false;
 };
 
 } // namespace htmlbtns

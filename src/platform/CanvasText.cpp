@@ -158,7 +158,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         return clipped ? std::min(reach, static_cast<long long>(r.Right) + spare) : reach;
     };
     // Text of glyphs alone waits to be drawn with the text after it.
-    if (fromGlyphs && !isolated && !filled && parsed.Underlined.empty() && !shaped->LinesApart &&
+    if (holdText_ && fromGlyphs && !isolated && !filled && parsed.Underlined.empty() && !shaped->LinesApart &&
         std::all_of(shaped->Glyphs.cbegin(), shaped->Glyphs.cend(), GlyphBatch::CanHold)) {
         if (offDeviceAt(onDevice, x, reachOf(onDevice)))
             return lineHeight;

@@ -85,8 +85,11 @@ TEST(HeldText, DrawsWhatEachTextDrawnOnItsOwnDraws)
     for (const HeldTextCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
         TBitmap held(260, 56);
-        for (const Step& step : c.Steps)
-            step(held.Canvas());
+        {
+            const TCanvas::TextHold hold(held.Canvas());
+            for (const Step& step : c.Steps)
+                step(held.Canvas());
+        }
 
         // A canvas of its own for every step draws each text at once.
         TBitmap alone(260, 56);
@@ -104,7 +107,7 @@ TEST(HeldText, DrawsWhatEachTextDrawnOnItsOwnDraws)
     }
 }
 
-TEST(HeldText, ThePainterShowsHeldTextOnceAskedForAndWhenTheCanvasEnds)
+TEST(HeldText, ThePainterShowsTextOutsideAHoldAtOnceAndHeldTextOnceAskedForOrWhenTheHoldEnds)
 {
     QImage image(120, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -116,8 +119,12 @@ TEST(HeldText, ThePainterShowsHeldTextOnceAskedForAndWhenTheCanvasEnds)
                     return true;
         return false;
     };
+    TCanvas canvas(painter);
+    Word("free", 2, 2, clBlack)(canvas);
+    EXPECT_TRUE(inked());
+    image.fill(Qt::white);
     {
-        TCanvas canvas(painter);
+        const TCanvas::TextHold hold(canvas);
         Word("held", 2, 2, clBlack)(canvas);
         canvas.Painter();
         EXPECT_TRUE(inked());
