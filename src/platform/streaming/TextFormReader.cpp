@@ -5,8 +5,9 @@
 #include "platform/Ansi.h"
 #include "platform/components/TextCompare.h"
 
-#include <charconv>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 
 namespace htmlbtns {
@@ -16,16 +17,16 @@ namespace {
 bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+constexpr std::array<signed char, 256> kHexDigits = [] {
+    std::array<signed char, 256> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 10; ++i)
+        digits['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i)
+        digits['A' + i] = digits['a' + i] = static_cast<signed char>(10 + i);
+    return digits;
+}();
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 class TTextReader {
 public:
@@ -344,8 +345,20 @@ private:
         const TLocation opened = Here();
         ++pos_; // {
         TBytes bytes;
+        // Two digits a byte at most, so that the bytes are not moved as they grow.
+        if (const std::size_t close = text_.find('}', pos_); close != std::string_view::npos)
+            bytes.reserve((close - pos_) / 2);
         int high = -1;
         for (;;) {
+            SkipSpace();
+            // Rows of digit pairs make most of the data: read them straight.
+            while (high < 0 && pos_ + 1 < text_.size()) {
+                const int first = HexDigit(text_[pos_]), second = HexDigit(text_[pos_ + 1]);
+                if (first < 0 || second < 0)
+                    break;
+                bytes.push_back(static_cast<std::uint8_t>(first << 4 | second));
+                pos_ += 2;
+            }
             SkipSpace();
             if (AtEnd())
                 Fail("the binary data has no closing '}'", opened);
