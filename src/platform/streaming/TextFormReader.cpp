@@ -344,21 +344,15 @@ private:
     {
         const TLocation opened = Here();
         ++pos_; // {
-        TBytes bytes;
-        // Two digits a byte at most, so that the bytes are not moved as they grow.
-        if (const std::size_t close = text_.find('}', pos_); close != std::string_view::npos)
-            bytes.reserve((close - pos_) / 2);
+        // Two digits a byte at most: the bytes are sized once and cut to those read.
+        const std::size_t close = std::min(text_.find('}', pos_), text_.size());
+        TBytes bytes((close - pos_) / 2);
+        std::size_t count = 0;
         int high = -1;
         for (;;) {
             SkipSpace();
-            // Rows of digit pairs make most of the data: read them straight.
-            while (high < 0 && pos_ + 1 < text_.size()) {
-                const int first = HexDigit(text_[pos_]), second = HexDigit(text_[pos_ + 1]);
-                if (first < 0 || second < 0)
-                    break;
-                bytes.push_back(static_cast<std::uint8_t>(first << 4 | second));
-                pos_ += 2;
-            }
+            if (high < 0)
+                count += ReadDigitPairs(bytes.data() + count);
             SkipSpace();
             if (AtEnd())
                 Fail("the binary data has no closing '}'", opened);
@@ -367,6 +361,7 @@ private:
                 ++pos_;
                 if (high >= 0)
                     Fail("the binary data has an odd number of hex digits", opened);
+                bytes.resize(count);
                 return bytes;
             }
             const int digit = HexDigit(c);
@@ -376,10 +371,28 @@ private:
             if (high < 0) {
                 high = digit;
             } else {
-                bytes.push_back(static_cast<std::uint8_t>(high << 4 | digit));
+                bytes[count++] = static_cast<std::uint8_t>(high << 4 | digit);
                 high = -1;
             }
         }
+    }
+
+    // Rows of digit pairs make most of binary data: they are read straight
+    // into out, up to the first character that is no pair of digits.
+    std::size_t ReadDigitPairs(std::uint8_t* out)
+    {
+        const char* p = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        std::size_t count = 0;
+        while (end - p >= 2) {
+            const int first = HexDigit(p[0]), second = HexDigit(p[1]);
+            if (first < 0 || second < 0)
+                break;
+            out[count++] = static_cast<std::uint8_t>(first << 4 | second);
+            p += 2;
+        }
+        pos_ = static_cast<std::size_t>(p - text_.data());
+        return count;
     }
 
     std::string_view text_;
