@@ -121,4 +121,8 @@ private:
     std::unique_ptr<PainterText> painterText_;
 };
 
+// The height of a line of text in font, as a canvas in that font gives it,
+// for a control that measures no more than that outside its paint.
+int TextHeightIn(const TFont& font);
+
 } // namespace htmlbtns
