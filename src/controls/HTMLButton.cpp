@@ -1,6 +1,7 @@
 #include "HTMLButton.h"
 
 #include "CaptionLinks.h"
+#include "CaptionPictureCache.h"
 
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
@@ -61,11 +62,13 @@ const TClassInfo& THTMLButton::StaticClass()
 }
 
 THTMLButton::THTMLButton(TComponent* AOwner)
-    : TButton(AOwner), pictureCache_(std::make_unique<THTMLPictureCache>())
+    : TButton(AOwner)
 {
 }
 
 THTMLButton::~THTMLButton() = default;
+
+THTMLPictureCache& THTMLButton::PictureCache() { return MadePictureCache(pictureCache_); }
 
 void THTMLButton::SetCaption(const std::string& value)
 {
@@ -88,7 +91,7 @@ std::vector<TAccessibleLink> THTMLButton::AccessibleLinks()
 
 TMarkupCaption THTMLButton::CaptionLook() const
 {
-    return {images_, pictureCache_.get(), pictureContainer_, shadowOffset_, shadowColor_, clBlue, ellipsis_};
+    return {images_, CaptionPictureCache(pictureCache_, caption_), pictureContainer_, shadowOffset_, shadowColor_, clBlue, ellipsis_};
 }
 
 void THTMLButton::SetColor(TColor value) { ChangeAndInvalidate(color_, value); }

@@ -91,7 +91,7 @@ public:
     // Repaints at once when the look changes.
     void SetButtonStyle(bool isDefault) override;
     bool Hovered() const { return hovered_; }
-    THTMLPictureCache& PictureCache() { return *pictureCache_; }
+    THTMLPictureCache& PictureCache();
 
     // The caption as plain text.
     std::string AccessibleName() override;
@@ -129,7 +129,7 @@ private:
     TButtonLayout layout_ = blGlyphLeft;
     int spacing_ = 4;
     int margin_ = -1;
-    std::unique_ptr<THTMLPictureCache> pictureCache_;
+    mutable std::unique_ptr<THTMLPictureCache> pictureCache_; // made when first needed
     bool drawAsDefault_ = false;
     TCustomImageList* images_ = nullptr;
     bool ellipsis_ = false;

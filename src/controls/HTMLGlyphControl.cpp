@@ -1,6 +1,7 @@
 #include "HTMLGlyphControl.h"
 
 #include "CaptionLinks.h"
+#include "CaptionPictureCache.h"
 
 #include "pictures/HTMLPictureCache.h"
 #include "pictures/PictureContainer.h"
@@ -62,7 +63,7 @@ const TClassInfo& TCustomHTMLGlyphControl::StaticClass()
 }
 
 TCustomHTMLGlyphControl::TCustomHTMLGlyphControl(TComponent* AOwner)
-    : TCustomControl(AOwner), pictureCache_(std::make_unique<THTMLPictureCache>())
+    : TCustomControl(AOwner)
 {
     SetBounds(Left(), Top(), 98, 20);
     // Its own colour until it follows a parent's.
@@ -71,6 +72,8 @@ TCustomHTMLGlyphControl::TCustomHTMLGlyphControl(TComponent* AOwner)
 }
 
 TCustomHTMLGlyphControl::~TCustomHTMLGlyphControl() = default;
+
+THTMLPictureCache& TCustomHTMLGlyphControl::PictureCache() { return MadePictureCache(pictureCache_); }
 
 void TCustomHTMLGlyphControl::SetAlignment(TLeftRight value) { ChangeAndInvalidate(alignment_, value); }
 
@@ -144,7 +147,7 @@ TGlyphLayout TCustomHTMLGlyphControl::Layout() const
 
 TMarkupCaption TCustomHTMLGlyphControl::CaptionLook() const
 {
-    return {images_, pictureCache_.get(), pictureContainer_, shadowOffset_, shadowColor_, urlColor_, ellipsis_};
+    return {images_, CaptionPictureCache(pictureCache_, Caption()), pictureContainer_, shadowOffset_, shadowColor_, urlColor_, ellipsis_};
 }
 
 MarkupRequest TCustomHTMLGlyphControl::CaptionRequest(const TRect& bounds) const

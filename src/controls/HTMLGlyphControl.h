@@ -82,7 +82,7 @@ public:
     // The target for which OnAnchorEnter fired last.
     const std::string& LastAnchor() const { return lastAnchor_; }
     // The pictures the caption loaded from addresses; owned by the control.
-    THTMLPictureCache& PictureCache() { return *pictureCache_; }
+    THTMLPictureCache& PictureCache();
 
     // The glyph's and the caption's rectangles for the current size, style and
     // alignment: what Paint draws and where AnchorAt looks.
@@ -160,7 +160,7 @@ private:
     TCustomImageList* images_ = nullptr;
     std::string lastAnchor_;
     TColor urlColor_ = clBlue;
-    std::unique_ptr<THTMLPictureCache> pictureCache_;
+    mutable std::unique_ptr<THTMLPictureCache> pictureCache_; // made when first needed
     TTextLayout buttonVertAlign_ = tlTop;
     TLeftRight alignment_ = taLeftJustify;
     bool ellipsis_ = false;

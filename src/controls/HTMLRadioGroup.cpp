@@ -173,7 +173,7 @@ void TCustomHTMLRadioGroup::ArrangeButtons()
     if (buttons_.empty() || reading_)
         return;
     const std::vector<TRect> places
-        = ArrangeItems(ButtonCount(), columns_, Width(), Height(), Canvas().TextHeight("0"));
+        = ArrangeItems(ButtonCount(), columns_, Width(), Height(), TextHeightIn(Font()));
     for (int i = 0; i < ButtonCount(); ++i) {
         TGroupButton* button = Buttons(i);
         button->SetAlignment(alignment_);

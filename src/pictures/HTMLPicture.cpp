@@ -78,9 +78,10 @@ void THTMLPicture::Replace(std::vector<std::uint8_t> bytes)
 void THTMLPicture::ForgetDecoded()
 {
     decoded_.reset();
-    decodedFrom_.clear();
+    decodedFrom_ = std::vector<std::uint8_t>();
     decodedFromKnown_ = false;
     decodedWhole_ = false;
+    decodedFromFile_ = false;
 }
 
 // Decoding costs as much as the image is large, whatever the file's size:
@@ -109,10 +110,15 @@ void THTMLPicture::DecodeData()
         } catch (const std::bad_alloc&) {
             throw Exception(kAllocateError);
         }
-        if (!decodedFromKnown_ || decodedWhole_ || selected != decodedFrom_) {
+        // The first frame selects the whole file, which is not kept twice.
+        const bool wholeFile = selected == imageData_;
+        const bool same = wholeFile ? decodedFromFile_ : !decodedFromFile_ && selected == decodedFrom_;
+        if (!decodedFromKnown_ || decodedWhole_ || !same) {
             ForgetDecoded();
             decoded_ = TDecodedImage::Decode(selected);
-            decodedFrom_ = std::move(selected);
+            if (!wholeFile)
+                decodedFrom_ = std::move(selected);
+            decodedFromFile_ = wholeFile;
             decodedFromKnown_ = true;
         }
     }
@@ -160,7 +166,8 @@ void THTMLPicture::Draw(TCanvas& canvas, const TRect& r)
 {
     if (empty_ || !decoded_)
         return;
-    decoded_->Draw(canvas, r); // fills r whatever Stretch says
+    // fills r whatever Stretch says
+    decoded_->Draw(canvas, r, decodedWhole_ || decodedFromFile_ ? imageData_ : decodedFrom_);
 }
 
 void THTMLPicture::LoadFromFile(const std::string& fileName)

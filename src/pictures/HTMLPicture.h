@@ -111,6 +111,7 @@ private:
     std::vector<std::uint8_t> decodedFrom_;
     bool decodedFromKnown_ = false;
     bool decodedWhole_ = false;
+    bool decodedFromFile_ = false; // a GIF frame that selected the whole file, not copied to decodedFrom_
     std::string downloadURL_;
     std::string source_;
     bool asyncDownload_ = true;

@@ -152,4 +152,8 @@ private:
     bool holdText_ = false;
 };
 
+// The height of a line of text in font, as a canvas in that font gives it,
+// for a control that measures no more than that outside its paint.
+int TextHeightIn(const TFont& font);
+
 } // namespace htmlbtns

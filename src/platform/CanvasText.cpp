@@ -57,6 +57,8 @@ int TCanvas::TextWidth(std::string_view text) { return Resolved().Width(text, fa
 
 int TCanvas::TextHeight(std::string_view) { return Resolved().Height(); }
 
+int TextHeightIn(const TFont& font) { return ResolvedFont::For(font)->Height(); }
+
 int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
 {
     const ResolvedFont& fc = Resolved();

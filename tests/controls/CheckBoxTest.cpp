@@ -13,6 +13,8 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -127,6 +129,20 @@ TEST_F(CheckBoxState, ChangesFireOnClickWithTheNewState)
         EXPECT_EQ(clicks, c.From == c.To ? std::vector<TCheckBoxState>{} : std::vector{c.To}) << row;
         EXPECT_EQ(repaint, c.Repaint) << row;
     }
+}
+
+// A picture named by an address loads into the control's own cache when the
+// caption is drawn, though the control was drawn before with a caption that
+// needed no cache.
+TEST_F(CheckBoxState, CaptionPicturesFromAddressesLoadIntoTheControlsCache)
+{
+    box->SetBounds(0, 0, 200, 40);
+    box->SetCaption("Icon");
+    const QImage plain = box->Widget()->grab().toImage();
+    box->SetCaption("<IMG src=\"RES://ICON\">Icon");
+    const QImage pictured = box->Widget()->grab().toImage();
+    EXPECT_EQ(box->PictureCache().Count(), 1);
+    EXPECT_NE(pictured, plain);
 }
 
 TEST_F(CheckBoxState, AStateChangeRepaintsTheGlyphStripOnItsSide)

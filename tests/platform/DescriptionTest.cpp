@@ -192,6 +192,21 @@ end
     EXPECT_FALSE(root.ComponentState().Contains(csLoading));
 }
 
+// The text form's binary data reads to the same bytes however its digits are
+// spread over rows and spaces, a byte's two digits apart too.
+TEST(Description, BinaryDataReadsAlikeInAnyLayout)
+{
+    const TBytes expected{0x0A, 0x1B, 0xFF, 0x00};
+    for (const char* data : {"{0A1BFF00}", "{0a1bff00}", "{0A1B\n      FF00}", "{0 A\n1B F F 0\n0 }", "{\n0A1BF\nF00\n}"}) {
+        SCOPED_TRACE(data);
+        TSampleRoot root;
+        ReadDescription(root,
+            std::string("object Root: TSampleRoot\n  object First: TSample\n    Raw = ") + data + "\n  end\nend\n");
+        ASSERT_NE(root.First, nullptr);
+        EXPECT_EQ(root.First->Raw(), expected);
+    }
+}
+
 TEST(Description, ReadsEitherFormFromTheSameEntry)
 {
     TSampleRoot source;

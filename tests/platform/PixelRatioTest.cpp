@@ -7,10 +7,12 @@
 
 #include "controls/HTMLCheckBox.h"
 #include "markup/DrawMarkup.h"
+#include "pictures/HTMLPicture.h"
 #include "platform/Bitmap.h"
 #include "platform/RealInput.h"
 #include "platform/controls/Form.h"
 #include "platform/graphics/DecodedImage.h"
+#include "platform/graphics/Stream.h"
 
 #include <htmlbtns/widgets/MarkupCheckBox.h>
 #include <htmlbtns/widgets/MarkupLabel.h>
@@ -147,19 +149,25 @@ bool Enlarged(const QImage& image, int ratio)
 }
 
 // An icon file of 16, 32 and 48 pixel images shows its 32 pixel image at our
-// size; a screen of twice or three times our pixels gets the 48 pixel one.
+// size; a screen of twice or three times our pixels gets the 48 pixel one,
+// read when such a screen first draws (a picture hands over its own bytes).
 TEST(AtPixelRatio, IconFilesDrawFromTheirLargestImageThatFits)
 {
     const auto bytes = FileBytes(HTMLBTNS_SOURCE_DIR "/demo/pictures/cpu.ico");
     const auto icon = TDecodedImage::Decode(bytes);
     ASSERT_TRUE(icon);
     ASSERT_EQ(icon->Width(), 32);
+    TMemoryStream stream(bytes);
+    THTMLPicture picture;
+    picture.LoadFromStream(&stream);
     for (const int ratio : {1, 2, 3}) {
         SCOPED_TRACE(ratio);
-        TBitmap bitmap(32, 32, ratio);
-        icon->Draw(bitmap.Canvas(), {0, 0, 32, 32});
-        EXPECT_EQ(bitmap.Image().width(), 32 * ratio);
-        EXPECT_EQ(Enlarged(bitmap.Image(), ratio), ratio == 1);
+        TBitmap decoded(32, 32, ratio), pictured(32, 32, ratio);
+        icon->Draw(decoded.Canvas(), {0, 0, 32, 32}, bytes);
+        picture.Draw(pictured.Canvas(), {0, 0, 32, 32});
+        EXPECT_EQ(decoded.Image().width(), 32 * ratio);
+        EXPECT_EQ(Enlarged(decoded.Image(), ratio), ratio == 1);
+        EXPECT_EQ(pictured.Image(), decoded.Image());
     }
 }
 

@@ -11,15 +11,18 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace htmlbtns {
 
 struct TDecodedImage::Impl {
     QImage Image;
-    // The icon file's images larger than Image, smallest first: a device with
+    // An icon file's images larger than Image, smallest first: a device with
     // more pixels than ours draws from the largest that it holds unscaled.
-    std::vector<QImage> Larger;
+    // Read when such a device first draws, since most never do.
+    bool IconFile = false;
+    mutable std::optional<std::vector<QImage>> Larger;
 };
 
 TDecodedImage::TDecodedImage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -27,18 +30,6 @@ TDecodedImage::~TDecodedImage() = default;
 
 int TDecodedImage::Width() const { return impl_->Image.width(); }
 int TDecodedImage::Height() const { return impl_->Image.height(); }
-
-void TDecodedImage::Draw(TCanvas& canvas, const TRect& r) const
-{
-    if (r.IsEmpty())
-        return;
-    const QImage* image = &impl_->Image;
-    if (const qreal ratio = DevicePixelRatio(canvas.Painter()); ratio > 1)
-        for (const QImage& larger : impl_->Larger)
-            if (larger.width() <= r.Width() * ratio && larger.height() <= r.Height() * ratio)
-                image = &larger;
-    canvas.Painter().drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), *image);
-}
 
 namespace {
 
@@ -89,7 +80,6 @@ struct BytesReader {
         Reader.setDevice(&Buffer);
         Reader.setDecideFormatFromContent(true);
     }
-    bool IsIcon() { return Reader.format() == "ico" || Reader.format() == "cur"; }
     QByteArray Data;
     QBuffer Buffer;
     QImageReader Reader;
@@ -171,6 +161,21 @@ std::vector<QImage> LargerIconImages(std::span<const std::uint8_t> bytes, QSize 
 
 } // namespace
 
+void TDecodedImage::Draw(TCanvas& canvas, const TRect& r, std::span<const std::uint8_t> decodedFrom) const
+{
+    if (r.IsEmpty())
+        return;
+    const QImage* image = &impl_->Image;
+    if (const qreal ratio = DevicePixelRatio(canvas.Painter()); ratio > 1 && impl_->IconFile) {
+        if (!impl_->Larger)
+            impl_->Larger = LargerIconImages(decodedFrom, impl_->Image.size());
+        for (const QImage& larger : *impl_->Larger)
+            if (larger.width() <= r.Width() * ratio && larger.height() <= r.Height() * ratio)
+                image = &larger;
+    }
+    canvas.Painter().drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), *image);
+}
+
 int ChooseIconImage(std::span<const std::uint8_t> bytes)
 {
     // ICONDIR: reserved 0, type 1 (icon) or 2 (cursor), count; then 16-byte entries.
@@ -198,9 +203,8 @@ std::optional<TImageSize> ImageSizeOf(std::span<const std::uint8_t> bytes)
     if (bytes.empty())
         return std::nullopt;
     BytesReader r(bytes);
-    if (r.IsIcon())
-        if (const int index = ChooseIconImage(bytes); index > 0)
-            r.Reader.jumpToImage(index);
+    if (const int index = ChooseIconImage(bytes); index > 0)
+        r.Reader.jumpToImage(index);
     const QSize size = r.Reader.size();
     if (!size.isValid())
         return std::nullopt;
@@ -212,8 +216,11 @@ std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(std::span<const std::
     if (bytes.empty())
         return nullptr;
     BytesReader r(bytes);
-    const bool icon = r.IsIcon();
-    const int iconIndex = icon ? std::max(ChooseIconImage(bytes), 0) : 0;
+    // The icon directory is checked by hand rather than by asking the reader
+    // for its format, which reads the whole directory and every image header
+    // again: no format that the reader knows begins as an icon directory does.
+    const int iconIndex = ChooseIconImage(bytes);
+    const bool icon = iconIndex >= 0;
     if (iconIndex > 0)
         r.Reader.jumpToImage(iconIndex);
     if (!WithinAllocationLimit(r.Reader.size()))
@@ -221,9 +228,9 @@ std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(std::span<const std::
     auto impl = std::make_unique<Impl>();
     if (!r.Reader.read(&impl->Image) || impl->Image.isNull())
         return nullptr;
-    if (icon && ChooseIconImage(bytes) >= 0) {
+    if (icon) {
         ApplyMaskOf24BitIcon(impl->Image, bytes, iconIndex);
-        impl->Larger = LargerIconImages(bytes, impl->Image.size());
+        impl->IconFile = true;
     }
     return std::make_shared<const TDecodedImage>(std::move(impl));
 }

@@ -17,8 +17,7 @@ class TDecodedImage {
 public:
     // The decoded image, or null when the decoder does not accept the bytes.
     // From an icon file with several images it takes the 32 x 32 one of the
-    // deepest colour depth when there is one, else the largest, and keeps its
-    // larger images for devices of more pixels than ours. Images that
+    // deepest colour depth when there is one, else the largest. Images that
     // would need more than kAllocationLimitMB of memory are refused.
     static std::shared_ptr<const TDecodedImage> Decode(std::span<const std::uint8_t> bytes);
     static constexpr int kAllocationLimitMB = 64;
@@ -28,8 +27,9 @@ public:
     int Height() const;
     // Draws the whole image stretched into r, upright; on a device of more
     // pixels than ours, from the largest image of an icon file that fits r's
-    // device pixels.
-    void Draw(TCanvas& canvas, const TRect& r) const;
+    // device pixels, read from decodedFrom (the bytes Decode was given) the
+    // first time such a device draws.
+    void Draw(TCanvas& canvas, const TRect& r, std::span<const std::uint8_t> decodedFrom) const;
 
     struct Impl;
     explicit TDecodedImage(std::unique_ptr<Impl> impl);

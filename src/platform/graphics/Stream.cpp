@@ -13,6 +13,12 @@ std::vector<std::uint8_t> TStream::ReadAllFromStart()
     return bytes;
 }
 
+std::vector<std::uint8_t> TMemoryStream::ReadAllFromStart()
+{
+    position_ = bytes_.size();
+    return bytes_;
+}
+
 std::size_t TMemoryStream::Read(void* buffer, std::size_t count)
 {
     if (position_ >= bytes_.size())

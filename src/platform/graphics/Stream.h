@@ -21,7 +21,7 @@ public:
 
     // The whole content from the first byte, whatever the position; leaves the
     // position at the end.
-    std::vector<std::uint8_t> ReadAllFromStart();
+    virtual std::vector<std::uint8_t> ReadAllFromStart();
     void WriteBytes(std::span<const std::uint8_t> bytes) { Write(bytes.data(), bytes.size()); }
 };
 
@@ -36,6 +36,8 @@ public:
     std::size_t Size() const override { return bytes_.size(); }
     std::size_t Position() const override { return position_; }
     void SetPosition(std::size_t position) override { position_ = position; }
+    // A copy of the bytes, without the zeroed buffer that Read fills.
+    std::vector<std::uint8_t> ReadAllFromStart() override;
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 

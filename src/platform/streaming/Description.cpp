@@ -6,7 +6,9 @@
 #include "TextForm.h"
 #include "Writer.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QResource>
 
 namespace htmlbtns {
 
@@ -40,13 +42,23 @@ void ReadDescription(TComponent& root, std::string_view text)
 
 void ReadDescriptionResource(TComponent& root, const std::string& resourcePath)
 {
-    QFile file(QString::fromStdString(resourcePath));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EReadError("the description is not among the program's resources", {}, resourcePath);
-    const QByteArray data = file.readAll();
+    const QString path = QString::fromStdString(resourcePath);
+    // A resource stored uncompressed is read where it lies in the program;
+    // anything else is read whole first.
+    const QResource resource(path);
+    QByteArray data;
+    std::span<const std::uint8_t> bytes;
+    if (resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        bytes = std::span(resource.data(), static_cast<std::size_t>(resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EReadError("the description is not among the program's resources", {}, resourcePath);
+        data = file.readAll();
+        bytes = std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
+    }
     try {
-        ReadDescription(root, std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                  static_cast<std::size_t>(data.size())));
+        ReadDescription(root, bytes);
     } catch (const EReadError& e) {
         throw e.In(resourcePath);
     }

@@ -5,8 +5,9 @@
 #include "platform/Ansi.h"
 #include "platform/components/TextCompare.h"
 
-#include <charconv>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 
 namespace htmlbtns {
@@ -16,16 +17,16 @@ namespace {
 bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+constexpr std::array<signed char, 256> kHexDigits = [] {
+    std::array<signed char, 256> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 10; ++i)
+        digits['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i)
+        digits['A' + i] = digits['a' + i] = static_cast<signed char>(10 + i);
+    return digits;
+}();
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 class TTextReader {
 public:
@@ -343,9 +344,15 @@ private:
     {
         const TLocation opened = Here();
         ++pos_; // {
-        TBytes bytes;
+        // Two digits a byte at most: the bytes are sized once and cut to those read.
+        const std::size_t close = std::min(text_.find('}', pos_), text_.size());
+        TBytes bytes((close - pos_) / 2);
+        std::size_t count = 0;
         int high = -1;
         for (;;) {
+            SkipSpace();
+            if (high < 0)
+                count += ReadDigitPairs(bytes.data() + count);
             SkipSpace();
             if (AtEnd())
                 Fail("the binary data has no closing '}'", opened);
@@ -354,6 +361,7 @@ private:
                 ++pos_;
                 if (high >= 0)
                     Fail("the binary data has an odd number of hex digits", opened);
+                bytes.resize(count);
                 return bytes;
             }
             const int digit = HexDigit(c);
@@ -363,10 +371,28 @@ private:
             if (high < 0) {
                 high = digit;
             } else {
-                bytes.push_back(static_cast<std::uint8_t>(high << 4 | digit));
+                bytes[count++] = static_cast<std::uint8_t>(high << 4 | digit);
                 high = -1;
             }
         }
+    }
+
+    // Rows of digit pairs make most of binary data: they are read straight
+    // into out, up to the first character that is no pair of digits.
+    std::size_t ReadDigitPairs(std::uint8_t* out)
+    {
+        const char* p = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        std::size_t count = 0;
+        while (end - p >= 2) {
+            const int first = HexDigit(p[0]), second = HexDigit(p[1]);
+            if (first < 0 || second < 0)
+                break;
+            out[count++] = static_cast<std::uint8_t>(first << 4 | second);
+            p += 2;
+        }
+        pos_ = static_cast<std::size_t>(p - text_.data());
+        return count;
     }
 
     std::string_view text_;
