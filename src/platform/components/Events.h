@@ -25,31 +25,40 @@ public:
     TEvent(std::nullptr_t) {}
     template <class F>
         requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, TEvent>)
-    TEvent(F handler) : handler_(Share(Handler(std::move(handler))))
+    TEvent(F handler) : bound_(Share(Handler(std::move(handler)), {}))
     {
     }
-    TEvent(std::string methodName, Handler handler)
-        : handler_(Share(std::move(handler))), methodName_(std::move(methodName))
-    {
-    }
+    TEvent(std::string methodName, Handler handler) : bound_(Share(std::move(handler), std::move(methodName))) {}
 
-    explicit operator bool() const { return static_cast<bool>(handler_); }
+    explicit operator bool() const { return bound_ && bound_->Call; }
     void operator()(Args... args) const
     {
-        if (const std::shared_ptr<const Handler> running = handler_)
-            (*running)(args...);
+        if (const std::shared_ptr<const Bound> running = bound_; running && running->Call)
+            running->Call(args...);
     }
     // The published method this handler was bound to by name; empty otherwise.
-    const std::string& MethodName() const { return methodName_; }
-
-private:
-    static std::shared_ptr<const Handler> Share(Handler handler)
+    const std::string& MethodName() const
     {
-        return handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr;
+        static const std::string none;
+        return bound_ ? bound_->MethodName : none;
     }
 
-    std::shared_ptr<const Handler> handler_;
-    std::string methodName_;
+private:
+    // The handler and its method's name live together, behind one pointer: a
+    // control has a score of events and most of them stay unassigned.
+    struct Bound {
+        Handler Call;
+        std::string MethodName;
+    };
+
+    static std::shared_ptr<const Bound> Share(Handler handler, std::string methodName)
+    {
+        if (!handler && methodName.empty())
+            return nullptr;
+        return std::make_shared<const Bound>(Bound{std::move(handler), std::move(methodName)});
+    }
+
+    std::shared_ptr<const Bound> bound_;
 };
 
 // The common event: only the object that raised it.
