@@ -1,12 +1,12 @@
 # What `cmake --install` puts under the prefix, so that another project writes
-#   find_package(htmlbtns 0.3 CONFIG REQUIRED)
+#   find_package(htmlbtns 0.4 CONFIG REQUIRED)
 #   target_link_libraries(app PRIVATE htmlbtns::htmlbtns)
 # or asks pkg-config for "htmlbtns"; either puts only include/ on the path:
 #   include/htmlbtns/widgets/      the Qt widget classes (#include <htmlbtns/widgets/MarkupCheckBox.h>)
 #   include/htmlbtns/version.h     the version, and the layers' export macros beside it
 #   include/htmlbtns/{platform,markup,controls}/
 #                                  the stored-window controls and DrawMarkup, with what they include
-#   lib/                           libhtmlbtns.so.0.3.0, or the layers' static archives
+#   lib/                           libhtmlbtns.so.0.4.0, or the layers' static archives
 #   lib/cmake/htmlbtns/            the package configuration, its version and the exported targets
 #   lib/pkgconfig/htmlbtns.pc
 #   share/doc/htmlbtns/LICENSE
@@ -54,7 +54,7 @@ install(EXPORT htmlbtnsTargets
 configure_package_config_file(cmake/htmlbtnsConfig.cmake.in
     ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake
     INSTALL_DESTINATION ${htmlbtns_cmake_dir})
-# Before 1.0 a minor release may change the interface: 0.3 accepts 0.3.x only.
+# Before 1.0 a minor release may change the interface: 0.4 accepts 0.4.x only.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
     COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake ${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
