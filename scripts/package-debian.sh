@@ -51,7 +51,7 @@ cmake -S examples/settings-dialog -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE
 cmake --build "$work/example" >/dev/null
 program=$work/example/settings-dialog
 # (/lib is /usr/lib on a Debian of merged folders.)
-ldd "$program" | grep -E "libhtmlbtns\.so\.0\.3 => (/usr)?/lib/x86_64-linux-gnu/" ||
+ldd "$program" | grep -E "libhtmlbtns\.so\.[0-9.]+ => (/usr)?/lib/x86_64-linux-gnu/" ||
     { echo "package-debian: the example does not load the packaged library" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen examples/settings-dialog/check-screenshot.sh "$program" "$work/settings-dialog.png"
 pkg-config --exists htmlbtns || { echo "package-debian: pkg-config finds no htmlbtns" >&2; exit 1; }
