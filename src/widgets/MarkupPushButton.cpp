@@ -41,21 +41,20 @@ PushButtonLabel LayOutLabel(const QPushButton& button, const QStyleOptionButton&
     const int textWidth = measured.width() - 2 * kCaptionInset;
     const int textTop = contents.top() + (contents.height() - measured.height()) / 2;
 
+    // The caption is laid out in the width it was measured in, where its
+    // paragraphs align as in a label; Qt's style keeps half the spacing
+    // between an icon and the text, the other half at the far end.
     PushButtonLabel label;
-    if (o.icon.isNull()) {
-        label.Caption = QRect(QPoint(contents.left() + (contents.width() - textWidth) / 2 - kCaptionInset, textTop), measured);
-    } else {
+    int textLeft = contents.left() + (contents.width() - textWidth) / 2;
+    if (!o.icon.isNull()) {
         const int labelWidth = o.iconSize.width() + (caption.PlainText().isEmpty() ? 0 : textWidth + kIconSpacing);
         label.Icon = QStyle::visualRect(o.direction, contents,
             QRect(contents.left() + (contents.width() - labelWidth) / 2, contents.top() + (contents.height() - o.iconSize.height()) / 2,
                 o.iconSize.width(), o.iconSize.height()));
-        const int textLeft = o.direction == Qt::RightToLeft ? label.Icon.left() - kIconSpacing - textWidth
-                                                            : label.Icon.right() + 1 + kIconSpacing;
-        label.Caption = QRect(QPoint(textLeft - kCaptionInset, textTop), measured);
+        textLeft = o.direction == Qt::RightToLeft ? label.Icon.left() - kIconSpacing / 2 - textWidth
+                                                  : label.Icon.right() + 1 + kIconSpacing / 2;
     }
-    // Laid out no narrower than to the contents' end, the caption keeps the
-    // lines it was measured in.
-    label.Caption.setWidth(std::max(measured.width(), contents.right() + 1 - label.Caption.left()));
+    label.Caption = QRect(QPoint(textLeft - kCaptionInset, textTop), measured);
     if (o.state & (QStyle::State_On | QStyle::State_Sunken)) {
         const QPoint shift(style.pixelMetric(QStyle::PM_ButtonShiftHorizontal, &o, &button),
             style.pixelMetric(QStyle::PM_ButtonShiftVertical, &o, &button));

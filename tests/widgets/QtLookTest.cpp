@@ -392,6 +392,62 @@ TEST(QtLook, TheIconStandsBeforeTheCaptionAsQts)
         }
 }
 
+// Text inside a push button's contents: pixels unlike the face at the row's
+// leading end (the face shades from top to bottom, not across), but for the
+// red icon.
+QRect TextInk(const QImage& shot, const QRect& contents)
+{
+    QRect ink;
+    for (int y = contents.top(); y <= contents.bottom(); ++y) {
+        const int face = shot.pixelColor(contents.left(), y).lightness();
+        for (int x = contents.left(); x <= contents.right(); ++x)
+            if (std::abs(shot.pixelColor(x, y).lightness() - face) > 60 && !IsRed(shot.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
+// In a push button wider than its label, the label (with or without an icon)
+// stands in the middle where Qt's stands, in either direction; centred lines
+// are centred on the label as Qt centres its lines.
+TEST(QtLook, APushButtonsLabelStandsInTheMiddleAsQts)
+{
+    struct Label {
+        const char* Caption;
+        const char* QtsText;
+    };
+    const Label labels[] = {{"Save", "Save"}, {"<P align=\"center\">Save<BR>and close</P>", "Save\nand close"}};
+    for (const Label& label : labels)
+        for (const Look& look : kLooks)
+            for (const bool withIcon : {false, true}) {
+                SCOPED_TRACE(Describe(kKinds[2], look) + (withIcon ? ", icon, " : ", ") + label.QtsText);
+                MarkupPushButton ours(QString::fromUtf8(label.Caption));
+                QPushButton qts(QString::fromUtf8(label.QtsText));
+                for (QPushButton* b : {static_cast<QPushButton*>(&ours), &qts}) {
+                    if (withIcon)
+                        b->setIcon(RedSquare());
+                    Apply(*b, look);
+                    b->resize(260, b->height());
+                }
+                const QImage a = Shot(ours);
+                const QImage b = Shot(qts);
+                const QRect contents = InShot(StyleRect(ours, QStyle::SE_PushButtonContents), a).adjusted(2, 2, -2, -2);
+                const QRect text = TextInk(a, contents);
+                const QRect qtsText = TextInk(b, contents);
+                ASSERT_FALSE(qtsText.isNull());
+                EXPECT_EQ(RedInk(a), RedInk(b));
+                // Text widths differ by a pixel or two at some ratios: the
+                // edge that stands still is the one at the icon, or else the
+                // middle.
+                const auto edge = [&](const QRect& r) {
+                    if (!withIcon)
+                        return (r.left() + r.right()) / 2;
+                    return look.Direction == Qt::LeftToRight ? r.left() : r.right();
+                };
+                EXPECT_NEAR(edge(text), edge(qtsText), a.devicePixelRatio());
+            }
+}
+
 // A style sheet's padding, background and indicator size reach the glyph and
 // the size as they reach Qt's.
 TEST(QtLook, AStyleSheetReachesTheGlyphAndTheSize)
