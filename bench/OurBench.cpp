@@ -1,6 +1,6 @@
 // Our side, through the published entry only: DrawMarkup on a TCanvas over a
 // QPainter on an image, with a fresh canvas per call as a control's paint or
-// mouse handler makes one. "Cold" calls start with the engine's caches empty
+// mouse handler makes one (a hit test fills the one result the handler keeps). "Cold" calls start with the engine's caches empty
 // (the first paint of a caption never seen); "warm" ones find what earlier
 // calls on the same caption left (a repaint, a hit test on a mouse move).
 
@@ -31,6 +31,14 @@ MarkupResult Run(QPainter& painter, const std::string& markup, const MarkupReque
     return DrawMarkup(canvas, markup, request);
 }
 
+// As a control's mouse handler asks: into one result kept from move to move.
+void Run(QPainter& painter, const std::string& markup, const MarkupRequest& request, MarkupResult& result)
+{
+    TCanvas canvas(painter);
+    canvas.Brush().SetColor(clBtnFace);
+    DrawMarkup(canvas, markup, request, result);
+}
+
 void Register(const char* figure, const BenchCaption& caption, Caches caches,
     std::function<void(MarkupRequest&)> setUp)
 {
@@ -42,13 +50,19 @@ void Register(const char* figure, const BenchCaption& caption, Caches caches,
             request.Bounds = {0, 0, caption.Width, caption.Height};
             setUp(request);
             Run(painter, caption.Markup, request);
+            MarkupResult kept;
             for (auto _ : state) {
                 if (caches == Caches::Cold) {
                     state.PauseTiming();
                     ClearMarkupCaches();
                     state.ResumeTiming();
                 }
-                benchmark::DoNotOptimize(Run(painter, caption.Markup, request));
+                if (request.HitTestOnly) {
+                    Run(painter, caption.Markup, request, kept);
+                    benchmark::DoNotOptimize(kept.AnchorHit);
+                } else {
+                    benchmark::DoNotOptimize(Run(painter, caption.Markup, request));
+                }
             }
         })
         ->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Reading painted pixels back: colour tests that tolerate anti-aliased edges,
-// and counts and bounds of the pixels that pass them.
+// counts and bounds of the pixels that pass them, and of pixels that differ.
 
 #include "platform/Bitmap.h"
 
@@ -24,6 +24,16 @@ inline int CountPixels(const TBitmap& b, const TRect& area, const PixelTest& tes
     for (int y = std::max(0, area.Top); y < std::min(b.Height(), area.Bottom); ++y)
         for (int x = std::max(0, area.Left); x < std::min(b.Width(), area.Right); ++x)
             n += test(b.Pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// How many pixels of area (clipped to both bitmaps) differ between a and b.
+inline int DifferingPixels(const TBitmap& a, const TBitmap& b, const TRect& area)
+{
+    int n = 0;
+    for (int y = std::max(0, area.Top); y < std::min({a.Height(), b.Height(), area.Bottom}); ++y)
+        for (int x = std::max(0, area.Left); x < std::min({a.Width(), b.Width(), area.Right}); ++x)
+            n += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
     return n;
 }
 

@@ -249,6 +249,20 @@ MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const Markup
     return result;
 }
 
+void DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request, MarkupResult& result)
+{
+    result.AnchorHit = false;
+    result.AnchorAtPoint.clear();
+    result.PlainText.clear();
+    result.FocusedAnchor.clear();
+    result.MeasuredWidth = 0;
+    result.MeasuredHeight = 0;
+    result.AnchorCount = 0;
+    result.AnchorIndexAtPoint = -1;
+    result.AnchorRect = {};
+    RenderMarkup(canvas, markup, request, result);
+}
+
 bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images,
     int HitX, int HitY, int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly,
     bool MeasureOnly, bool ScaleImages, bool KeepColors, bool BlinkVisible, bool HoverOnly, bool WordWrap,

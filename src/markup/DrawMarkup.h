@@ -99,6 +99,12 @@ struct MarkupResult {
 
 HTMLBTNS_MARKUP_EXPORT MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request);
 
+// The same into a result the caller keeps: every field is set as in a fresh
+// result, and the strings reuse their storage, so that a hit test on every
+// mouse move allocates nothing.
+HTMLBTNS_MARKUP_EXPORT void DrawMarkup(
+    TCanvas& canvas, const std::string& markup, const MarkupRequest& request, MarkupResult& result);
+
 // DrawMarkup keeps, per thread, the widths of the words it measured and the
 // layouts of the captions it measured or hit-tested last, so that a repaint or
 // a hit test on every mouse move does not lay the caption out again. This

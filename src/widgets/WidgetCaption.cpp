@@ -4,7 +4,6 @@
 #include "CaptionCanvas.h"
 
 #include "controls/CaptionLinks.h"
-#include "markup/MarkupContext.h"
 
 #include "platform/LineBreaks.h"
 #include "platform/desktop/WebAddress.h"
@@ -328,10 +327,7 @@ QString WidgetCaption::AnchorAt(const QRect& area, const QPoint& point) const
     request.HitX = point.x();
     request.HitY = point.y();
     MarkupResult& r = HitResult();
-    // What DrawMarkup's fresh result would hold where the call finds nothing.
-    r.AnchorAtPoint.clear();
-    r.AnchorRect = {};
-    RenderMarkup(m.canvas, utf8_, request, r);
+    DrawMarkup(m.canvas, utf8_, request, r);
     return r.AnchorHit ? QString::fromStdString(r.AnchorAtPoint) : QString();
 }
 

@@ -228,13 +228,7 @@ TEST_F(AnchorTest, FocusRectangleOfAWrappedAnchorHasOnePiecePerLine)
     TBitmap withFocus(300, 100);
     EXPECT_EQ(DrawMarkup(withFocus.Canvas(), caption, request).FocusedAnchor, "w");
     const int h = LineHeight();
-    auto changedIn = [&](int top, int bottom) {
-        int n = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < 300; ++x)
-                n += withFocus.Pixel(x, y) != withoutFocus.Pixel(x, y) ? 1 : 0;
-        return n;
-    };
+    auto changedIn = [&](int top, int bottom) { return testing::DifferingPixels(withFocus, withoutFocus, {0, top, 300, bottom}); };
     EXPECT_GT(changedIn(0, h), 0);
     EXPECT_GT(changedIn(h, 2 * h), 0);
 }

@@ -141,6 +141,33 @@ TEST(RetainedLayout, OutputsThatOnlyAHitSetsKeepTheCallersValues)
     }
 }
 
+// A result kept from call to call is filled as a fresh one: nothing of an
+// earlier hit, measure or focused anchor stays in it.
+TEST(RetainedLayout, AKeptResultIsFilledAsAFreshOne)
+{
+    TBitmap bitmap(120, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    const std::string caption = "Click <A href=\"one\">here</A> or <A href=\"two\">there</A>";
+    int here = -1;
+    for (int x = 0; x < 120 && here < 0; ++x)
+        if (DrawMarkup(canvas, caption, {.Bounds = {0, 0, 120, 30}, .HitX = x, .HitY = 5, .HitTestOnly = true}).AnchorHit)
+            here = x;
+    ASSERT_GE(here, 0);
+    const MarkupRequest requests[] = {
+        {.Bounds = {0, 0, 120, 30}, .HitX = here, .HitY = 5, .HitTestOnly = true},
+        {.Bounds = {0, 0, 120, 30}, .HitX = 1, .HitY = 25, .HitTestOnly = true},
+        {.Bounds = {0, 0, 120, 30}, .FocusAnchorIndex = 1},
+        {.Bounds = {0, 0, 120, 30}, .HitX = here, .HitY = 5, .HitTestOnly = true},
+        {.Bounds = {0, 0, 120, 30}, .MeasureOnly = true},
+        {.Bounds = {0, 0, 120, 30}, .HitX = 1, .HitY = 25, .HitTestOnly = true},
+    };
+    MarkupResult kept;
+    for (std::size_t i = 0; i < std::size(requests); ++i) {
+        DrawMarkup(canvas, caption, requests[i], kept);
+        ExpectSame(kept, DrawMarkup(canvas, caption, requests[i]), "call " + std::to_string(i));
+    }
+}
+
 // Captions with pictures from every source, some anchored, one with an ALT
 // picture of another size that shows under the point.
 class PictureCaptionLayouts : public ::testing::Test {

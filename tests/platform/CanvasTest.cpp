@@ -211,11 +211,7 @@ TEST(CanvasTextClip, TextLeavesNoInkOutsideItsRectangle)
         reference.Canvas().DrawTextEx(c.Text, r, c.Format | DT_NOCLIP);
 
         EXPECT_GT(testing::CountPixels(drawn, {0, 0, 140, 60}, testing::IsInk), 0);
-        int differing = 0;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 140; ++x)
-                differing += drawn.Pixel(x, y) != reference.Pixel(x, y) ? 1 : 0;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(testing::DifferingPixels(drawn, reference, {0, 0, 140, 60}), 0);
     }
 }
 

@@ -2,6 +2,7 @@
 // one call: whatever comes between them must leave the pixels that drawing
 // each text on its own leaves.
 
+#include "PixelProbes.h"
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -99,11 +100,7 @@ TEST(HeldText, DrawsWhatEachTextDrawnOnItsOwnDraws)
             step(canvas);
         }
 
-        int differing = 0;
-        for (int y = 0; y < 56; ++y)
-            for (int x = 0; x < 260; ++x)
-                differing += held.Pixel(x, y) != alone.Pixel(x, y) ? 1 : 0;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(testing::DifferingPixels(held, alone, {0, 0, 260, 56}), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // Text is shaped once, when it is measured, and drawn from those glyphs: the
 // widths and pixels must be those of QFontMetrics and QPainter::drawText.
 
+#include "PixelProbes.h"
 #include "platform/Ansi.h"
 #include "platform/Bitmap.h"
 #include "platform/ResolvedFont.h"
@@ -81,11 +82,7 @@ TEST(ShapedText, DrawsThePixelsOfDrawText)
             painter.drawText(QPoint(3, 5 + QFontMetrics(painter.font()).ascent()),
                 QString::fromStdString(AnsiToUtf8(text)));
 
-            int differing = 0;
-            for (int y = 0; y < 60; ++y)
-                for (int x = 0; x < 400; ++x)
-                    differing += drawn.Pixel(x, y) != expected.Pixel(x, y) ? 1 : 0;
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(testing::DifferingPixels(drawn, expected, {0, 0, 400, 60}), 0);
         }
     }
 }
