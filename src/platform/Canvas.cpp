@@ -21,9 +21,14 @@ thread_local std::unique_ptr<GlyphBatch> spareBatch;
 
 // What the painter had before the canvas's first text left its font and
 // colour there for the next text; the painter gets them back at the end.
+// Beside them, the painter's visible bounds as the last text found them: every
+// drawn word asks, and they change only with the painter's transform.
 struct TCanvas::PainterText {
     QFont Font;
     QPen Pen;
+    QTransform BoundsTransform;
+    std::optional<TRect> Bounds;
+    bool BoundsKnown = false;
 };
 
 TCanvas::TCanvas(QPainter& painter) : painter_(painter)
@@ -52,7 +57,7 @@ TCanvas::~TCanvas()
 void TCanvas::KeepPainterText()
 {
     if (!painterText_)
-        painterText_ = std::make_unique<PainterText>(PainterText{painter_.font(), painter_.pen()});
+        painterText_ = std::make_unique<PainterText>(PainterText{painter_.font(), painter_.pen(), {}, {}, false});
 }
 
 void TCanvas::UseFont(const ResolvedFont& fc)
@@ -62,6 +67,21 @@ void TCanvas::UseFont(const ResolvedFont& fc)
         return;
     painter_.setFont(fc.Font());
     fontOnPainter_ = resolved_;
+}
+
+std::optional<TRect> TCanvas::TextBounds()
+{
+    KeepPainterText();
+    PainterText& t = *painterText_;
+    // The device transform holds the painter's combined one: while it stays,
+    // so do the bounds (the device does not change under a painter).
+    const QTransform& now = painter_.deviceTransform();
+    if (!t.BoundsKnown || t.BoundsTransform != now) {
+        t.Bounds = VisibleBounds(painter_);
+        t.BoundsTransform = now;
+        t.BoundsKnown = true;
+    }
+    return t.Bounds;
 }
 
 QPainter& TCanvas::Painter()

@@ -10,6 +10,7 @@
 #include "TextFormat.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QPainter;
@@ -129,6 +130,8 @@ private:
     void UseFont(const ResolvedFont& fc);
     // Keeps what the painter had before the canvas's first text, for the end.
     void KeepPainterText();
+    // VisibleBounds of the painter, for the canvas's text.
+    std::optional<TRect> TextBounds();
     GlyphBatch& HeldText();
     // A clear pen, or one of colour clNone, draws nothing.
     bool PenVisible() const { return pen_.Style() != psClear && pen_.Color() != clNone; }

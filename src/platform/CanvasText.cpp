@@ -28,7 +28,7 @@ bool InkInside(const ResolvedFont& fc, std::string_view text, TTextEncoding enco
 {
     const long long cellTop = glyphTop;
     const long long baseline = cellTop + fc.Ascent();
-    const long long underline = baseline + fc.Metrics().underlinePos() + std::max(1, fc.Metrics().lineWidth()) + 1;
+    const long long underline = baseline + fc.UnderlinePos() + std::max(1, fc.LineWidth()) + 1;
     const ResolvedFont::InkBox ink = fc.InkOf(text, width, encoding);
     const long long top = std::min(baseline + ink.Top, cellTop);
     const long long bottom = std::max({baseline + ink.Bottom, cellTop + fc.Height(), cellTop + fillHeight, underline});
@@ -129,14 +129,14 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
 
     // Text that lies wholly off the device (a line of words wider than it) is
     // not drawn at all; turned text is checked once turned, below.
-    const int spare = fc.Metrics().maxWidth();
+    const int spare = fc.MaxWidth();
     const long long height = fc.Height();
     const auto offDeviceAt = [&](const std::optional<TRect>& onDevice, int left, long long reach) {
         return onDevice &&
             (left > reach || left + static_cast<long long>(width) + spare < onDevice->Left ||
                 glyphTop + 2 * height < onDevice->Top || glyphTop - height > onDevice->Bottom);
     };
-    std::optional<TRect> onDevice = VisibleBounds(painter_);
+    std::optional<TRect> onDevice = TextBounds();
     if (escapement_ == 0 &&
         offDeviceAt(onDevice, x, onDevice ? static_cast<long long>(onDevice->Right) + spare : 0))
         return lineHeight;
@@ -190,7 +190,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     // frame: measuring every prefix of a long run for its underlines is
     // quadratic, and Qt cannot place glyphs far beyond.
     if (escapement_ != 0)
-        onDevice = VisibleBounds(painter_);
+        onDevice = TextBounds();
     const long long reachX = reachOf(onDevice);
     const auto reachable = [&](const QString& piece, long long fromX) {
         return fc.MayOverflow(piece.size()) ? fc.PrefixReaching(piece, reachX - fromX) : piece;
@@ -225,8 +225,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         if (ux > reachX)
             break;
         const int uw = fc.Metrics().horizontalAdvance(s.mid(i, CharacterLength(s, i)));
-        const int uy = baseline + fc.Metrics().underlinePos();
-        painter_.fillRect(ux, uy, uw, std::max(1, fc.Metrics().lineWidth()), ToQColor(font_.Color()));
+        const int uy = baseline + fc.UnderlinePos();
+        painter_.fillRect(ux, uy, uw, std::max(1, fc.LineWidth()), ToQColor(font_.Color()));
     }
     if (isolated)
         painter_.restore();

@@ -32,7 +32,10 @@ void GlyphBatch::Flush(QPainter& painter)
         return;
     run_.setRawFont(font_);
     run_.setRawData(indexes_.data(), positions_.data(), static_cast<int>(indexes_.size()));
-    painter.setPen(color_);
+    // Setting a pen costs about as much as drawing a word.
+    const QPen& pen = painter.pen();
+    if (pen.color() != color_ || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern)
+        painter.setPen(color_);
     painter.drawGlyphRun(QPointF(0, 0), run_);
     indexes_.clear();
     positions_.clear();

@@ -121,7 +121,8 @@ std::uint64_t NextFontNumber()
 
 ResolvedFont::ResolvedFont(const TFont& shape)
     : shape_(shape), number_(NextFontNumber()), font_(MakeFont(shape)), metrics_(font_), ascent_(metrics_.ascent()), height_(metrics_.height()),
-      leading_(std::max(0, metrics_.leading()))
+      leading_(std::max(0, metrics_.leading())), maxWidth_(metrics_.maxWidth()), underlinePos_(metrics_.underlinePos()),
+      lineWidth_(metrics_.lineWidth())
 {
 }
 
@@ -220,14 +221,14 @@ ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextE
 
 bool ResolvedFont::MayOverflow(qsizetype length) const
 {
-    return static_cast<long long>(length) * std::max(1, metrics_.maxWidth()) >= kFixedPointReach;
+    return static_cast<long long>(length) * std::max(1, maxWidth_) >= kFixedPointReach;
 }
 
 int ResolvedFont::PlainAdvance(const QString& s) const
 {
     if (!MayOverflow(s.size()))
         return metrics_.horizontalAdvance(s);
-    const qsizetype piece = std::max<qsizetype>(1, kFixedPointReach / std::max(1, metrics_.maxWidth()));
+    const qsizetype piece = std::max<qsizetype>(1, kFixedPointReach / std::max(1, maxWidth_));
     long long sum = 0;
     for (qsizetype from = 0; from < s.size() && sum < kWidestText; from += piece)
         sum += metrics_.horizontalAdvance(s.mid(from, piece));

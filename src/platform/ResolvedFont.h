@@ -45,6 +45,10 @@ public:
     int Ascent() const { return ascent_; }
     int Height() const { return height_; }
     int Leading() const { return leading_; }
+    // QFontMetrics looks these up afresh each time; every drawn word needs them.
+    int MaxWidth() const { return maxWidth_; }
+    int UnderlinePos() const { return underlinePos_; }
+    int LineWidth() const { return lineWidth_; }
     int TabWidth() const;
 
     // The advance of text (Windows-1252 unless told otherwise), as QFontMetrics::horizontalAdvance gives
@@ -104,6 +108,9 @@ private:
     int ascent_ = 0;
     int height_ = 0;
     int leading_ = 0;
+    int maxWidth_ = 0;
+    int underlinePos_ = 0;
+    int lineWidth_ = 0;
     mutable int tabWidth_ = 0; // worked out on first use: few captions hold tabs
     int PlainAdvance(const QString& s) const;
 
