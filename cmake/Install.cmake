@@ -4,8 +4,9 @@
 # or asks pkg-config for "htmlbtns"; either puts only include/ on the path:
 #   include/htmlbtns/widgets/      the Qt widget classes (#include <htmlbtns/widgets/MarkupCheckBox.h>)
 #   include/htmlbtns/version.h     the version, and the layers' export macros beside it
-#   include/htmlbtns/{platform,markup,controls}/
-#                                  the stored-window controls and DrawMarkup, with what they include
+#   include/htmlbtns/{platform,pictures,markup,controls}/
+#                                  the stored-window controls, DrawMarkup and the picture
+#                                  container (pictures/PictureContainer.h), with what they include
 #   lib/                           libhtmlbtns.so.0.4.0, or the layers' static archives
 #   lib/cmake/htmlbtns/            the package configuration, its version and the exported targets
 #   lib/pkgconfig/htmlbtns.pc

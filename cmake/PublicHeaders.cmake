@@ -2,13 +2,16 @@
 # includes, and those they include in turn, copied for installation with their
 # includes written under the htmlbtns/ prefix ("platform/Canvas.h" becomes
 # <htmlbtns/platform/Canvas.h>), so that a program puts only include/ on its
-# path. Headers the public ones do not reach stay inside the library.
+# path. Headers the public ones do not reach stay inside the library. The
+# picture container is a root of its own: the controls only point at one, and a
+# program makes and fills it.
 set(htmlbtns_public_roots
     controls/HTMLCheckBox.h
     controls/HTMLRadioButton.h
     controls/HTMLButton.h
     controls/HTMLRadioGroup.h
     markup/DrawMarkup.h
+    pictures/PictureContainer.h
     platform/Bitmap.h
     platform/controls/Application.h
     platform/controls/Form.h)

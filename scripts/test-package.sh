@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installed package as another project sees it: builds the libraries
 # shared into build-shared/ (no tests, demo or examples), installs them into a
-# temporary prefix, builds examples/settings-dialog on its own against that
-# prefix and runs it off-screen; checks that a request for version 1.0 is
-# refused and that pkg-config answers. Run by scripts/test.sh.
+# temporary prefix, builds examples/settings-dialog and
+# examples/stored-window-pictures on their own against that prefix and runs
+# them off-screen; checks that a request for version 1.0 is refused and that
+# pkg-config answers. Run by scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ccache.sh
@@ -42,6 +43,16 @@ for plugin in "$libdir"/qt6/plugins/designer/*.so; do
     fi
 done
 QT_QPA_PLATFORM=offscreen examples/settings-dialog/check-screenshot.sh "$program" "$work/settings-dialog.png"
+
+step "a stored-window program that fills a picture container, against $prefix"
+(
+    flock 9
+    cmake -S examples/stored-window-pictures -B "$work/pictures" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_PREFIX_PATH="$prefix" "${cmake_launcher[@]}" >/dev/null
+    cmake --build "$work/pictures" >/dev/null
+) 9>/tmp/htmlbtns-build.lock
+# It checks the pictures it finds by name and sees on its button itself.
+QT_QPA_PLATFORM=offscreen "$work/pictures/stored-window-pictures" --screenshot "$work/stored-window-pictures.png"
 
 step "find_package(htmlbtns 1.0) is refused"
 mkdir -p "$work/too-new"
@@ -84,6 +95,8 @@ int main()
         htmlbtns::TForm form(nullptr);
         htmlbtns::THTMLCheckBox box(&form);
         box.SetCaption("<B>x</B>");
+        htmlbtns::TPictureContainer pictures(nullptr);
+        box.SetPictureContainer(&pictures);
         htmlbtns::DrawMarkup(box.Canvas(), "<B>x</B>", {});
         htmlbtns::MarkupCheckBox widget("<B>x</B>");
     }

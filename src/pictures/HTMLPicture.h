@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/pictures_export.h>
+
 #include "platform/ChangeStamp.h"
 #include "platform/components/Events.h"
 #include "platform/graphics/Graphic.h"
@@ -25,7 +27,7 @@ using TDownloadProgressEvent = TEvent<TObject*, int, int>;
 //
 // Decoding failures raise Exception with one of the messages below;
 // LoadFromFile never raises.
-class THTMLPicture : public TGraphic {
+class HTMLBTNS_PICTURES_EXPORT THTMLPicture : public TGraphic {
 public:
     static constexpr const char* kAllocateError = "Could not allocate memory for image";
     static constexpr const char* kCreateStreamError = "Could not create image stream";

@@ -70,9 +70,13 @@ private:
     void KeepWithinBudget(const THTMLPicture* keep);
     void Drop(THTMLPicture* picture);
 
+    // The library's own hasher keeps the map's code unexported: std's
+    // templates are visible, and so would be their code for a map of exported
+    // types alone.
+    struct KeyHash : std::hash<std::string> {};
     // By the source FindOrLoadPicture was asked for and, for "FILE://"
     // sources, by the file itself.
-    std::unordered_map<std::string, THTMLPicture*> byKey_;
+    std::unordered_map<std::string, THTMLPicture*, KeyHash> byKey_;
     std::unordered_map<const THTMLPicture*, Loaded> loaded_;
     std::list<THTMLPicture*> recent_; // most recently used first
     std::size_t held_ = 0;

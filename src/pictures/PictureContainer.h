@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/pictures_export.h>
+
 #include "HTMLPicture.h"
 
 #include "platform/ChangeStamp.h"
@@ -15,7 +17,7 @@ namespace htmlbtns {
 class TPictureContainer;
 
 // A named picture of a container.
-class TPictureItem : public TCollectionItem {
+class HTMLBTNS_PICTURES_EXPORT TPictureItem : public TCollectionItem {
 public:
     explicit TPictureItem(TCollection* collection);
     ~TPictureItem() override;
@@ -45,7 +47,7 @@ private:
     std::string name_;
 };
 
-class TPictureCollection : public TCollection {
+class HTMLBTNS_PICTURES_EXPORT TPictureCollection : public TCollection {
 public:
     explicit TPictureCollection(TPictureContainer* owner);
 
@@ -67,7 +69,7 @@ private:
 };
 
 // A non-visual component that holds pictures by name for captions to show.
-class TPictureContainer : public TComponent {
+class HTMLBTNS_PICTURES_EXPORT TPictureContainer : public TComponent {
 public:
     explicit TPictureContainer(TComponent* AOwner);
     ~TPictureContainer() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include <cstdint>
 
 namespace htmlbtns {
@@ -8,7 +10,7 @@ namespace htmlbtns {
 // keep results of (a picture's size, an image list's count). Numbers are never
 // reused, by this object or any other, so a result kept with one never matches
 // a later object made at the same address. Never 0.
-class TChangeStamp {
+class HTMLBTNS_PLATFORM_EXPORT TChangeStamp {
 public:
     TChangeStamp() : value_(Next()) {}
     // A copy is another object: it has a number of its own.

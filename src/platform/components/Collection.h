@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Object.h"
 
 #include <string>
@@ -11,7 +13,7 @@ class TCollection;
 
 // One item of a collection. It enters its collection when created and leaves it
 // when destroyed; the collection destroys the items it holds.
-class TCollectionItem : public TPersistent {
+class HTMLBTNS_PLATFORM_EXPORT TCollectionItem : public TPersistent {
 public:
     explicit TCollectionItem(TCollection* collection);
     ~TCollectionItem() override;
@@ -39,7 +41,7 @@ private:
 };
 
 // An ordered list of items of one class, which it creates and destroys.
-class TCollection : public TPersistent {
+class HTMLBTNS_PLATFORM_EXPORT TCollection : public TPersistent {
 public:
     // itemClass must describe a TCollectionItem class that can be created.
     explicit TCollection(const TClassInfo& itemClass);

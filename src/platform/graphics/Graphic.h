@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include "Stream.h"
 
 #include "platform/Geometry.h"
@@ -14,7 +16,7 @@ class TCanvas;
 
 // A drawable picture kept as the bytes of its file. Its stored form is the
 // binary property "Data" (ReadData/WriteData), written only when not Empty.
-class TGraphic : public TPersistent {
+class HTMLBTNS_PLATFORM_EXPORT TGraphic : public TPersistent {
 public:
     static const TClassInfo& StaticClass();
     const TClassInfo& ClassType() const override { return StaticClass(); }

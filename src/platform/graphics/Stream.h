@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/platform_export.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,7 +10,7 @@
 namespace htmlbtns {
 
 // A sequence of bytes with a read/write position.
-class TStream {
+class HTMLBTNS_PLATFORM_EXPORT TStream {
 public:
     virtual ~TStream() = default;
     // Reads up to count bytes at the position and moves past them; returns how many.
@@ -26,7 +28,7 @@ public:
 };
 
 // A stream over bytes held in memory.
-class TMemoryStream : public TStream {
+class HTMLBTNS_PLATFORM_EXPORT TMemoryStream : public TStream {
 public:
     TMemoryStream() = default;
     explicit TMemoryStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
