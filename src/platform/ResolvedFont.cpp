@@ -117,6 +117,30 @@ std::uint64_t NextFontNumber()
     return ++last;
 }
 
+// The words that word wrap cuts a run into: each ends after a space.
+std::vector<std::string_view> WordsOf(std::string_view run)
+{
+    std::vector<std::string_view> words;
+    while (!run.empty()) {
+        const auto space = run.find(' ');
+        const std::size_t n = space == std::string_view::npos ? run.size() : space + 1;
+        words.push_back(run.substr(0, n));
+        run.remove_prefix(n);
+    }
+    return words;
+}
+
+// Printable characters that neither read right to left nor change the
+// direction of what follows: a word of them is laid out left to right alone as
+// inside a run of them.
+bool ShapesAloneAsInRun(QChar c)
+{
+    static constexpr QChar::Direction kTurning[] = {QChar::DirR, QChar::DirAL, QChar::DirAN, QChar::DirLRE,
+        QChar::DirLRO, QChar::DirRLE, QChar::DirRLO, QChar::DirPDF, QChar::DirLRI, QChar::DirRLI, QChar::DirFSI,
+        QChar::DirPDI};
+    return c.isPrint() && std::find(std::begin(kTurning), std::end(kTurning), c.direction()) == std::end(kTurning);
+}
+
 } // namespace
 
 ResolvedFont::ResolvedFont(const TFont& shape)
@@ -185,6 +209,27 @@ ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextE
     const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
     if (s.isEmpty() || !printable || MayOverflow(s.size()))
         return {PlainAdvance(s), {}, 0, 0, false};
+    const bool rightToLeft = reading == Reading::RightToLeft;
+    QTextLayout& layout = LayoutFor(reading);
+    layout.setText(s);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> glyphs = line.glyphRuns();
+    // drawGlyphRun measures a run's lines from its glyphs' boxes, drawText from
+    // the text's advance: one run of left-to-right text has its lines drawn
+    // apart, as drawText draws them.
+    const bool linesApart = !rightToLeft && glyphs.size() == 1 && (font_.underline() || font_.strikeOut());
+    if (linesApart) {
+        glyphs.front().setUnderline(false);
+        glyphs.front().setStrikeOut(false);
+    }
+    return {qRound(line.horizontalAdvance()), glyphs, line.ascent(), line.horizontalAdvance(), linesApart};
+}
+
+// The thread's one layout, set to shape in this font and reading.
+QTextLayout& ResolvedFont::LayoutFor(Reading reading) const
+{
     FontList& list = ThisThreadsFonts();
     const bool rightToLeft = reading == Reading::RightToLeft;
     if (!list.Layout) {
@@ -202,20 +247,73 @@ ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextE
         layout.setFont(font_);
         list.LayoutFont = number_;
     }
+    return layout;
+}
+
+void ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) const
+{
+    auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(Reading::Natural)];
+    const std::vector<std::string_view> words = WordsOf(run);
+    // A lone new word costs no more shaped alone.
+    if (std::count_if(words.begin(), words.end(), [&](std::string_view w) { return !shaped.contains(w); }) < 2)
+        return;
+    QString s;
+    std::vector<int> starts;
+    starts.reserve(words.size() + 1);
+    for (const std::string_view word : words) {
+        starts.push_back(static_cast<int>(s.size()));
+        s += ToQString(word, encoding);
+    }
+    starts.push_back(static_cast<int>(s.size()));
+    if (!std::all_of(s.cbegin(), s.cend(), ShapesAloneAsInRun) || MayOverflow(s.size()))
+        return;
+    // Shaped before the run: the same layout shapes both.
+    const qreal spaceAdvance = Shape(" ", encoding).Advance;
+    QTextLayout& layout = LayoutFor(Reading::Natural);
     layout.setText(s);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    QList<QGlyphRun> glyphs = line.glyphRuns();
-    // drawGlyphRun measures a run's lines from its glyphs' boxes, drawText from
-    // the text's advance: one run of left-to-right text has its lines drawn
-    // apart, as drawText draws them.
-    const bool linesApart = !rightToLeft && glyphs.size() == 1 && (font_.underline() || font_.strikeOut());
-    if (linesApart) {
-        glyphs.front().setUnderline(false);
-        glyphs.front().setStrikeOut(false);
+
+    std::vector<ShapedText> pieces;
+    pieces.reserve(words.size());
+    QRawFont font;
+    qreal start = line.cursorToX(0);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int from = starts[i];
+        const int to = starts[i + 1];
+        const qreal end = line.cursorToX(to);
+        // Kerning across the space after the word makes the space narrower
+        // or wider than it is alone.
+        if (i + 1 < words.size() && s.at(to - 1) == QLatin1Char(' ') &&
+            end - line.cursorToX(to - 1) != spaceAdvance)
+            return;
+        QList<QGlyphRun> glyphs = line.glyphRuns(from, to - from);
+        // Glyphs of a fallback font would set the line's ascent apart from a
+        // word's own.
+        if (glyphs.size() != 1 || (i > 0 && glyphs.front().rawFont() != font))
+            return;
+        QGlyphRun& wordGlyphs = glyphs.front();
+        font = wordGlyphs.rawFont();
+        QList<QPointF> positions = wordGlyphs.positions();
+        for (QPointF& p : positions)
+            p.rx() -= start;
+        wordGlyphs.setPositions(positions);
+        wordGlyphs.setBoundingRect(wordGlyphs.boundingRect().translated(-start, 0));
+        const bool linesApart = font_.underline() || font_.strikeOut();
+        if (linesApart) {
+            wordGlyphs.setUnderline(false);
+            wordGlyphs.setStrikeOut(false);
+        }
+        const qreal advance = end - start;
+        pieces.push_back({qRound(advance), glyphs, line.ascent(), advance, linesApart});
+        start = end;
     }
-    return {qRound(line.horizontalAdvance()), glyphs, line.ascent(), line.horizontalAdvance(), linesApart};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (shaped.size() >= kWidthsKept)
+            shaped.clear();
+        shaped.emplace(words[i], std::move(pieces[i]));
+    }
 }
 
 bool ResolvedFont::MayOverflow(qsizetype length) const

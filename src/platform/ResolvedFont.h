@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+class QTextLayout;
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -71,6 +73,13 @@ public:
     // Valid until the next text is shaped in this font.
     const ShapedText& Shape(std::string_view ansi, TTextEncoding encoding = TTextEncoding::Windows1252,
         Reading reading = Reading::Natural) const;
+    // Shapes a run of text at once and keeps each of its words (cut after
+    // every space, as word wrap cuts them) as Shape would shape it alone, so
+    // that measuring them one by one finds them shaped: HarfBuzz costs about
+    // as much to start as to shape a word. A run whose words shape otherwise
+    // together (kerning across a space, right-to-left or fallback text) is left
+    // to be shaped word by word.
+    void ShapeWords(std::string_view run, TTextEncoding encoding = TTextEncoding::Windows1252) const;
     // The same for text already in Qt's form.
     int Advance(const QString& s, bool expandTabs) const;
 
@@ -116,6 +125,7 @@ private:
     mutable std::bitset<256> charInkKnown_;
 
     ShapedText ShapeAfresh(std::string_view ansi, TTextEncoding encoding, Reading reading) const;
+    QTextLayout& LayoutFor(Reading reading) const;
     // One table per encoding and reading: the same bytes are other characters
     // in each encoding, and other glyphs in each reading.
     mutable std::array<std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>, 4> shaped_;

@@ -92,3 +92,70 @@ TEST(ShapedText, DrawsThePixelsOfDrawText)
 
 } // namespace
 } // namespace htmlbtns
+
+namespace htmlbtns {
+namespace {
+
+void ExpectSameGlyphs(const QGlyphRun& a, const QGlyphRun& b)
+{
+    EXPECT_EQ(a.glyphIndexes(), b.glyphIndexes());
+    EXPECT_EQ(a.positions(), b.positions());
+    EXPECT_EQ(a.boundingRect(), b.boundingRect());
+    EXPECT_EQ(a.flags(), b.flags());
+    EXPECT_TRUE(a.rawFont() == b.rawFont());
+}
+
+// Words shaped within their run must be those shaped one by one: the same
+// widths, glyphs and places, kerned pairs around spaces, lines and fallback
+// fonts included (a run that would shape them otherwise is left alone).
+TEST(ShapedText, WordsShapedInARunAreThoseShapedAlone)
+{
+    struct RunCase {
+        std::string Run;
+        TTextEncoding Encoding;
+    };
+    const RunCase runs[] = {
+        {"Read the release notes before you ", TTextEncoding::Windows1252},
+        {"AV AT Ty Yo, To. L' VA W. ", TTextEncoding::Windows1252},
+        {"  two  spaces at the end  ", TTextEncoding::Windows1252},
+        {"ff fi fl \x80 \x93quoted\x94 \xc0\xc5\xc9 last", TTextEncoding::Windows1252},
+        {"\xce\xb1\xce\xb2\xce\xb3 \xd0\xbc\xd0\xb8\xd1\x80 caf\xc3\xa9 ", TTextEncoding::Utf8},
+        {"\xe4\xb8\xad\xe6\x96\x87 mixed with a fallback font ", TTextEncoding::Utf8},
+        {"\xe4\xb8\xad\xe6\x96\x87 mixed \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d text ", TTextEncoding::Utf8},
+        {"tab\there and bell\x07 too ", TTextEncoding::Windows1252},
+    };
+    for (const FontCase& f : kFonts) {
+        TFont shape;
+        shape.SetName(f.Name);
+        shape.SetHeight(f.Height);
+        shape.SetStyle(f.Style);
+        for (const RunCase& run : runs) {
+            // Each font keeps the words it shaped: one shapes them alone, one in their run.
+            const ResolvedFont byWord(shape);
+            const ResolvedFont byRun(shape);
+            std::vector<std::string_view> words;
+            for (std::string_view rest = run.Run; !rest.empty();) {
+                const auto space = rest.find(' ');
+                const std::size_t n = space == std::string_view::npos ? rest.size() : space + 1;
+                words.push_back(rest.substr(0, n));
+                rest.remove_prefix(n);
+            }
+            byRun.ShapeWords(run.Run, run.Encoding);
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                SCOPED_TRACE(std::string(f.Name) + ": \"" + std::string(words[i]) + "\"");
+                const ResolvedFont::ShapedText& inRun = byRun.Shape(words[i], run.Encoding);
+                const ResolvedFont::ShapedText& alone = byWord.Shape(words[i], run.Encoding);
+                EXPECT_EQ(inRun.Width, alone.Width);
+                EXPECT_EQ(inRun.Advance, alone.Advance);
+                EXPECT_EQ(inRun.Ascent, alone.Ascent);
+                EXPECT_EQ(inRun.LinesApart, alone.LinesApart);
+                ASSERT_EQ(inRun.Glyphs.size(), alone.Glyphs.size());
+                for (qsizetype g = 0; g < inRun.Glyphs.size(); ++g)
+                    ExpectSameGlyphs(inRun.Glyphs[g], alone.Glyphs[g]);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace htmlbtns
