@@ -133,6 +133,11 @@ void LineLayout::ShapeWordsToTag()
         const auto space = text.rfind(' ', amp);
         text = text.substr(0, space == std::string_view::npos ? 0 : space + 1);
     }
+    // Fewer than two words, or none before the next tag: nothing to gain, and
+    // the font between two tags may never draw anything.
+    const auto space = text.find(' ');
+    if (space == std::string_view::npos || space + 1 >= text.size())
+        return;
     Canvas.ShapeWords(text);
 }
 
