@@ -1,6 +1,7 @@
 #include "ResolvedFont.h"
 
 #include "QtText.h"
+#include "WordCut.h"
 
 #include <QCoreApplication>
 #include <QTextLayout>
@@ -250,70 +251,50 @@ QTextLayout& ResolvedFont::LayoutFor(Reading reading) const
     return layout;
 }
 
-void ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) const
+bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) const
 {
     auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(Reading::Natural)];
     const std::vector<std::string_view> words = WordsOf(run);
     // A lone new word costs no more shaped alone.
     if (std::count_if(words.begin(), words.end(), [&](std::string_view w) { return !shaped.contains(w); }) < 2)
-        return;
-    QString s;
-    std::vector<int> starts;
-    starts.reserve(words.size() + 1);
-    for (const std::string_view word : words) {
-        starts.push_back(static_cast<int>(s.size()));
-        s += ToQString(word, encoding);
-    }
-    starts.push_back(static_cast<int>(s.size()));
+        return false;
+    const QString s = ToQString(run, encoding);
     if (!std::all_of(s.cbegin(), s.cend(), ShapesAloneAsInRun) || MayOverflow(s.size()))
-        return;
+        return false;
     // Shaped before the run: the same layout shapes both.
-    const qreal spaceAdvance = Shape(" ", encoding).Advance;
+    const ShapedText& space = Shape(" ", encoding);
+    if (space.Glyphs.size() != 1 || space.Glyphs.front().glyphIndexes().size() != 1)
+        return false;
+    const QGlyphRun spaceGlyphs = space.Glyphs.front();
+    const SpaceGlyph spaceAlone{spaceGlyphs.glyphIndexes().front(), space.Advance};
     QTextLayout& layout = LayoutFor(Reading::Natural);
     layout.setText(s);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
 
-    std::vector<ShapedText> pieces;
-    pieces.reserve(words.size());
-    QRawFont font;
-    qreal start = line.cursorToX(0);
+    // Glyphs of a fallback font make a second run, and would set the line's
+    // ascent apart from a word's own.
+    const QList<QGlyphRun> glyphs = line.glyphRuns();
+    if (glyphs.size() != 1 || glyphs.front().rawFont() != spaceGlyphs.rawFont())
+        return false;
+    std::vector<WordGlyphs> pieces =
+        CutAtSpaces(glyphs.front(), line.horizontalAdvance(), spaceAlone, s.count(QLatin1Char(' ')));
+    if (pieces.size() != words.size())
+        return false;
+    const bool linesApart = font_.underline() || font_.strikeOut();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const int from = starts[i];
-        const int to = starts[i + 1];
-        const qreal end = line.cursorToX(to);
-        // Kerning across the space after the word makes the space narrower
-        // or wider than it is alone.
-        if (i + 1 < words.size() && s.at(to - 1) == QLatin1Char(' ') &&
-            end - line.cursorToX(to - 1) != spaceAdvance)
-            return;
-        QList<QGlyphRun> glyphs = line.glyphRuns(from, to - from);
-        // Glyphs of a fallback font would set the line's ascent apart from a
-        // word's own.
-        if (glyphs.size() != 1 || (i > 0 && glyphs.front().rawFont() != font))
-            return;
-        QGlyphRun& wordGlyphs = glyphs.front();
-        font = wordGlyphs.rawFont();
-        QList<QPointF> positions = wordGlyphs.positions();
-        for (QPointF& p : positions)
-            p.rx() -= start;
-        wordGlyphs.setPositions(positions);
-        wordGlyphs.setBoundingRect(wordGlyphs.boundingRect().translated(-start, 0));
-        const bool linesApart = font_.underline() || font_.strikeOut();
+        QGlyphRun& wordGlyphs = pieces[i].Glyphs;
         if (linesApart) {
             wordGlyphs.setUnderline(false);
             wordGlyphs.setStrikeOut(false);
         }
-        const qreal advance = end - start;
-        pieces.push_back({qRound(advance), glyphs, line.ascent(), advance, linesApart});
-        start = end;
-    }
-    for (std::size_t i = 0; i < words.size(); ++i) {
         if (shaped.size() >= kWidthsKept)
             shaped.clear();
-        shaped.emplace(words[i], std::move(pieces[i]));
+        const qreal advance = pieces[i].Advance;
+        shaped.emplace(words[i], ShapedText{qRound(advance), {wordGlyphs}, line.ascent(), advance, linesApart});
     }
+    return true;
 }
 
 bool ResolvedFont::MayOverflow(qsizetype length) const

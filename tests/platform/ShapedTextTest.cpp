@@ -105,46 +105,78 @@ void ExpectSameGlyphs(const QGlyphRun& a, const QGlyphRun& b)
     EXPECT_TRUE(a.rawFont() == b.rawFont());
 }
 
+// Runs shaped at once: plain words, kerning pairs within words and around
+// spaces, spaces in a row, ligatures, Windows-1252 punctuation, a no-break space
+// and combining marks; then runs that must be shaped word by word (a fallback
+// font, right-to-left text, a tab and a control character).
+enum class AtOnce { Yes, No, EitherWay };
+struct RunCase {
+    std::string Run;
+    TTextEncoding Encoding;
+    // Either way where the font decides: a kerned space, a no-break space, ...
+    AtOnce Expected;
+};
+const RunCase kRuns[] = {
+    {"Read the release notes before you ", TTextEncoding::Windows1252, AtOnce::Yes},
+    {"AV AT Ty Yo, To. L' VA W. ", TTextEncoding::Windows1252, AtOnce::EitherWay},
+    {"AV A Ty T. y, f ", TTextEncoding::Windows1252, AtOnce::EitherWay},
+    {"  two  spaces at the end  ", TTextEncoding::Windows1252, AtOnce::Yes},
+    {"ff fi fl office \x80 \x93quoted\x94 \xc0\xc5\xc9 last", TTextEncoding::Windows1252, AtOnce::EitherWay},
+    {"non\xa0" "breaking space ", TTextEncoding::Windows1252, AtOnce::EitherWay},
+    {"\xce\xb1\xce\xb2\xce\xb3 \xd0\xbc\xd0\xb8\xd1\x80 caf\xc3\xa9 ", TTextEncoding::Utf8, AtOnce::EitherWay},
+    {"w\xcc\x81 combining a\xcc\x88 ", TTextEncoding::Utf8, AtOnce::EitherWay},
+    {"\xe4\xb8\xad\xe6\x96\x87 mixed with a fallback font ", TTextEncoding::Utf8, AtOnce::No},
+    {"\xe4\xb8\xad\xe6\x96\x87 mixed \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d text ", TTextEncoding::Utf8, AtOnce::No},
+    {"tab\there and more ", TTextEncoding::Windows1252, AtOnce::No},
+    {"bell\x07 too ", TTextEncoding::Windows1252, AtOnce::No},
+};
+
+void SetFont(TFont& font, const FontCase& f)
+{
+    font.SetName(f.Name);
+    font.SetHeight(f.Height);
+    font.SetStyle(f.Style);
+}
+
+TFont FontOf(const FontCase& f)
+{
+    TFont font;
+    SetFont(font, f);
+    return font;
+}
+
+// The words that word wrap cuts a run into: each ends after a space.
+std::vector<std::string_view> WordsOf(std::string_view run)
+{
+    std::vector<std::string_view> words;
+    for (std::string_view rest = run; !rest.empty();) {
+        const auto space = rest.find(' ');
+        const std::size_t n = space == std::string_view::npos ? rest.size() : space + 1;
+        words.push_back(rest.substr(0, n));
+        rest.remove_prefix(n);
+    }
+    return words;
+}
+
 // Words shaped within their run must be those shaped one by one: the same
 // widths, glyphs and places, kerned pairs around spaces, lines and fallback
 // fonts included (a run that would shape them otherwise is left alone).
 TEST(ShapedText, WordsShapedInARunAreThoseShapedAlone)
 {
-    struct RunCase {
-        std::string Run;
-        TTextEncoding Encoding;
-    };
-    const RunCase runs[] = {
-        {"Read the release notes before you ", TTextEncoding::Windows1252},
-        {"AV AT Ty Yo, To. L' VA W. ", TTextEncoding::Windows1252},
-        {"  two  spaces at the end  ", TTextEncoding::Windows1252},
-        {"ff fi fl \x80 \x93quoted\x94 \xc0\xc5\xc9 last", TTextEncoding::Windows1252},
-        {"\xce\xb1\xce\xb2\xce\xb3 \xd0\xbc\xd0\xb8\xd1\x80 caf\xc3\xa9 ", TTextEncoding::Utf8},
-        {"\xe4\xb8\xad\xe6\x96\x87 mixed with a fallback font ", TTextEncoding::Utf8},
-        {"\xe4\xb8\xad\xe6\x96\x87 mixed \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d text ", TTextEncoding::Utf8},
-        {"tab\there and bell\x07 too ", TTextEncoding::Windows1252},
-    };
     for (const FontCase& f : kFonts) {
-        TFont shape;
-        shape.SetName(f.Name);
-        shape.SetHeight(f.Height);
-        shape.SetStyle(f.Style);
-        for (const RunCase& run : runs) {
+        for (const RunCase& run : kRuns) {
+            SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Height) + ": \"" + run.Run + "\"");
             // Each font keeps the words it shaped: one shapes them alone, one in their run.
-            const ResolvedFont byWord(shape);
-            const ResolvedFont byRun(shape);
-            std::vector<std::string_view> words;
-            for (std::string_view rest = run.Run; !rest.empty();) {
-                const auto space = rest.find(' ');
-                const std::size_t n = space == std::string_view::npos ? rest.size() : space + 1;
-                words.push_back(rest.substr(0, n));
-                rest.remove_prefix(n);
+            const ResolvedFont byWord(FontOf(f));
+            const ResolvedFont byRun(FontOf(f));
+            const bool atOnce = byRun.ShapeWords(run.Run, run.Encoding);
+            if (run.Expected != AtOnce::EitherWay) {
+                EXPECT_EQ(atOnce, run.Expected == AtOnce::Yes);
             }
-            byRun.ShapeWords(run.Run, run.Encoding);
-            for (std::size_t i = 0; i < words.size(); ++i) {
-                SCOPED_TRACE(std::string(f.Name) + ": \"" + std::string(words[i]) + "\"");
-                const ResolvedFont::ShapedText& inRun = byRun.Shape(words[i], run.Encoding);
-                const ResolvedFont::ShapedText& alone = byWord.Shape(words[i], run.Encoding);
+            for (const std::string_view word : WordsOf(run.Run)) {
+                SCOPED_TRACE("\"" + std::string(word) + "\"");
+                const ResolvedFont::ShapedText& inRun = byRun.Shape(word, run.Encoding);
+                const ResolvedFont::ShapedText& alone = byWord.Shape(word, run.Encoding);
                 EXPECT_EQ(inRun.Width, alone.Width);
                 EXPECT_EQ(inRun.Advance, alone.Advance);
                 EXPECT_EQ(inRun.Ascent, alone.Ascent);
@@ -153,6 +185,36 @@ TEST(ShapedText, WordsShapedInARunAreThoseShapedAlone)
                 for (qsizetype g = 0; g < inRun.Glyphs.size(); ++g)
                     ExpectSameGlyphs(inRun.Glyphs[g], alone.Glyphs[g]);
             }
+        }
+    }
+}
+
+// The canvas draws words shaped in their run with the pixels of the same words
+// shaped alone, lines of underlined and struck-out fonts included.
+TEST(ShapedText, WordsShapedInARunDrawAsShapedAlone)
+{
+    const auto drawWords = [](const FontCase& f, const RunCase& run, bool shapeRun) {
+        ResolvedFont::ClearCaches();
+        TBitmap bitmap(1400, 80);
+        TCanvas& canvas = bitmap.Canvas();
+        SetFont(canvas.Font(), f);
+        canvas.Font().SetColor(clBlack);
+        canvas.SetBackgroundTransparent(true);
+        canvas.SetTextEncoding(run.Encoding);
+        if (shapeRun)
+            canvas.ShapeWords(run.Run);
+        int x = 2;
+        for (const std::string_view word : WordsOf(run.Run)) {
+            TRect r{x, 5, 1400, 80};
+            canvas.DrawTextEx(word, r, DT_NOCLIP);
+            x += canvas.TextWidth(word);
+        }
+        return bitmap.Image().copy();
+    };
+    for (const FontCase& f : kFonts) {
+        for (const RunCase& run : kRuns) {
+            SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Height) + ": \"" + run.Run + "\"");
+            EXPECT_TRUE(drawWords(f, run, true) == drawWords(f, run, false));
         }
     }
 }
