@@ -197,7 +197,42 @@ const ResolvedFont::ShapedText& ResolvedFont::Shape(
         return it->second;
     if (shaped.size() >= kWidthsKept)
         shaped.clear();
+    if (const ResolvedFont* unlined = Unlined())
+        return shaped.emplace(ansi, WithLines(unlined->Shape(ansi, encoding, reading), reading)).first->second;
     return shaped.emplace(ansi, ShapeAfresh(ansi, encoding, reading)).first->second;
+}
+
+// Underline and strike-out change neither the font's glyphs nor where they
+// go: a lined font takes the text its twin without lines shaped. Anchors are
+// measured without their underline and drawn with it.
+const ResolvedFont* ResolvedFont::Unlined() const
+{
+    if (!shape_.Style().Contains(fsUnderline) && !shape_.Style().Contains(fsStrikeOut))
+        return nullptr;
+    if (!unlined_) {
+        TFont plain = shape_;
+        plain.RemoveStyle(fsUnderline);
+        plain.RemoveStyle(fsStrikeOut);
+        unlined_ = For(plain);
+    }
+    return unlined_.get();
+}
+
+// Text shaped without lines, with this font's lines: carried by the glyphs, as
+// a layout in this font gives them, or drawn apart for one run of left-to-right
+// text (drawGlyphRun measures a run's lines from its glyphs' boxes, drawText
+// from the text's advance).
+ResolvedFont::ShapedText ResolvedFont::WithLines(const ShapedText& unlined, Reading reading) const
+{
+    ShapedText lined = unlined;
+    lined.LinesApart = reading != Reading::RightToLeft && lined.Glyphs.size() == 1;
+    if (!lined.LinesApart) {
+        for (QGlyphRun& glyphs : lined.Glyphs) {
+            glyphs.setUnderline(font_.underline());
+            glyphs.setStrikeOut(font_.strikeOut());
+        }
+    }
+    return lined;
 }
 
 // One line of a text layout shapes text as QPainter::drawText does, and its
@@ -210,22 +245,13 @@ ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextE
     const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
     if (s.isEmpty() || !printable || MayOverflow(s.size()))
         return {PlainAdvance(s), {}, 0, 0, false};
-    const bool rightToLeft = reading == Reading::RightToLeft;
     QTextLayout& layout = LayoutFor(reading);
     layout.setText(s);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    QList<QGlyphRun> glyphs = line.glyphRuns();
-    // drawGlyphRun measures a run's lines from its glyphs' boxes, drawText from
-    // the text's advance: one run of left-to-right text has its lines drawn
-    // apart, as drawText draws them.
-    const bool linesApart = !rightToLeft && glyphs.size() == 1 && (font_.underline() || font_.strikeOut());
-    if (linesApart) {
-        glyphs.front().setUnderline(false);
-        glyphs.front().setStrikeOut(false);
-    }
-    return {qRound(line.horizontalAdvance()), glyphs, line.ascent(), line.horizontalAdvance(), linesApart};
+    // A font without lines: a lined one takes its glyphs from its twin.
+    return {qRound(line.horizontalAdvance()), line.glyphRuns(), line.ascent(), line.horizontalAdvance(), false};
 }
 
 // The thread's one layout, set to shape in this font and reading.
@@ -253,6 +279,8 @@ QTextLayout& ResolvedFont::LayoutFor(Reading reading) const
 
 bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) const
 {
+    if (const ResolvedFont* unlined = Unlined())
+        return unlined->ShapeWords(run, encoding);
     auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(Reading::Natural)];
     const std::vector<std::string_view> words = WordsOf(run);
     // A lone new word costs no more shaped alone.
@@ -282,17 +310,11 @@ bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) cons
         CutAtSpaces(glyphs.front(), line.horizontalAdvance(), spaceAlone, s.count(QLatin1Char(' ')));
     if (pieces.size() != words.size())
         return false;
-    const bool linesApart = font_.underline() || font_.strikeOut();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        QGlyphRun& wordGlyphs = pieces[i].Glyphs;
-        if (linesApart) {
-            wordGlyphs.setUnderline(false);
-            wordGlyphs.setStrikeOut(false);
-        }
         if (shaped.size() >= kWidthsKept)
             shaped.clear();
         const qreal advance = pieces[i].Advance;
-        shaped.emplace(words[i], ShapedText{qRound(advance), {wordGlyphs}, line.ascent(), advance, linesApart});
+        shaped.emplace(words[i], ShapedText{qRound(advance), {pieces[i].Glyphs}, line.ascent(), advance, false});
     }
     return true;
 }

@@ -125,6 +125,11 @@ private:
     mutable std::bitset<256> charInkKnown_;
 
     ShapedText ShapeAfresh(std::string_view ansi, TTextEncoding encoding, Reading reading) const;
+    // This font without underline and strike-out, for an underlined or
+    // struck-out font; found on first use.
+    const ResolvedFont* Unlined() const;
+    ShapedText WithLines(const ShapedText& unlined, Reading reading) const;
+    mutable std::shared_ptr<const ResolvedFont> unlined_;
     QTextLayout& LayoutFor(Reading reading) const;
     // One table per encoding and reading: the same bytes are other characters
     // in each encoding, and other glyphs in each reading.

@@ -166,17 +166,24 @@ TEST(ShapedText, WordsShapedInARunAreThoseShapedAlone)
     for (const FontCase& f : kFonts) {
         for (const RunCase& run : kRuns) {
             SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Height) + ": \"" + run.Run + "\"");
-            // Each font keeps the words it shaped: one shapes them alone, one in their run.
+            // The fonts of the thread (a lined font's twin without lines among
+            // them) start afresh for the words shaped alone and for the run.
+            const std::vector<std::string_view> words = WordsOf(run.Run);
+            std::vector<ResolvedFont::ShapedText> shapedAlone;
+            ResolvedFont::ClearCaches();
             const ResolvedFont byWord(FontOf(f));
+            for (const std::string_view word : words)
+                shapedAlone.push_back(byWord.Shape(word, run.Encoding));
+            ResolvedFont::ClearCaches();
             const ResolvedFont byRun(FontOf(f));
             const bool atOnce = byRun.ShapeWords(run.Run, run.Encoding);
             if (run.Expected != AtOnce::EitherWay) {
                 EXPECT_EQ(atOnce, run.Expected == AtOnce::Yes);
             }
-            for (const std::string_view word : WordsOf(run.Run)) {
-                SCOPED_TRACE("\"" + std::string(word) + "\"");
-                const ResolvedFont::ShapedText& inRun = byRun.Shape(word, run.Encoding);
-                const ResolvedFont::ShapedText& alone = byWord.Shape(word, run.Encoding);
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                SCOPED_TRACE("\"" + std::string(words[i]) + "\"");
+                const ResolvedFont::ShapedText& inRun = byRun.Shape(words[i], run.Encoding);
+                const ResolvedFont::ShapedText& alone = shapedAlone[i];
                 EXPECT_EQ(inRun.Width, alone.Width);
                 EXPECT_EQ(inRun.Advance, alone.Advance);
                 EXPECT_EQ(inRun.Ascent, alone.Ascent);
