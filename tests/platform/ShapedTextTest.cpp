@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <string>
 #include <vector>
@@ -156,6 +157,50 @@ std::vector<std::string_view> WordsOf(std::string_view run)
         rest.remove_prefix(n);
     }
     return words;
+}
+
+// An underlined or struck-out font takes the glyphs its twin without lines
+// shaped: they must be those a layout in the lined font gives, lines carried by
+// the glyphs or, for one left-to-right run, left to be drawn apart.
+TEST(ShapedText, LinedFontsShapeAsALayoutInThem)
+{
+    const char* const texts[] = {"Lined words ", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d",
+        "\xe4\xb8\xad\xe6\x96\x87 mixed"};
+    for (const FontCase& f : kFonts) {
+        if (!f.Style.Contains(fsUnderline) && !f.Style.Contains(fsStrikeOut))
+            continue;
+        const TFont shape = FontOf(f);
+        for (const char* text : texts) {
+            for (const auto reading : {ResolvedFont::Reading::Natural, ResolvedFont::Reading::RightToLeft}) {
+                SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Height) + ": \"" + text + "\" " +
+                    (reading == ResolvedFont::Reading::RightToLeft ? "right to left" : "natural"));
+                const auto font = ResolvedFont::For(shape);
+                const ResolvedFont::ShapedText& shaped = font->Shape(text, TTextEncoding::Utf8, reading);
+
+                QTextLayout layout(QString::fromUtf8(text), font->Font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::NoWrap);
+                if (reading == ResolvedFont::Reading::RightToLeft) {
+                    option.setTextDirection(Qt::RightToLeft);
+                    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+                }
+                layout.setTextOption(option);
+                layout.beginLayout();
+                const QTextLine line = layout.createLine();
+                layout.endLayout();
+                QList<QGlyphRun> expected = line.glyphRuns();
+                EXPECT_EQ(shaped.Advance, line.horizontalAdvance());
+                EXPECT_EQ(shaped.LinesApart, reading == ResolvedFont::Reading::Natural && expected.size() == 1);
+                if (shaped.LinesApart) {
+                    expected.front().setUnderline(false);
+                    expected.front().setStrikeOut(false);
+                }
+                ASSERT_EQ(shaped.Glyphs.size(), expected.size());
+                for (qsizetype g = 0; g < expected.size(); ++g)
+                    ExpectSameGlyphs(shaped.Glyphs[g], expected[g]);
+            }
+        }
+    }
 }
 
 // Words shaped within their run must be those shaped one by one: the same
