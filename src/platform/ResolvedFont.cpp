@@ -136,6 +136,9 @@ std::vector<std::string_view> WordsOf(std::string_view run)
 // inside a run of them.
 bool ShapesAloneAsInRun(QChar c)
 {
+    // Printable ASCII, the most of any caption, without looking it up.
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+        return true;
     static constexpr QChar::Direction kTurning[] = {QChar::DirR, QChar::DirAL, QChar::DirAN, QChar::DirLRE,
         QChar::DirLRO, QChar::DirRLE, QChar::DirRLO, QChar::DirPDF, QChar::DirLRI, QChar::DirRLI, QChar::DirFSI,
         QChar::DirPDI};
