@@ -118,13 +118,19 @@ std::uint64_t NextFontNumber()
     return ++last;
 }
 
-// The words that word wrap cuts a run into: each ends after a space.
+// The length of the first word that word wrap cuts a run into: up to and
+// with the first space.
+std::size_t FirstWordLength(std::string_view run)
+{
+    const auto space = run.find(' ');
+    return space == std::string_view::npos ? run.size() : space + 1;
+}
+
 std::vector<std::string_view> WordsOf(std::string_view run)
 {
     std::vector<std::string_view> words;
     while (!run.empty()) {
-        const auto space = run.find(' ');
-        const std::size_t n = space == std::string_view::npos ? run.size() : space + 1;
+        const std::size_t n = FirstWordLength(run);
         words.push_back(run.substr(0, n));
         run.remove_prefix(n);
     }
@@ -285,10 +291,16 @@ bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) cons
     if (const ResolvedFont* unlined = Unlined())
         return unlined->ShapeWords(run, encoding);
     auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(Reading::Natural)];
-    const std::vector<std::string_view> words = WordsOf(run);
-    // A lone new word costs no more shaped alone.
-    if (std::count_if(words.begin(), words.end(), [&](std::string_view w) { return !shaped.contains(w); }) < 2)
+    // A lone new word costs no more shaped alone; most runs hold none.
+    int unseen = 0;
+    for (std::string_view rest = run; !rest.empty() && unseen < 2;) {
+        const std::size_t n = FirstWordLength(rest);
+        unseen += shaped.contains(rest.substr(0, n)) ? 0 : 1;
+        rest.remove_prefix(n);
+    }
+    if (unseen < 2)
         return false;
+    const std::vector<std::string_view> words = WordsOf(run);
     const QString s = ToQString(run, encoding);
     if (!std::all_of(s.cbegin(), s.cend(), ShapesAloneAsInRun) || MayOverflow(s.size()))
         return false;
@@ -305,11 +317,11 @@ bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) cons
     layout.endLayout();
 
     // Glyphs of a fallback font make a second run, and would set the line's
-    // ascent apart from a word's own.
+    // ascent apart from a word's own; so does a second script, in Qt 6.4.
     const QList<QGlyphRun> glyphs = line.glyphRuns();
     if (glyphs.size() != 1 || glyphs.front().rawFont() != spaceGlyphs.rawFont())
         return false;
-    std::vector<WordGlyphs> pieces =
+    const std::vector<WordGlyphs> pieces =
         CutAtSpaces(glyphs.front(), line.horizontalAdvance(), spaceAlone, s.count(QLatin1Char(' ')));
     if (pieces.size() != words.size())
         return false;

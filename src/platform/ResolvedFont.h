@@ -77,8 +77,9 @@ public:
     // every space, as word wrap cuts them) as Shape would shape it alone, so
     // that measuring them one by one finds them shaped: HarfBuzz costs about
     // as much to start as to shape a word. A run whose words shape otherwise
-    // together (kerning across a space, right-to-left or fallback text) is left
-    // to be shaped word by word. Whether the words were shaped at once.
+    // together (kerning across a space, right-to-left or fallback text, a
+    // ligature over a space) is left to be shaped word by word. Whether the
+    // words were shaped at once.
     bool ShapeWords(std::string_view run, TTextEncoding encoding = TTextEncoding::Windows1252) const;
     // The same for text already in Qt's form.
     int Advance(const QString& s, bool expandTabs) const;
