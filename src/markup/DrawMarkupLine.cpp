@@ -96,6 +96,7 @@ void LineLayout::Run()
     }
 
     while (!Markup.empty() && !LineEnded && !LineFull) {
+        ShapeWordsToTag();
         const std::size_t n = NextRun();
         runText_.assign(Markup.substr(0, n));
         ReplaceNonBreakingSpaces(runText_);
@@ -107,6 +108,7 @@ void LineLayout::Run()
         if (LineEnded || Markup.empty() || Markup.front() != '<' || Markup.size() < 3)
             continue;
 
+        wordsShaped_ = false;
         DispatchTag(ClassifyTag(Markup));
         if (LineFull)
             continue;
@@ -116,6 +118,27 @@ void LineLayout::Run()
             Markup = {}; // a tag without ">" drops the rest of the caption
     }
     FinishLine();
+}
+
+// Word wrap measures a line word by word; the words up to the next tag, in
+// one font, are shaped together first. Only as far as the first "&", which
+// may make a prefix or a space of the word it is in.
+void LineLayout::ShapeWordsToTag()
+{
+    if (wordsShaped_ || Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.HiddenOn)
+        return;
+    wordsShaped_ = true;
+    std::string_view text = Markup.substr(0, Markup.find('<'));
+    if (const auto amp = text.find('&'); amp != std::string_view::npos) {
+        const auto space = text.rfind(' ', amp);
+        text = text.substr(0, space == std::string_view::npos ? 0 : space + 1);
+    }
+    // Fewer than two words, or none before the next tag: nothing to gain, and
+    // the font between two tags may never draw anything.
+    const auto space = text.find(' ');
+    if (space == std::string_view::npos || space + 1 >= text.size())
+        return;
+    Canvas.ShapeWords(text);
 }
 
 int LineLayout::MeasureRun(std::string_view text)

@@ -75,6 +75,7 @@ private:
 
     std::size_t CutRun() const;
     void PlaceRun(std::size_t n);
+    void ShapeWordsToTag();
     RunWrap WrapInsideWord(std::size_t& n);
     std::size_t NextRun();
     int MeasureRun(std::string_view text);
@@ -95,6 +96,7 @@ private:
     std::size_t consumed_ = 0;
     std::string runText_;
     int trailingSpaceWidth_ = 0;
+    bool wordsShaped_ = false; // the text up to the next tag was shaped at once
     bool endsLine_ = false; // the run was cut short of its end: the line ends after it
     const int startEscapement_;
     // Layout pass of a bidirectional caption: the line's runs and images.

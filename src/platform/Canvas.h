@@ -63,6 +63,9 @@ public:
     // Text. Widths and heights are in pixels of the current font.
     int TextWidth(std::string_view text);
     int TextHeight(std::string_view text);
+    // Shapes a run of text in the current font at once, so that measuring and
+    // drawing its words (each up to and with a space) one by one costs less.
+    void ShapeWords(std::string_view run);
     // Draws (or with DT_CALCRECT only measures) one line of text in r. With
     // DT_CALCRECT, r.Right and r.Bottom are set to the text's extent. Returns the
     // height of the text.

@@ -55,6 +55,8 @@ qsizetype CharacterLength(const QString& s, qsizetype i)
 
 int TCanvas::TextWidth(std::string_view text) { return Resolved().Width(text, false, encoding_); }
 
+void TCanvas::ShapeWords(std::string_view run) { Resolved().ShapeWords(run, encoding_); }
+
 int TCanvas::TextHeight(std::string_view) { return Resolved().Height(); }
 
 int TextHeightIn(const TFont& font) { return ResolvedFont::For(font)->Height(); }

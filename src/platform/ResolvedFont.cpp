@@ -1,6 +1,7 @@
 #include "ResolvedFont.h"
 
 #include "QtText.h"
+#include "WordCut.h"
 
 #include <QCoreApplication>
 #include <QTextLayout>
@@ -117,6 +118,39 @@ std::uint64_t NextFontNumber()
     return ++last;
 }
 
+// The length of the first word that word wrap cuts a run into: up to and
+// with the first space.
+std::size_t FirstWordLength(std::string_view run)
+{
+    const auto space = run.find(' ');
+    return space == std::string_view::npos ? run.size() : space + 1;
+}
+
+std::vector<std::string_view> WordsOf(std::string_view run)
+{
+    std::vector<std::string_view> words;
+    while (!run.empty()) {
+        const std::size_t n = FirstWordLength(run);
+        words.push_back(run.substr(0, n));
+        run.remove_prefix(n);
+    }
+    return words;
+}
+
+// Printable characters that neither read right to left nor change the
+// direction of what follows: a word of them is laid out left to right alone as
+// inside a run of them.
+bool ShapesAloneAsInRun(QChar c)
+{
+    // Printable ASCII, the most of any caption, without looking it up.
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+        return true;
+    static constexpr QChar::Direction kTurning[] = {QChar::DirR, QChar::DirAL, QChar::DirAN, QChar::DirLRE,
+        QChar::DirLRO, QChar::DirRLE, QChar::DirRLO, QChar::DirPDF, QChar::DirLRI, QChar::DirRLI, QChar::DirFSI,
+        QChar::DirPDI};
+    return c.isPrint() && std::find(std::begin(kTurning), std::end(kTurning), c.direction()) == std::end(kTurning);
+}
+
 } // namespace
 
 ResolvedFont::ResolvedFont(const TFont& shape)
@@ -173,7 +207,42 @@ const ResolvedFont::ShapedText& ResolvedFont::Shape(
         return it->second;
     if (shaped.size() >= kWidthsKept)
         shaped.clear();
+    if (const ResolvedFont* unlined = Unlined())
+        return shaped.emplace(ansi, WithLines(unlined->Shape(ansi, encoding, reading), reading)).first->second;
     return shaped.emplace(ansi, ShapeAfresh(ansi, encoding, reading)).first->second;
+}
+
+// Underline and strike-out change neither the font's glyphs nor where they
+// go: a lined font takes the text its twin without lines shaped. Anchors are
+// measured without their underline and drawn with it.
+const ResolvedFont* ResolvedFont::Unlined() const
+{
+    if (!shape_.Style().Contains(fsUnderline) && !shape_.Style().Contains(fsStrikeOut))
+        return nullptr;
+    if (!unlined_) {
+        TFont plain = shape_;
+        plain.RemoveStyle(fsUnderline);
+        plain.RemoveStyle(fsStrikeOut);
+        unlined_ = For(plain);
+    }
+    return unlined_.get();
+}
+
+// Text shaped without lines, with this font's lines: carried by the glyphs, as
+// a layout in this font gives them, or drawn apart for one run of left-to-right
+// text (drawGlyphRun measures a run's lines from its glyphs' boxes, drawText
+// from the text's advance).
+ResolvedFont::ShapedText ResolvedFont::WithLines(const ShapedText& unlined, Reading reading) const
+{
+    ShapedText lined = unlined;
+    lined.LinesApart = reading != Reading::RightToLeft && lined.Glyphs.size() == 1;
+    if (!lined.LinesApart) {
+        for (QGlyphRun& glyphs : lined.Glyphs) {
+            glyphs.setUnderline(font_.underline());
+            glyphs.setStrikeOut(font_.strikeOut());
+        }
+    }
+    return lined;
 }
 
 // One line of a text layout shapes text as QPainter::drawText does, and its
@@ -186,6 +255,18 @@ ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextE
     const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
     if (s.isEmpty() || !printable || MayOverflow(s.size()))
         return {PlainAdvance(s), {}, 0, 0, false};
+    QTextLayout& layout = LayoutFor(reading);
+    layout.setText(s);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // A font without lines: a lined one takes its glyphs from its twin.
+    return {qRound(line.horizontalAdvance()), line.glyphRuns(), line.ascent(), line.horizontalAdvance(), false};
+}
+
+// The thread's one layout, set to shape in this font and reading.
+QTextLayout& ResolvedFont::LayoutFor(Reading reading) const
+{
     FontList& list = ThisThreadsFonts();
     const bool rightToLeft = reading == Reading::RightToLeft;
     if (!list.Layout) {
@@ -203,20 +284,55 @@ ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextE
         layout.setFont(font_);
         list.LayoutFont = number_;
     }
+    return layout;
+}
+
+bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) const
+{
+    if (const ResolvedFont* unlined = Unlined())
+        return unlined->ShapeWords(run, encoding);
+    auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(Reading::Natural)];
+    // A lone new word costs no more shaped alone; most runs hold none.
+    int unseen = 0;
+    for (std::string_view rest = run; !rest.empty() && unseen < 2;) {
+        const std::size_t n = FirstWordLength(rest);
+        unseen += shaped.contains(rest.substr(0, n)) ? 0 : 1;
+        rest.remove_prefix(n);
+    }
+    if (unseen < 2)
+        return false;
+    const std::vector<std::string_view> words = WordsOf(run);
+    const QString s = ToQString(run, encoding);
+    if (!std::all_of(s.cbegin(), s.cend(), ShapesAloneAsInRun) || MayOverflow(s.size()))
+        return false;
+    // Shaped before the run: the same layout shapes both.
+    const ShapedText& space = Shape(" ", encoding);
+    if (space.Glyphs.size() != 1 || space.Glyphs.front().glyphIndexes().size() != 1)
+        return false;
+    const QGlyphRun spaceGlyphs = space.Glyphs.front();
+    const SpaceGlyph spaceAlone{spaceGlyphs.glyphIndexes().front(), space.Advance};
+    QTextLayout& layout = LayoutFor(Reading::Natural);
     layout.setText(s);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    QList<QGlyphRun> glyphs = line.glyphRuns();
-    // drawGlyphRun measures a run's lines from its glyphs' boxes, drawText from
-    // the text's advance: one run of left-to-right text has its lines drawn
-    // apart, as drawText draws them.
-    const bool linesApart = !rightToLeft && glyphs.size() == 1 && (font_.underline() || font_.strikeOut());
-    if (linesApart) {
-        glyphs.front().setUnderline(false);
-        glyphs.front().setStrikeOut(false);
+
+    // Glyphs of a fallback font make a second run, and would set the line's
+    // ascent apart from a word's own; so does a second script, in Qt 6.4.
+    const QList<QGlyphRun> glyphs = line.glyphRuns();
+    if (glyphs.size() != 1 || glyphs.front().rawFont() != spaceGlyphs.rawFont())
+        return false;
+    const std::vector<WordGlyphs> pieces =
+        CutAtSpaces(glyphs.front(), line.horizontalAdvance(), spaceAlone, s.count(QLatin1Char(' ')));
+    if (pieces.size() != words.size())
+        return false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (shaped.size() >= kWidthsKept)
+            shaped.clear();
+        const qreal advance = pieces[i].Advance;
+        shaped.emplace(words[i], ShapedText{qRound(advance), {pieces[i].Glyphs}, line.ascent(), advance, false});
     }
-    return {qRound(line.horizontalAdvance()), glyphs, line.ascent(), line.horizontalAdvance(), linesApart};
+    return true;
 }
 
 bool ResolvedFont::MayOverflow(qsizetype length) const

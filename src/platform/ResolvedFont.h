@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+class QTextLayout;
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -75,6 +77,14 @@ public:
     // Valid until the next text is shaped in this font.
     const ShapedText& Shape(std::string_view ansi, TTextEncoding encoding = TTextEncoding::Windows1252,
         Reading reading = Reading::Natural) const;
+    // Shapes a run of text at once and keeps each of its words (cut after
+    // every space, as word wrap cuts them) as Shape would shape it alone, so
+    // that measuring them one by one finds them shaped: HarfBuzz costs about
+    // as much to start as to shape a word. A run whose words shape otherwise
+    // together (kerning across a space, right-to-left or fallback text, a
+    // ligature over a space) is left to be shaped word by word. Whether the
+    // words were shaped at once.
+    bool ShapeWords(std::string_view run, TTextEncoding encoding = TTextEncoding::Windows1252) const;
     // The same for text already in Qt's form.
     int Advance(const QString& s, bool expandTabs) const;
 
@@ -123,6 +133,12 @@ private:
     mutable std::bitset<256> charInkKnown_;
 
     ShapedText ShapeAfresh(std::string_view ansi, TTextEncoding encoding, Reading reading) const;
+    // This font without underline and strike-out, for an underlined or
+    // struck-out font; found on first use.
+    const ResolvedFont* Unlined() const;
+    ShapedText WithLines(const ShapedText& unlined, Reading reading) const;
+    mutable std::shared_ptr<const ResolvedFont> unlined_;
+    QTextLayout& LayoutFor(Reading reading) const;
     // One table per encoding and reading: the same bytes are other characters
     // in each encoding, and other glyphs in each reading.
     mutable std::array<std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>, 4> shaped_;
