@@ -14,7 +14,10 @@ set(htmlbtns_public_roots
     pictures/PictureContainer.h
     platform/Bitmap.h
     platform/controls/Application.h
-    platform/controls/Form.h)
+    platform/controls/Form.h
+    # What the library raises, so that a program can catch each by its type.
+    platform/components/Exceptions.h
+    platform/streaming/ReadError.h)
 set(htmlbtns_layer_include_pattern [[#include "((platform|pictures|markup|controls)/[^"]+)"]])
 
 # Follows the quoted includes from the roots; sets htmlbtns_public_headers to

@@ -100,8 +100,16 @@ int main()
         htmlbtns::DrawMarkup(box.Canvas(), "<B>x</B>", {});
         htmlbtns::MarkupCheckBox widget("<B>x</B>");
     }
+    // What the library raises is caught by its own type in the program.
+    bool caught = false;
+    try {
+        htmlbtns::TPictureContainer pictures(nullptr);
+        pictures.Items().Add()->Assign(nullptr);
+    } catch (const htmlbtns::EInvalidCast&) {
+        caught = true;
+    }
     std::puts(htmlbtns::version());
-    return std::strcmp(htmlbtns::version(), HTMLBTNS_VERSION_STRING) == 0 ? 0 : 1;
+    return caught && std::strcmp(htmlbtns::version(), HTMLBTNS_VERSION_STRING) == 0 ? 0 : 1;
 }
 EOF
 } >"$work/all-headers.cpp"
