@@ -8,6 +8,8 @@
 #include "platform/Rounding.h"
 #include "platform/BidiText.h"
 
+#include <utility>
+
 namespace htmlbtns {
 
 namespace {
@@ -251,15 +253,14 @@ MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const Markup
 
 void DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request, MarkupResult& result)
 {
-    result.AnchorHit = false;
-    result.AnchorAtPoint.clear();
-    result.PlainText.clear();
-    result.FocusedAnchor.clear();
-    result.MeasuredWidth = 0;
-    result.MeasuredHeight = 0;
-    result.AnchorCount = 0;
-    result.AnchorIndexAtPoint = -1;
-    result.AnchorRect = {};
+    // A fresh result, its strings taking over the kept ones' room.
+    MarkupResult fresh;
+    for (auto [into, kept] : {std::pair{&fresh.AnchorAtPoint, &result.AnchorAtPoint},
+             std::pair{&fresh.PlainText, &result.PlainText}, std::pair{&fresh.FocusedAnchor, &result.FocusedAnchor}}) {
+        *into = std::move(*kept);
+        into->clear();
+    }
+    result = std::move(fresh);
     RenderMarkup(canvas, markup, request, result);
 }
 
