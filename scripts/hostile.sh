@@ -29,8 +29,10 @@ rows=(
     "background of 1 x 1,000,000 (PNG)|1|$render --file $inputs/tall-png.txt -o /dev/null"
     "stored window of twenty 4000 x 4000 pictures|1|$hostile form $inputs/pictures-form.txt"
     # Qt removes a child widget from its parent by a search of the parent's
-    # children: destroying 40,000 costs about half a second of that alone.
-    "stored radio group of 40,000 items|2|$hostile form $inputs/radio-form.txt"
+    # children: destroying 40,000 costs about half a second of that alone. It
+    # takes about 1.1 s on a quiet host and twice that on a busy one; a
+    # quadratic cost would take minutes.
+    "stored radio group of 40,000 items|4|$hostile form $inputs/radio-form.txt"
     "215,000 pictures 10,000 wide on one line|1|$render --pictures $inputs/wide --measure --file $inputs/wide-line.txt"
     "the same, one per line|1|$render --pictures $inputs/wide --measure --file $inputs/wide-lines.txt"
     "10 mouse moves over 32,000 resource pictures|1|$hostile moves $inputs/resources.txt 10"
