@@ -48,7 +48,9 @@ using namespace htmlbtns;
 std::size_t HeapInUse()
 {
     malloc_trim(0);
-    return mallinfo2().uordblks;
+    // Large blocks are mapped apart from the heap's arena: uordblks alone misses them.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 QByteArray Contents(const char* path)
