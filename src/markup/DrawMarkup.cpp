@@ -244,6 +244,14 @@ void ClearMarkupCaches()
     TCanvas::ClearTextCaches();
 }
 
+MarkupCacheLimits CurrentMarkupCacheLimits() { return {TCanvas::TextCacheLimit(), RetainedLayoutLimit()}; }
+
+void SetMarkupCacheLimits(const MarkupCacheLimits& limits)
+{
+    TCanvas::SetTextCacheLimit(limits.ShapedTextBytes);
+    SetRetainedLayoutLimit(limits.KeptLayoutBytes);
+}
+
 MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request)
 {
     MarkupResult result;

@@ -7,6 +7,7 @@
 #include "platform/Geometry.h"
 #include "platform/TextEncoding.h"
 
+#include <cstddef>
 #include <string>
 
 namespace htmlbtns {
@@ -110,5 +111,17 @@ HTMLBTNS_MARKUP_EXPORT void DrawMarkup(
 // a hit test on every mouse move does not lay the caption out again. This
 // forgets them (for when the fonts on the system change; nothing else needs it).
 HTMLBTNS_MARKUP_EXPORT void ClearMarkupCaches();
+
+// How many bytes those caches may hold in each thread. Past its limit the
+// shaped words start afresh, and the layouts used least recently go; a word
+// too long for an eighth of its limit is shaped each time, and a caption too
+// long for its limit is laid out afresh on every call.
+struct MarkupCacheLimits {
+    std::size_t ShapedTextBytes = std::size_t{8} << 20;
+    std::size_t KeptLayoutBytes = std::size_t{16} << 20;
+};
+HTMLBTNS_MARKUP_EXPORT MarkupCacheLimits CurrentMarkupCacheLimits();
+// For every thread, from their next use on.
+HTMLBTNS_MARKUP_EXPORT void SetMarkupCacheLimits(const MarkupCacheLimits& limits);
 
 } // namespace htmlbtns

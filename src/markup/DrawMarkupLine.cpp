@@ -39,6 +39,9 @@ void ReplaceNonBreakingSpaces(std::string& run)
 // Bytes past the last wrap point looked at, so that a wrap point inside the
 // part looked at is one in the whole run.
 constexpr std::size_t kWrapLookahead = 32;
+// The most text that word wrap shapes at once: a few lines' worth. Shaping
+// costs as much whether the words are taken a few lines or a page at a time.
+constexpr std::size_t kShapedAtOnce = 4096;
 
 } // namespace
 
@@ -108,7 +111,7 @@ void LineLayout::Run()
         if (LineEnded || Markup.empty() || Markup.front() != '<' || Markup.size() < 3)
             continue;
 
-        wordsShaped_ = false;
+        shapedTo_ = 0;
         DispatchTag(ClassifyTag(Markup));
         if (LineFull)
             continue;
@@ -120,19 +123,25 @@ void LineLayout::Run()
     FinishLine();
 }
 
-// Word wrap measures a line word by word; the words up to the next tag, in
-// one font, are shaped together first. Only as far as the first "&", which
-// may make a prefix or a space of the word it is in.
+// Word wrap measures a line word by word; the words ahead, up to the next tag
+// and in one font, are shaped together first, a stretch at a time, so that a
+// line costs what its own words cost whatever follows it. Only as far as the
+// first "&", which may make a prefix or a space of the word it is in.
 void LineLayout::ShapeWordsToTag()
 {
-    if (wordsShaped_ || Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.HiddenOn)
+    if (consumed_ < shapedTo_ || Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.HiddenOn)
         return;
-    wordsShaped_ = true;
-    std::string_view text = Markup.substr(0, Markup.find('<'));
+    std::string_view text = Markup.substr(0, kShapedAtOnce);
+    text = text.substr(0, text.find('<'));
+    if (text.size() == kShapedAtOnce) {
+        const auto space = text.rfind(' ');
+        text = text.substr(0, space == std::string_view::npos ? 0 : space + 1);
+    }
     if (const auto amp = text.find('&'); amp != std::string_view::npos) {
         const auto space = text.rfind(' ', amp);
         text = text.substr(0, space == std::string_view::npos ? 0 : space + 1);
     }
+    shapedTo_ = consumed_ + std::max<std::size_t>(text.size(), 1);
     // Fewer than two words, or none before the next tag: nothing to gain, and
     // the font between two tags may never draw anything.
     const auto space = text.find(' ');

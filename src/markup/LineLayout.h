@@ -96,7 +96,9 @@ private:
     std::size_t consumed_ = 0;
     std::string runText_;
     int trailingSpaceWidth_ = 0;
-    bool wordsShaped_ = false; // the text up to the next tag was shaped at once
+    // The words before this many bytes of the line's markup were shaped at
+    // once (0 after a tag: the words after it are not yet).
+    std::size_t shapedTo_ = 0;
     bool endsLine_ = false; // the run was cut short of its end: the line ends after it
     const int startEscapement_;
     // Layout pass of a bidirectional caption: the line's runs and images.

@@ -7,6 +7,7 @@
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -20,8 +21,7 @@ constexpr std::size_t kLayoutsKept = 32;
 // kept layouts hold in all (their captions and steps) stays within a budget,
 // so that a very long caption under the mouse is kept while it is the one
 // hit-tested, and pushes out the others.
-constexpr std::size_t kLongestRetainedCaption = std::size_t{4} << 20;
-constexpr std::size_t kMostRetainedBytes = std::size_t{16} << 20;
+std::atomic<std::size_t> mostRetainedBytes{MarkupCacheLimits{}.KeptLayoutBytes};
 
 struct Entry {
     LayoutKey Key;
@@ -269,7 +269,7 @@ void RetainedLayout::Replay(const MarkupRequest& in, MarkupResult& out) const
 
 bool MayRetainLayout(const MarkupRequest& in, const std::string& markup)
 {
-    return (in.HitTestOnly || in.MeasureOnly) && markup.size() <= kLongestRetainedCaption;
+    return (in.HitTestOnly || in.MeasureOnly) && markup.size() <= RetainedLayoutLimit() / 4;
 }
 
 namespace {
@@ -357,8 +357,20 @@ namespace {
 
 std::size_t BytesHeldBy(const Entry& e)
 {
+    std::size_t anchors = e.Layout.Anchors.capacity() * sizeof(std::string);
+    for (const std::string& anchor : e.Layout.Anchors)
+        anchors += anchor.capacity();
     return sizeof(Entry) + e.Key.Markup.capacity() + e.Layout.PlainText.capacity() +
-        e.Layout.Steps.capacity() * sizeof(HitStep);
+        e.Layout.Steps.capacity() * sizeof(HitStep) + anchors +
+        e.Layout.Pictures.Pictures.capacity() * sizeof(e.Layout.Pictures.Pictures.front());
+}
+
+std::size_t BytesHeldBy(const std::vector<Slot>& slots)
+{
+    std::size_t held = 0;
+    for (const Slot& s : slots)
+        held += BytesHeldBy(*s.Held);
+    return held;
 }
 
 } // namespace
@@ -375,24 +387,31 @@ void RetainLayout(LayoutKey key, RetainedLayout layout)
         kept.DropOldest();
     slots.push_back({mark, ++kept.Uses, std::make_unique<Entry>(Entry{std::move(key), std::move(layout)})});
     // The others go, least recently used first, until all fit the budget; the
-    // new one stays whatever it holds.
-    std::size_t held = 0;
-    for (const Slot& s : slots)
-        held += BytesHeldBy(*s.Held);
-    while (held > kMostRetainedBytes && slots.size() > 1) {
-        const auto oldest = std::min_element(slots.begin(), slots.end() - 1,
-            [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
+    // new one goes too when it alone does not fit.
+    const std::size_t limit = RetainedLayoutLimit();
+    std::size_t held = BytesHeldBy(slots);
+    while (held > limit && !slots.empty()) {
+        const auto oldest = slots.size() == 1 ? slots.begin()
+                                              : std::min_element(slots.begin(), slots.end() - 1,
+                                                    [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
         held -= BytesHeldBy(*oldest->Held);
         slots.erase(oldest);
     }
-    kept.Last = slots.size() - 1;
+    kept.Last = slots.empty() ? 0 : slots.size() - 1;
 }
 
 void ClearRetainedLayouts()
 {
     KeptLayouts& kept = ThisThreadsLayouts();
-    kept.Slots.clear();
+    // Cleared and given back: a vector keeps its room when cleared.
+    std::vector<Slot>().swap(kept.Slots);
     kept.Last = 0;
 }
+
+std::size_t RetainedLayoutLimit() { return mostRetainedBytes.load(std::memory_order_relaxed); }
+
+void SetRetainedLayoutLimit(std::size_t bytes) { mostRetainedBytes.store(bytes, std::memory_order_relaxed); }
+
+std::size_t RetainedLayoutBytes() { return BytesHeldBy(ThisThreadsLayouts().Slots); }
 
 } // namespace htmlbtns

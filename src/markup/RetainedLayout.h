@@ -155,5 +155,10 @@ const RetainedLayout* FindRetainedLayout(
 // Replaces a layout kept under the same key.
 void RetainLayout(LayoutKey key, RetainedLayout layout);
 void ClearRetainedLayouts();
+// How many bytes each thread's retained layouts may hold in all, and how many
+// this thread's hold now.
+std::size_t RetainedLayoutLimit();
+void SetRetainedLayoutLimit(std::size_t bytes);
+std::size_t RetainedLayoutBytes();
 
 } // namespace htmlbtns

@@ -114,6 +114,12 @@ void TCanvas::ClearTextCaches() { ResolvedFont::ClearCaches(); }
 
 unsigned TCanvas::TextCacheGeneration() { return ResolvedFont::Generation(); }
 
+std::size_t TCanvas::TextCacheLimit() { return ResolvedFont::ShapedTextLimit(); }
+
+void TCanvas::SetTextCacheLimit(std::size_t bytes) { ResolvedFont::SetShapedTextLimit(bytes); }
+
+std::size_t TCanvas::TextCacheBytes() { return ResolvedFont::ShapedTextBytes(); }
+
 void TCanvas::LineTo(int x, int y)
 {
     FlushText();

@@ -127,6 +127,11 @@ public:
     static void ClearTextCaches();
     // Changes each time they are forgotten.
     static unsigned TextCacheGeneration();
+    // How many bytes the shaped text of each thread's fonts may hold in all.
+    static std::size_t TextCacheLimit();
+    static void SetTextCacheLimit(std::size_t bytes);
+    // The bytes this thread's shaped text holds now.
+    static std::size_t TextCacheBytes();
 
 private:
     const ResolvedFont& Resolved();

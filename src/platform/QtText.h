@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string_view>
 
 namespace htmlbtns {
@@ -17,6 +18,26 @@ inline QString AnsiToQString(std::string_view ansi)
     QChar* out = s.data();
     for (char c : ansi)
         *out++ = QChar(static_cast<char16_t>(AnsiToCodePoint(static_cast<unsigned char>(c))));
+    return s;
+}
+
+// Characters that draw nothing and take no room: controls but the tab, and
+// format characters (bidi marks and isolates among them) but the joiners,
+// which shape the letters beside them. Qt's advance of them depends on what
+// it measured before, so they are neither measured nor drawn.
+inline bool TakesNoRoom(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control: return c != u'\t';
+    case QChar::Other_Format: return c != u'\u200c' && c != u'\u200d';
+    default: return false;
+    }
+}
+
+inline QString WithoutCharactersOfNoRoom(QString s)
+{
+    if (std::any_of(s.cbegin(), s.cend(), TakesNoRoom))
+        s.removeIf(TakesNoRoom);
     return s;
 }
 

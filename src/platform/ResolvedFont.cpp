@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace htmlbtns {
@@ -34,8 +35,12 @@ constexpr int kMaxPixelSize = 1000;
 constexpr int kTabStopChars = 8;
 // Enough for the fonts of many captions; the least recently used goes first.
 constexpr std::size_t kFontsKept = 16;
-// Enough for the words of many captions; past it the widths start afresh.
-constexpr std::size_t kWidthsKept = 2048;
+// Enough for the words of many captions in a few fonts.
+constexpr std::size_t kDefaultShapedTextLimit = std::size_t{8} << 20;
+// What a kept entry costs besides its text and glyphs: the hash node, the
+// string, the list and the glyph run's own data.
+constexpr std::size_t kEntryOverhead = 160;
+constexpr std::size_t kBytesPerGlyph = sizeof(quint32) + sizeof(QPointF);
 // Qt's fixed point holds 2^25 pixels; half of it leaves room for kerning.
 constexpr long long kFixedPointReach = 1LL << 24;
 // The widest text the canvas reports; sums of widths stay far from overflow.
@@ -76,13 +81,24 @@ struct FontList {
     std::unique_ptr<QTextLayout> Layout;
     std::uint64_t LayoutFont = 0;
     bool LayoutRightToLeft = false;
+    // What the shaped texts of the thread's fonts hold, alive or dropped from
+    // the list but still held by a canvas.
+    std::size_t ShapedBytes = 0;
 
     void Clear()
     {
+        // A canvas may still hold a font: what it shaped goes all the same.
+        for (const auto& font : Fonts)
+            font->Forget();
         Fonts.clear();
+        // The layout keeps the last text it shaped, which may be long.
+        Layout.reset();
+        LayoutFont = 0;
         ++Generation;
     }
 };
+
+std::atomic<std::size_t> shapedTextLimit{kDefaultShapedTextLimit};
 
 FontList& ThisThreadsFonts()
 {
@@ -93,7 +109,6 @@ FontList& ThisThreadsFonts()
         list = new FontList;
     if (list->Application != QCoreApplication::instance()) {
         list->Clear();
-        list->Layout.reset();
         list->Application = QCoreApplication::instance();
     }
     return *list;
@@ -126,6 +141,14 @@ std::size_t FirstWordLength(std::string_view run)
     return space == std::string_view::npos ? run.size() : space + 1;
 }
 
+std::size_t BytesOf(std::string_view text, const ResolvedFont::ShapedText& shaped)
+{
+    std::size_t bytes = kEntryOverhead + text.size();
+    for (const QGlyphRun& run : shaped.Glyphs)
+        bytes += kEntryOverhead + static_cast<std::size_t>(run.glyphIndexes().size()) * kBytesPerGlyph;
+    return bytes;
+}
+
 std::vector<std::string_view> WordsOf(std::string_view run)
 {
     std::vector<std::string_view> words;
@@ -156,9 +179,11 @@ bool ShapesAloneAsInRun(QChar c)
 ResolvedFont::ResolvedFont(const TFont& shape)
     : shape_(shape), number_(NextFontNumber()), font_(MakeFont(shape)), metrics_(font_), ascent_(metrics_.ascent()), height_(metrics_.height()),
       leading_(std::max(0, metrics_.leading())), maxWidth_(metrics_.maxWidth()), underlinePos_(metrics_.underlinePos()),
-      lineWidth_(metrics_.lineWidth())
+      lineWidth_(metrics_.lineWidth()), threadBytes_(&ThisThreadsFonts().ShapedBytes)
 {
 }
+
+ResolvedFont::~ResolvedFont() { Forget(); }
 
 int ResolvedFont::TabWidth() const
 {
@@ -175,13 +200,62 @@ std::shared_ptr<const ResolvedFont> ResolvedFont::For(const TFont& shape)
         std::rotate(fonts.begin(), found, found + 1);
         return fonts.front();
     }
-    if (fonts.size() >= kFontsKept)
+    if (fonts.size() >= kFontsKept) {
+        fonts.back()->Forget();
         fonts.pop_back();
+    }
     fonts.insert(fonts.begin(), std::make_shared<const ResolvedFont>(shape));
     return fonts.front();
 }
 
 void ResolvedFont::ClearCaches() { ThisThreadsFonts().Clear(); }
+
+std::size_t ResolvedFont::ShapedTextLimit() { return shapedTextLimit.load(std::memory_order_relaxed); }
+
+void ResolvedFont::SetShapedTextLimit(std::size_t bytes) { shapedTextLimit.store(bytes, std::memory_order_relaxed); }
+
+std::size_t ResolvedFont::ShapedTextBytes() { return ThisThreadsFonts().ShapedBytes; }
+
+void ResolvedFont::Forget() const
+{
+    for (auto& table : shaped_)
+        table.clear();
+    for (auto& table : expandedWidths_)
+        table.clear();
+    *threadBytes_ -= std::min(*threadBytes_, shapedBytes_);
+    shapedBytes_ = 0;
+}
+
+bool ResolvedFont::MakeRoom(std::size_t bytes) const
+{
+    const std::size_t limit = ShapedTextLimit();
+    if (bytes > limit / 8)
+        return false;
+    if (*threadBytes_ + bytes > limit) {
+        // This font's texts go first; the others' when this one holds too
+        // little to make the room.
+        Forget();
+        if (*threadBytes_ + bytes > limit) {
+            for (const auto& font : ThisThreadsFonts().Fonts)
+                font->Forget();
+        }
+        // Fonts that only a canvas holds now may hold the rest.
+        if (*threadBytes_ + bytes > limit)
+            return false;
+    }
+    shapedBytes_ += bytes;
+    *threadBytes_ += bytes;
+    return true;
+}
+
+const ResolvedFont::ShapedText& ResolvedFont::Keep(std::string_view text, ShapedText shaped, std::size_t table) const
+{
+    if (!MakeRoom(BytesOf(text, shaped))) {
+        unkept_ = std::move(shaped);
+        return unkept_;
+    }
+    return shaped_[table].emplace(text, std::move(shaped)).first->second;
+}
 
 unsigned ResolvedFont::Generation() { return ThisThreadsFonts().Generation; }
 
@@ -192,24 +266,22 @@ int ResolvedFont::Width(std::string_view ansi, bool expandTabs, TTextEncoding en
     auto& widths = expandedWidths_[static_cast<std::size_t>(encoding)];
     if (const auto it = widths.find(ansi); it != widths.end())
         return it->second;
-    if (widths.size() >= kWidthsKept)
-        widths.clear();
     const int width = Advance(ToQString(ansi, encoding), true);
-    widths.emplace(ansi, width);
+    if (MakeRoom(kEntryOverhead + ansi.size()))
+        widths.emplace(ansi, width);
     return width;
 }
 
 const ResolvedFont::ShapedText& ResolvedFont::Shape(
     std::string_view ansi, TTextEncoding encoding, Reading reading) const
 {
-    auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(reading)];
+    const std::size_t table = static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(reading);
+    auto& shaped = shaped_[table];
     if (const auto it = shaped.find(ansi); it != shaped.end())
         return it->second;
-    if (shaped.size() >= kWidthsKept)
-        shaped.clear();
     if (const ResolvedFont* unlined = Unlined())
-        return shaped.emplace(ansi, WithLines(unlined->Shape(ansi, encoding, reading), reading)).first->second;
-    return shaped.emplace(ansi, ShapeAfresh(ansi, encoding, reading)).first->second;
+        return Keep(ansi, WithLines(unlined->Shape(ansi, encoding, reading), reading), table);
+    return Keep(ansi, ShapeAfresh(ansi, encoding, reading), table);
 }
 
 // Underline and strike-out change neither the font's glyphs nor where they
@@ -251,7 +323,7 @@ ResolvedFont::ShapedText ResolvedFont::WithLines(const ShapedText& unlined, Read
 // long for Qt's fixed point, is only measured.
 ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextEncoding encoding, Reading reading) const
 {
-    const QString s = ToQString(ansi, encoding);
+    const QString s = WithoutCharactersOfNoRoom(ToQString(ansi, encoding));
     const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
     if (s.isEmpty() || !printable || MayOverflow(s.size()))
         return {PlainAdvance(s), {}, 0, 0, false};
@@ -291,8 +363,12 @@ bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) cons
 {
     if (const ResolvedFont* unlined = Unlined())
         return unlined->ShapeWords(run, encoding);
-    auto& shaped = shaped_[static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(Reading::Natural)];
-    // A lone new word costs no more shaped alone; most runs hold none.
+    const std::size_t table = static_cast<std::size_t>(encoding) * 2 + static_cast<std::size_t>(Reading::Natural);
+    auto& shaped = shaped_[table];
+    // The words shaped before are left out: shaping starts at the first new
+    // one. A lone new word costs no more shaped alone; most runs hold none.
+    while (!run.empty() && shaped.contains(run.substr(0, FirstWordLength(run))))
+        run.remove_prefix(FirstWordLength(run));
     int unseen = 0;
     for (std::string_view rest = run; !rest.empty() && unseen < 2;) {
         const std::size_t n = FirstWordLength(rest);
@@ -327,10 +403,10 @@ bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) cons
     if (pieces.size() != words.size())
         return false;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (shaped.size() >= kWidthsKept)
-            shaped.clear();
+        if (shaped.contains(words[i]))
+            continue;
         const qreal advance = pieces[i].Advance;
-        shaped.emplace(words[i], ShapedText{qRound(advance), {pieces[i].Glyphs}, line.ascent(), advance, false});
+        (void)Keep(words[i], ShapedText{qRound(advance), {pieces[i].Glyphs}, line.ascent(), advance, false}, table);
     }
     return true;
 }
@@ -340,8 +416,9 @@ bool ResolvedFont::MayOverflow(qsizetype length) const
     return static_cast<long long>(length) * std::max(1, maxWidth_) >= kFixedPointReach;
 }
 
-int ResolvedFont::PlainAdvance(const QString& s) const
+int ResolvedFont::PlainAdvance(const QString& text) const
 {
+    const QString s = WithoutCharactersOfNoRoom(text);
     if (!MayOverflow(s.size()))
         return metrics_.horizontalAdvance(s);
     const qsizetype piece = std::max<qsizetype>(1, kFixedPointReach / std::max(1, maxWidth_));

@@ -31,17 +31,29 @@ namespace htmlbtns {
 class ResolvedFont {
 public:
     explicit ResolvedFont(const TFont& shape);
+    ~ResolvedFont();
+    ResolvedFont(const ResolvedFont&) = delete;
+    ResolvedFont& operator=(const ResolvedFont&) = delete;
 
     // The resolved font for shape (name, height and style; not the colour).
     static std::shared_ptr<const ResolvedFont> For(const TFont& shape);
     // Forgets every resolved font and measured width of this thread, for when
     // the fonts on the system change.
     static void ClearCaches();
+    // How many bytes the shaped texts of each thread's fonts may hold in all;
+    // past it a font's texts start afresh. Text whose shaping alone takes more
+    // than an eighth of it is shaped each time it is asked for.
+    static std::size_t ShapedTextLimit();
+    static void SetShapedTextLimit(std::size_t bytes);
+    // The bytes this thread's shaped texts hold now.
+    static std::size_t ShapedTextBytes();
     // Changes whenever this thread's fonts and widths are forgotten, so that
     // what was worked out from them can be told apart.
     static unsigned Generation();
 
     bool Resolves(const TFont& shape) const { return shape_.SameShape(shape); }
+    // Forgets what this font shaped and measured.
+    void Forget() const;
     const QFont& Font() const { return font_; }
     const QFontMetrics& Metrics() const { return metrics_; }
     int Ascent() const { return ascent_; }
@@ -74,7 +86,7 @@ public:
     // How text is shaped: in the order its own characters give (the first
     // strong one), or as a piece of a line that reads right to left.
     enum class Reading : std::uint8_t { Natural, RightToLeft };
-    // Valid until the next text is shaped in this font.
+    // Valid until the next text is shaped in any font of this thread.
     const ShapedText& Shape(std::string_view ansi, TTextEncoding encoding = TTextEncoding::Windows1252,
         Reading reading = Reading::Natural) const;
     // Shapes a run of text at once and keeps each of its words (cut after
@@ -143,6 +155,15 @@ private:
     // in each encoding, and other glyphs in each reading.
     mutable std::array<std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>, 4> shaped_;
     mutable std::array<std::unordered_map<std::string, int, TextHash, std::equal_to<>>, 2> expandedWidths_;
+    // What the tables above hold, counted into the thread's sum as they fill.
+    mutable std::size_t shapedBytes_ = 0;
+    std::size_t* const threadBytes_; // the sum of the thread that made the font
+    // Text too long to keep, shaped for the one caller that asked.
+    mutable ShapedText unkept_;
+    // Makes room for an entry of the given bytes in this font's tables:
+    // whether it may be kept at all.
+    bool MakeRoom(std::size_t bytes) const;
+    const ShapedText& Keep(std::string_view text, ShapedText shaped, std::size_t table) const;
 };
 
 } // namespace htmlbtns

@@ -121,3 +121,49 @@ TEST(HostileMarkup, ExtentsPastAnIntOfPixelsSaturate)
 
 } // namespace
 } // namespace htmlbtns::testing
+
+namespace htmlbtns {
+namespace {
+
+MarkupResult MeasureUtf8(const std::string& markup)
+{
+    TBitmap bitmap(10, 10);
+    MarkupRequest request;
+    request.Bounds = {0, 0, 300, 1000};
+    request.MeasureOnly = true;
+    request.Encoding = TTextEncoding::Utf8;
+    return DrawMarkup(bitmap.Canvas(), markup, request);
+}
+
+// Controls and format characters (a NUL, bidi isolates and marks) take no
+// room, whatever was measured before: Qt's own advance of them changes once
+// it has met them.
+TEST(HostileMarkup, ControlsAndFormatCharactersTakeNoRoomWhateverWasMeasuredBefore)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string Caption;
+        std::string Roomy;
+    } cases[] = {
+        {"<B>a\0\u2068b</B>"s, "<B>ab</B>"},
+        {"x\x01y\x7fz"s, "xyz"},
+        {"a\u200eb\u200fc \u2067d\u2069"s, "abc d"},
+        {"\u2066\u2069"s, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Roomy);
+        ClearMarkupCaches();
+        const MarkupResult cold = MeasureUtf8(c.Caption);
+        const MarkupResult warm = MeasureUtf8(c.Caption);
+        ClearMarkupCaches();
+        (void)MeasureUtf8(c.Roomy);
+        const MarkupResult afterOthers = MeasureUtf8(c.Caption);
+        for (const MarkupResult* r : {&cold, &warm, &afterOthers}) {
+            EXPECT_EQ(r->MeasuredWidth, MeasureUtf8(c.Roomy).MeasuredWidth);
+            EXPECT_EQ(r->MeasuredHeight, MeasureUtf8(c.Roomy).MeasuredHeight);
+        }
+    }
+}
+
+} // namespace
+} // namespace htmlbtns

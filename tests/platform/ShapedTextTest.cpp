@@ -1,5 +1,6 @@
 // Text is shaped once, when it is measured, and drawn from those glyphs: the
-// widths and pixels must be those of QFontMetrics and QPainter::drawText.
+// widths and pixels must be those of QFontMetrics and QPainter::drawText, of
+// the text without its controls and format characters, which take no room.
 
 #include "PixelProbes.h"
 #include "platform/Ansi.h"
@@ -45,6 +46,14 @@ const std::vector<std::string> kTexts = {
     "soft\xadhyphen", "bell\x07", "non\xa0" "breaking",
 };
 
+// What Qt is given of a text: its characters that take room.
+QString Roomy(const std::string& ansi)
+{
+    QString s = QString::fromStdString(AnsiToUtf8(ansi));
+    s.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format; });
+    return s;
+}
+
 TEST(ShapedText, MeasuresAsQtFontMetrics)
 {
     for (const FontCase& f : kFonts) {
@@ -56,7 +65,7 @@ TEST(ShapedText, MeasuresAsQtFontMetrics)
         const QFontMetrics metrics(ResolvedFont::For(canvas.Font())->Font());
         for (const std::string& text : kTexts) {
             SCOPED_TRACE(std::string(f.Name) + ": " + AnsiToUtf8(text));
-            EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(QString::fromStdString(AnsiToUtf8(text))));
+            EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(Roomy(text)));
         }
     }
 }
@@ -80,8 +89,7 @@ TEST(ShapedText, DrawsThePixelsOfDrawText)
             QPainter& painter = expected.Canvas().Painter();
             painter.setFont(ResolvedFont::For(canvas.Font())->Font());
             painter.setPen(Qt::black);
-            painter.drawText(QPoint(3, 5 + QFontMetrics(painter.font()).ascent()),
-                QString::fromStdString(AnsiToUtf8(text)));
+            painter.drawText(QPoint(3, 5 + QFontMetrics(painter.font()).ascent()), Roomy(text));
 
             EXPECT_EQ(testing::DifferingPixels(drawn, expected, {0, 0, 400, 60}), 0);
         }

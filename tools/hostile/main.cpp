@@ -9,6 +9,13 @@
 //                                          in turn, then a plain one
 //   htmlbtns-hostile moves FILE COUNT      COUNT mouse moves over a check box
 //                                          showing the file's caption
+//   htmlbtns-hostile label [--qt] WIDTH FILE
+//                                          a window WIDTH pixels wide shows the
+//                                          file's caption in a word-wrapping label
+//                                          (QLabel's rich text with --qt), painted once
+//   htmlbtns-hostile draw FILE...          each file's caption drawn through
+//                                          DrawMarkup in 300 x 100, then the caches
+//                                          cleared
 //
 // Captions are UTF-8 and may use every picture source, files included. Prints
 // "held BYTES" (the heap in use at the end less at the start) and, for a
@@ -18,6 +25,7 @@
 #include <htmlbtns/widgets/MarkupLabel.h>
 
 #include "controls/HTMLButton.h"
+#include "markup/DrawMarkup.h"
 #include "controls/HTMLCheckBox.h"
 #include "controls/HTMLRadioButton.h"
 #include "controls/HTMLRadioGroup.h"
@@ -29,6 +37,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QString>
 
@@ -122,16 +134,57 @@ int Moves(int argc, char** argv)
     return 0;
 }
 
+int Label(int argc, char** argv)
+{
+    const bool qt = argc > 0 && std::string_view(argv[0]) == "--qt";
+    if (argc != (qt ? 3 : 2))
+        return 2;
+    const QString text = QString::fromUtf8(Contents(argv[qt ? 2 : 1]));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    if (qt) {
+        auto* label = new QLabel(text);
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    } else {
+        auto* label = new MarkupLabel(text);
+        label->setPictureSources(kEverySource);
+        layout->addWidget(label);
+    }
+    window.resize(std::stoi(argv[qt ? 1 : 0]), 400);
+    window.show();
+    QApplication::processEvents();
+    (void)window.grab();
+    return 0;
+}
+
+int Draw(int argc, char** argv)
+{
+    QImage image(300, 100, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray caption = Contents(argv[i]);
+        QPainter painter(&image);
+        TCanvas canvas(painter);
+        MarkupRequest request;
+        request.Bounds = {0, 0, 300, 100};
+        request.Encoding = TTextEncoding::Utf8;
+        (void)DrawMarkup(canvas, caption.toStdString(), request);
+    }
+    ClearMarkupCaches();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const std::map<std::string, std::function<int(int, char**)>> commands{
-        {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}};
+        {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}, {"label", Label}, {"draw", Draw}};
     const auto command = argc > 1 ? commands.find(argv[1]) : commands.end();
     if (command == commands.end()) {
-        std::fprintf(stderr, "usage: htmlbtns-hostile form FILE | captions [--measure] FILE... | moves FILE COUNT\n");
+        std::fprintf(stderr, "usage: htmlbtns-hostile form FILE | captions [--measure] FILE... | moves FILE COUNT | label [--qt] WIDTH FILE | draw FILE...\n");
         return 2;
     }
     const std::size_t before = HeapInUse();
