@@ -56,8 +56,13 @@ std::string TMarkupCaption::PrefixedText(TCanvas& canvas, const std::string& mar
 
 std::string TMarkupCaption::PlainText(TCanvas& canvas, const std::string& markup) const
 {
+    return PlainTextOf(PrefixedText(canvas, markup));
+}
+
+std::string TMarkupCaption::PlainTextOf(const std::string& prefixedText)
+{
     // A picture before the text leaves the space after it at the start.
-    std::string visible = ParsePrefixedText(PrefixedText(canvas, markup)).Visible;
+    std::string visible = ParsePrefixedText(prefixedText).Visible;
     const auto first = visible.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};

@@ -44,6 +44,8 @@ struct HTMLBTNS_CONTROLS_EXPORT TMarkupCaption {
     // The caption as plain text, as a screen reader says it: the prefixed text
     // without its accelerator marks and the spaces around it.
     std::string PlainText(TCanvas& canvas, const std::string& markup) const;
+    // The same from the prefixed text.
+    static std::string PlainTextOf(const std::string& prefixedText);
 };
 
 } // namespace htmlbtns

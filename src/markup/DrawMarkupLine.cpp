@@ -131,8 +131,9 @@ void LineLayout::ShapeWordsToTag()
 {
     if (consumed_ < shapedTo_ || Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.HiddenOn)
         return;
-    std::string_view text = Markup.substr(0, kShapedAtOnce);
-    text = text.substr(0, text.find('<'));
+    std::string_view ahead = Markup.substr(0, kShapedAtOnce);
+    ahead = ahead.substr(0, ahead.find('<'));
+    std::string_view text = ahead;
     if (text.size() == kShapedAtOnce) {
         const auto space = text.rfind(' ');
         text = text.substr(0, space == std::string_view::npos ? 0 : space + 1);
@@ -141,7 +142,8 @@ void LineLayout::ShapeWordsToTag()
         const auto space = text.rfind(' ', amp);
         text = text.substr(0, space == std::string_view::npos ? 0 : space + 1);
     }
-    shapedTo_ = consumed_ + std::max<std::size_t>(text.size(), 1);
+    // A stretch with no word to shape is not looked through again.
+    shapedTo_ = consumed_ + std::max<std::size_t>(text.empty() ? ahead.size() : text.size(), 1);
     // Fewer than two words, or none before the next tag: nothing to gain, and
     // the font between two tags may never draw anything.
     const auto space = text.find(' ');
@@ -170,17 +172,29 @@ LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
         std::all_of(runText_.begin(), runText_.end(), ascii))
         return RunWrap::Whole;
     const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
-    if (room > MeasureRun(runText_))
+    const int whole = MeasureRun(runText_);
+    if (room > whole)
         return RunWrap::Whole;
     const std::vector<std::size_t> points = WrapPointsInsideWords(runText_);
     if (points.empty())
         return RunWrap::Whole;
     // How many of the parts up to a wrap point fit: wider the longer they are.
-    const auto fitting = std::partition_point(points.begin(), points.end(),
-        [&](std::size_t p) { return room > MeasureRun(std::string_view(runText_).substr(0, p)); });
-    if (fitting == points.begin() && Line.LineWidth > 0)
+    // Guessed from the bytes' share of the whole width, then the guess's
+    // neighbours measured: a few parts a line rather than a binary search's.
+    const auto fits = [&](std::size_t i) { return room > MeasureRun(std::string_view(runText_).substr(0, points[i])); };
+    std::size_t fitting = static_cast<std::size_t>(std::partition_point(points.begin(), points.end(),
+                              [&](std::size_t p) {
+                                  return static_cast<long long>(p) * whole <
+                                      static_cast<long long>(room) * static_cast<long long>(runText_.size());
+                              }) -
+        points.begin());
+    while (fitting > 0 && !fits(fitting - 1))
+        --fitting;
+    while (fitting < points.size() && fits(fitting))
+        ++fitting;
+    if (fitting == 0 && Line.LineWidth > 0)
         return RunWrap::NextLine;
-    n = fitting == points.begin() ? points.front() : *(fitting - 1);
+    n = fitting == 0 ? points.front() : points[fitting - 1];
     runText_.resize(n);
     return RunWrap::Cut;
 }

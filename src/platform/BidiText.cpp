@@ -110,12 +110,17 @@ std::vector<TBidiRun> BidiRuns(std::string_view utf8, TBaseDirection base)
     if (U_FAILURE(error))
         return {{0, utf8.size(), baseLevel}};
 
+    // The levels of all units at once: asking for each run in turn looks
+    // through the text from its start every time.
+    const UBiDiLevel* levels = ubidi_getLevels(bidi.get(), &error);
+    if (U_FAILURE(error))
+        return {{0, utf8.size(), baseLevel}};
     std::vector<TBidiRun> runs;
     for (int32_t at = 0; at < length;) {
-        int32_t limit = length;
-        UBiDiLevel level = 0;
-        ubidi_getLogicalRun(bidi.get(), at, &limit, &level);
-        runs.push_back({byteOf[static_cast<std::size_t>(at)], byteOf[static_cast<std::size_t>(limit)], level});
+        int32_t limit = at + 1;
+        while (limit < length && levels[limit] == levels[at])
+            ++limit;
+        runs.push_back({byteOf[static_cast<std::size_t>(at)], byteOf[static_cast<std::size_t>(limit)], levels[at]});
         at = limit;
     }
     return runs;

@@ -199,7 +199,7 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     };
     const bool offDevice = offDeviceAt(onDevice, originX, reachX);
     if (!ellipsized && (!fromGlyphs || !parsed.Underlined.empty()))
-        s = fromGlyphs ? ToQString(visible, encoding_) : WithoutCharactersOfNoRoom(ToQString(visible, encoding_));
+        s = fromGlyphs ? ToQString(visible, encoding_) : DrawnForm(ToQString(visible, encoding_));
     if (!offDevice && tabbed) {
         int cx = 0;
         for (const QString& piece : s.split(QLatin1Char('\t'))) {

@@ -34,10 +34,30 @@ inline bool TakesNoRoom(QChar c)
     }
 }
 
-inline QString WithoutCharactersOfNoRoom(QString s)
+// Combining marks kept on one character. A character with more draws as
+// with this many: shaping takes time by the square of a cluster's length.
+inline constexpr int kMostMarksOnACharacter = 32;
+
+// Text as it is measured and drawn: without the characters that take no
+// room, and with at most kMostMarksOnACharacter marks on a character.
+inline QString DrawnForm(QString s)
 {
-    if (std::any_of(s.cbegin(), s.cend(), TakesNoRoom))
-        s.removeIf(TakesNoRoom);
+    int marks = 0;
+    qsizetype kept = 0;
+    bool changed = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        marks = c.isMark() ? marks + 1 : 0;
+        if (TakesNoRoom(c) || marks > kMostMarksOnACharacter) {
+            changed = true;
+            continue;
+        }
+        if (changed)
+            s[kept] = c;
+        ++kept;
+    }
+    if (changed)
+        s.truncate(kept);
     return s;
 }
 

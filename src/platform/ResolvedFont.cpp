@@ -323,7 +323,7 @@ ResolvedFont::ShapedText ResolvedFont::WithLines(const ShapedText& unlined, Read
 // long for Qt's fixed point, is only measured.
 ResolvedFont::ShapedText ResolvedFont::ShapeAfresh(std::string_view ansi, TTextEncoding encoding, Reading reading) const
 {
-    const QString s = WithoutCharactersOfNoRoom(ToQString(ansi, encoding));
+    const QString s = DrawnForm(ToQString(ansi, encoding));
     const bool printable = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
     if (s.isEmpty() || !printable || MayOverflow(s.size()))
         return {PlainAdvance(s), {}, 0, 0, false};
@@ -418,7 +418,7 @@ bool ResolvedFont::MayOverflow(qsizetype length) const
 
 int ResolvedFont::PlainAdvance(const QString& text) const
 {
-    const QString s = WithoutCharactersOfNoRoom(text);
+    const QString s = DrawnForm(text);
     if (!MayOverflow(s.size()))
         return metrics_.horizontalAdvance(s);
     const qsizetype piece = std::max<qsizetype>(1, kFixedPointReach / std::max(1, maxWidth_));

@@ -124,8 +124,9 @@ bool WidgetCaption::SetCaption(const QString& caption)
     Forget();
     MeasuringCanvas m(MeasuringFont());
     const TMarkupCaption look = CurrentLook();
-    prefixedText_ = QString::fromStdString(look.PrefixedText(m.canvas, utf8_));
-    plainText_ = QString::fromStdString(look.PlainText(m.canvas, utf8_));
+    const std::string prefixed = look.PrefixedText(m.canvas, utf8_);
+    prefixedText_ = QString::fromStdString(prefixed);
+    plainText_ = QString::fromStdString(TMarkupCaption::PlainTextOf(prefixed));
     return true;
 }
 
