@@ -1,5 +1,7 @@
 #include "BenchCaptions.h"
 
+#include <string>
+
 namespace htmlbtns::bench {
 
 namespace {
@@ -97,6 +99,13 @@ const std::vector<BenchCaption>& BenchCaptions()
 
 std::string GrowthMarkup(GrowthKind kind, std::size_t bytes)
 {
+    if (kind == GrowthKind::Plain) {
+        std::string text;
+        text.reserve(bytes + 16);
+        for (int word = 0; text.size() < bytes; ++word)
+            text += "word" + std::to_string(word) + (word % 13 == 12 ? ", " : " ");
+        return text;
+    }
     const std::string block = kind == GrowthKind::Ordinary
         ? "The <B>quick</B> brown <FONT color=\"clRed\">fox</FONT> jumps over the <I>lazy</I> dog and "
           "<A href=\"http://example.org\">runs away</A> again.<BR>"

@@ -22,7 +22,9 @@ struct BenchCaption {
 const std::vector<BenchCaption>& BenchCaptions();
 
 // Captions for the growth figures, of about the given size in bytes.
-enum class GrowthKind { Ordinary, Entities };
+// Ordinary markup and entities repeat a line with tags; a plain paragraph is
+// one paragraph of distinct words without a tag, as a pasted text is.
+enum class GrowthKind { Ordinary, Entities, Plain };
 std::string GrowthMarkup(GrowthKind kind, std::size_t bytes);
 
 } // namespace htmlbtns::bench

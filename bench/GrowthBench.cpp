@@ -1,4 +1,5 @@
 // Measuring and painting captions of 1 KB to 1 MB: time must grow linearly.
+// A long text in a label beside QLabel's rich text: no slower.
 // Painting lays out and draws every line (the bounds hold the whole caption);
 // the image stays small, so pixels below it are clipped away.
 
@@ -10,7 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <htmlbtns/widgets/MarkupLabel.h>
+
+#include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace htmlbtns::bench {
 
@@ -19,12 +24,14 @@ namespace {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 constexpr int kKilobyte = 1000; // decimal, so that every step is exactly ten times the last
+constexpr std::size_t kLongLabelBytes = 300 * kKilobyte;
 
 struct GrowthCase {
     const char* Kind;
     GrowthKind Markup;
 };
-constexpr GrowthCase kKinds[] = {{"ordinary", GrowthKind::Ordinary}, {"entities", GrowthKind::Entities}};
+constexpr GrowthCase kKinds[] = {
+    {"ordinary", GrowthKind::Ordinary}, {"entities", GrowthKind::Entities}, {"plain", GrowthKind::Plain}};
 
 MarkupResult Run(QPainter& painter, const std::string& markup, const MarkupRequest& request)
 {
@@ -58,10 +65,38 @@ void Growth(benchmark::State& state, GrowthKind kind, bool paint)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
+// A window 300 pixels wide made, laid out and painted with a label of the
+// plain paragraph, as a program shows a long text.
+template <typename MakeLabel>
+void LongLabel(benchmark::State& state, MakeLabel make)
+{
+    const QString text = QString::fromStdString(GrowthMarkup(GrowthKind::Plain, kLongLabelBytes));
+    for (auto _ : state) {
+        ClearMarkupCaches();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(make(text));
+        window.resize(300, 400);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+
 } // namespace
 
 void RegisterGrowthBenchmarks()
 {
+    benchmark::RegisterBenchmark(BenchName(figure::OurLongLabel, "plain").c_str(), [](benchmark::State& s) {
+        LongLabel(s, [](const QString& text) { return new MarkupLabel(text); });
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(BenchName(figure::QtLongLabel, "plain").c_str(), [](benchmark::State& s) {
+        LongLabel(s, [](const QString& text) {
+            auto* label = new QLabel(text);
+            label->setTextFormat(Qt::RichText);
+            label->setWordWrap(true);
+            return label;
+        });
+    })->Unit(benchmark::kMillisecond);
     for (const GrowthCase& g : kKinds) {
         for (const bool paint : {false, true}) {
             const std::string name =

@@ -161,7 +161,7 @@ std::vector<Row> Rows(const Micros& m)
             beside, besideQt, {}, {}, HitTarget(beside, besideQt)});
     }
     for (const char* use : {GrowthMeasure, GrowthPaint}) {
-        for (const char* kind : {"ordinary", "entities"}) {
+        for (const char* kind : {"ordinary", "entities", "plain"}) {
             Value previous;
             for (const int kilobytes : {1, 10, 100, 1000}) {
                 const Value v = Find(m, use, std::string(kind) + "/" + std::to_string(kilobytes * 1000));
@@ -174,6 +174,13 @@ std::vector<Row> Rows(const Micros& m)
                 previous = v;
             }
         }
+    }
+    {
+        const Value ours = Find(m, OurLongLabel, "plain");
+        const Value qt = Find(m, QtLongLabel, "plain");
+        const Value r = Ratio(ours, qt);
+        rows.push_back({"label of a 300 KB plain paragraph in a 300 px window: made, laid out, painted", ours, qt, {},
+            {}, r ? "<= 1 Qt: " + Verdict(*r <= 1.0) : ""});
     }
     rows.push_back({std::string("first paint, caches empty: ") + kPictureCaptionName,
         Find(m, OurPaint, kPictureCaptionName), Find(m, QtPaint, kPictureCaptionName), {}, {}, ""});

@@ -6,7 +6,8 @@
 // "RES://", an image list holds three 16 x 16 images for "IDX:", and a small
 // folder holds files for "FILE://" (kFolder: nested folders, odd names, a file
 // that does not decode, a pipe, a link to itself and one to the folder above).
-// Which sources a caption may use comes from the hash too.
+// Which sources a caption may use, the encoding (Windows-1252 or UTF-8) and
+// the direction come from the hash too.
 
 #include "FuzzApplication.h"
 
@@ -200,6 +201,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int measureWidth = 1 + static_cast<int>(bits.Take(14) % 10000);
     const bool checkWrapped = bits.Flag();
     const int checkX = kGridX[bits.Take(2)];
+    // As the widget classes call it: UTF-8, in either direction, so that the
+    // bidi, line-break and wrapping paths of other scripts are reached too.
+    request.Encoding = bits.Flag() ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
+    request.RightToLeft = bits.Flag();
     const TRect image{0, 0, kImageWidth, kImageHeight};
 
     for (const bool wordWrap : {true, false}) {

@@ -131,10 +131,13 @@ void LineLayout::ShapeWordsToTag()
 {
     if (consumed_ < shapedTo_ || Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.HiddenOn)
         return;
-    std::string_view ahead = Markup.substr(0, kShapedAtOnce);
+    // No more than a few lines' worth: a narrow line looks no further than it needs.
+    const auto room = static_cast<std::size_t>(std::max(LineRect.Right - LineRect.Left, 0));
+    const std::size_t window = std::min(kShapedAtOnce, 8 * room + 256);
+    std::string_view ahead = Markup.substr(0, window);
     ahead = ahead.substr(0, ahead.find('<'));
     std::string_view text = ahead;
-    if (text.size() == kShapedAtOnce) {
+    if (text.size() == window) {
         const auto space = text.rfind(' ');
         text = text.substr(0, space == std::string_view::npos ? 0 : space + 1);
     }
