@@ -144,10 +144,10 @@ QSize GlyphButtonMinimumSize(const GlyphButtonParts& parts)
     // Layouts add up minimums and give the height for the width they give: a
     // minimum of the caption wrapped at its widest word would make every
     // window as tall as if all its captions were wrapped.
+    // Laid out narrower than it was measured in, the words would not wrap as measured.
     const int chrome = ChromeWidth(parts);
-    const int width = parts.Caption.Look.Ellipsis
-        ? chrome
-        : GlyphButtonSize(parts, chrome + parts.Caption.WidestWord() - 2 * kCaptionInset).width();
+    const int least = chrome + parts.Caption.WidestWord() - 2 * kCaptionInset;
+    const int width = parts.Caption.Look.Ellipsis ? chrome : std::max(least, GlyphButtonSize(parts, least).width());
     return {width, GlyphButtonSize(parts, 0).height()};
 }
 

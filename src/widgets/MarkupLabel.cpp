@@ -32,7 +32,9 @@ QSize MarkupLabel::sizeHint() const { return markup().Measure(0); }
 // caption on one line; a layout gives the height for the width it gives.
 QSize MarkupLabel::minimumSizeHint() const
 {
-    const int width = markup().Look.Ellipsis ? 0 : markup().Measure(markup().WidestWord()).width();
+    // Laid out narrower than it was measured in, the words would not wrap as measured.
+    const int widest = markup().WidestWord();
+    const int width = markup().Look.Ellipsis ? 0 : std::max(widest, markup().Measure(widest).width());
     return {width, markup().Measure(0).height()};
 }
 

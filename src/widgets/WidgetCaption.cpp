@@ -282,7 +282,10 @@ int WidgetCaption::MeasureWidestWord() const
             from = to;
         }
     }
-    return widest + 2;
+    // A word is laid out with the space after it, and a run at least as wide
+    // as the line stays on the line whatever it holds: narrower, equal words
+    // would all go on one line.
+    return widest + metrics.horizontalAdvance(QLatin1Char(' ')) + 2;
 }
 
 void WidgetCaption::Paint(QPainter& painter, const QRect& area) const

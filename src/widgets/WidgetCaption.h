@@ -115,9 +115,10 @@ public:
     void OwnerChanged(const QEvent& event);
     // After a setting of the owner's look changed (a glyph's, say).
     void Forget() { ++generation_; }
-    // About the widest word of the plain text: the least width that wraps the
-    // caption without cutting a word (words are measured in the base font);
-    // kept as the measures are.
+    // About the widest word of the plain text and a space: the least width
+    // that wraps the caption without cutting a word, each word on a line of
+    // its own at the least (words are measured in the base font); kept as the
+    // measures are.
     int WidestWord() const;
     // In the owner's palette for its state.
     void Paint(QPainter& painter, const QRect& area) const;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -258,6 +259,31 @@ TEST(MarkupWidgets, ALayoutGivesEachTheHeightForItsWidth)
     window.layout()->activate();
     for (QWidget* w : widgets)
         EXPECT_GE(w->height(), w->heightForWidth(w->width())) << w->metaObject()->className();
+}
+
+// At their least width, words of the same width each take a line, as in
+// Qt's word-wrapping label: the least width is that of a word, not of all.
+TEST(MarkupWidgets, EqualWordsAtTheLeastWidthEachTakeALine)
+{
+    QStringList words;
+    for (int i = 0; i < 40; ++i)
+        words << QStringLiteral("w%1").arg(i, 5, 10, QLatin1Char('0'));
+    const QString caption = words.join(QLatin1Char(' '));
+    const int word = QFontMetrics(QApplication::font()).horizontalAdvance(words.front());
+    QLabel qt(caption);
+    qt.setWordWrap(true);
+    const std::vector<QWidget*> widgets{new MarkupLabel(caption), new MarkupCheckBox(caption), &qt};
+    for (QWidget* w : widgets) {
+        SCOPED_TRACE(w->metaObject()->className());
+        const int least = w->minimumSizeHint().width();
+        EXPECT_LT(least, 3 * word);
+        const int lines = w->heightForWidth(least) / QFontMetrics(w->font()).height();
+        EXPECT_GE(lines, 39);
+        EXPECT_LE(lines, 41);
+    }
+    for (QWidget* w : widgets)
+        if (w != &qt)
+            delete w;
 }
 
 // Rows of the image with dark ink in columns [left, right), grouped into
