@@ -8,7 +8,7 @@
 
 #include "pictures/HTMLPicture.h"
 #include "pictures/HTMLPictureCache.h"
-#include "pictures/PictureFiles.h"
+#include "platform/PictureFiles.h"
 #include "platform/Bitmap.h"
 #include "platform/graphics/DecodedImage.h"
 #include "platform/graphics/TiledDraw.h"
@@ -79,32 +79,47 @@ TEST_F(PictureFolder, PathsAreMadePlainBeforeTheyAreMatched)
     EXPECT_EQ(FindPathIgnoringCase(deep + "/CPU.GIF"), std::nullopt);
 }
 
-// Past its budget a cache drops the pictures used least recently, never the
-// one it was asked for; a dropped picture loads again when asked for.
-TEST_F(PictureFolder, PicturesStayWithinTheCachesByteBudget)
+// Past its budget a cache refuses a picture, which keeps its size and holds
+// nothing, rather than drop one that the caption shown still uses; nothing is
+// decoded again while the caption stays. Once the caption changes, the
+// pictures it no longer uses make room first, and a refused one is tried again.
+TEST_F(PictureFolder, PastTheBudgetAPictureIsRefusedWithItsPlaceKept)
 {
-    const auto png = SolidPng(40, 40, clRed);
+    const auto png = SolidPng(40, 30, clRed);
     for (const char* name : {"a.png", "b.png", "c.png"})
         std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
             static_cast<std::streamsize>(png.size()));
     THTMLPictureCache cache;
+    const auto entry = [&](const char* name) { return cache.PictureBySource(UpperCaseAscii(File(name))); };
     THTMLPicture* a = FindOrLoadPicture(cache, File("/A.PNG"));
     const std::size_t one = cache.HeldBytes();
-    ASSERT_GE(one, 40u * 40u * 4u);
+    ASSERT_GE(one, 40u * 30u * 4u);
     cache.SetByteBudget(2 * one);
-    FindOrLoadPicture(cache, File("/B.PNG"));
-    EXPECT_EQ(FindOrLoadPicture(cache, File("/A.PNG")), a) << "kept, and now used last";
+    THTMLPicture* b = FindOrLoadPicture(cache, File("/B.PNG"));
     THTMLPicture* c = FindOrLoadPicture(cache, File("/C.PNG"));
-    EXPECT_EQ(cache.Count(), 2);
+    EXPECT_FALSE(a->Refused() || b->Refused());
+    EXPECT_TRUE(c->Refused());
+    EXPECT_EQ(c->Width(), 40);
+    EXPECT_EQ(c->Height(), 30);
+    EXPECT_TRUE(c->ImageData().empty());
     EXPECT_EQ(cache.HeldBytes(), 2 * one);
-    EXPECT_EQ(FindOrLoadPicture(cache, File("/A.PNG")), a);
-    EXPECT_NE(cache.IndexOf(c), -1);
-    EXPECT_EQ(cache.PictureBySource(File("/B.PNG")), nullptr) << "B was used least recently";
+
+    const std::uint64_t decodings = TDecodedImage::Decodings();
+    for (int pass = 0; pass < 3; ++pass)
+        for (THTMLPicture* p : {a, b, c})
+            EXPECT_EQ(FindOrLoadPicture(cache, UpperCaseAscii(p->Source())), p);
+    EXPECT_EQ(TDecodedImage::Decodings(), decodings) << "nothing decoded again while the caption stays";
+
+    cache.CaptionChanged(); // to a caption of C and B
+    c = FindOrLoadPicture(cache, File("/C.PNG"));
+    EXPECT_FALSE(c->Refused());
+    EXPECT_EQ(entry("/A.PNG"), nullptr) << "dropped: the new caption did not use it";
+    EXPECT_FALSE(FindOrLoadPicture(cache, File("/B.PNG"))->Refused());
+    EXPECT_EQ(cache.HeldBytes(), 2 * one);
 
     cache.SetByteBudget(0);
     EXPECT_EQ(cache.Count(), 0);
     EXPECT_EQ(cache.HeldBytes(), 0u);
-    EXPECT_FALSE(FindOrLoadPicture(cache, File("/B.PNG"))->Empty()) << "loaded again, though past the budget";
 }
 
 // A tile taller than what is seen is cut to the rows seen, wherever the area
