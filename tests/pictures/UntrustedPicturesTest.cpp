@@ -11,6 +11,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/Bitmap.h"
 #include "platform/graphics/DecodedImage.h"
+#include "platform/graphics/PictureMemory.h"
 #include "platform/graphics/TiledDraw.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,40 @@ TEST_F(PictureFolder, PastTheBudgetAPictureIsRefusedWithItsPlaceKept)
     EXPECT_EQ(cache.HeldBytes(), 0u);
 }
 
+// A picture drawn smaller than its size is decoded at the half, quarter, ...
+// that covers the device pixels drawn; drawn larger it is decoded again, once;
+// its size, which the caption lays out with, stays.
+TEST_F(PictureFolder, APictureDrawnSmallIsDecodedSmall)
+{
+    const auto png = SolidPng(400, 300, clLime);
+    std::ofstream(dir / "photo.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+        static_cast<std::streamsize>(png.size()));
+    THTMLPictureCache cache;
+    const std::string caption = "<IMG src=\"" + File("/photo.png") + "\" width=\"40\" height=\"30\">";
+    TBitmap bitmap(60, 40);
+    MarkupRequest request;
+    request.Bounds = {0, 0, 60, 40};
+    request.PictureCache = &cache;
+    DrawMarkup(bitmap.Canvas(), caption, request);
+    ASSERT_EQ(cache.Count(), 1);
+    THTMLPicture* photo = cache.Pictures(0);
+    EXPECT_EQ(photo->Width(), 400);
+    EXPECT_EQ(photo->Height(), 300);
+    EXPECT_EQ(photo->HeldBytes(), 50u * 38u * 4u + png.size()) << "400 x 300 halved three times";
+    EXPECT_EQ(CountPixels(bitmap, {0, 0, 60, 40}, [](TColor c) { return c == clLime; }), 40 * 30);
+
+    const std::uint64_t decodings = TDecodedImage::Decodings();
+    EXPECT_EQ(FindOrLoadPicture(cache, File("/photo.png"), 20, 15), photo);
+    EXPECT_EQ(FindOrLoadPicture(cache, File("/photo.png"), 50, 38), photo);
+    EXPECT_EQ(TDecodedImage::Decodings(), decodings) << "the pixels held cover these";
+    FindOrLoadPicture(cache, File("/photo.png"), 150, 100);
+    EXPECT_EQ(photo->HeldBytes(), 200u * 150u * 4u + png.size());
+    EXPECT_EQ(cache.HeldBytes(), photo->HeldBytes());
+    FindOrLoadPicture(cache, File("/photo.png"), 40, 30);
+    EXPECT_EQ(TDecodedImage::Decodings(), decodings + 1);
+    EXPECT_EQ(photo->Width(), 400);
+}
+
 // A tile taller than what is seen is cut to the rows seen, wherever the area
 // starts: here 10 rows from the end of one tile and the start of the next.
 TEST(TiledPictures, ATileLargerThanTheDeviceShowsTheRowsThatReachIt)
@@ -138,6 +173,67 @@ TEST(TiledPictures, ATileLargerThanTheDeviceShowsTheRowsThatReachIt)
     for (const auto [x, y] : {std::array{0, 0}, std::array{5, 9}, std::array{39, 10}, std::array{20, 29}}) {
         const int row = (y - (10 - kRows)) % kRows;
         EXPECT_EQ(bitmap.Pixel(x, y), colourOfRow(row)) << x << "," << y;
+    }
+}
+
+// An icon file's directory may give any size: the pixel limit holds each image
+// to the size its own header gives, before a pixel is read, and the larger
+// images read for a denser screen count in the budget, which may refuse them.
+std::vector<std::uint8_t> Icon(const std::vector<std::pair<int, std::vector<std::uint8_t>>>& images)
+{
+    std::vector<std::uint8_t> bytes{0, 0, 1, 0, static_cast<std::uint8_t>(images.size()), 0};
+    std::size_t offset = 6 + 16 * images.size();
+    const auto put32 = [&](std::size_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    for (const auto& [claimed, data] : images) {
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(claimed), static_cast<std::uint8_t>(claimed), 0, 0, 1, 0, 32, 0});
+        put32(data.size());
+        put32(offset);
+        offset += data.size();
+    }
+    for (const auto& image : images)
+        bytes.insert(bytes.end(), image.second.begin(), image.second.end());
+    return bytes;
+}
+
+TEST(DecodedImages, IconImagesAreHeldToTheLimitsByTheirOwnSize)
+{
+    // A PNG header of 5000 x 5000 (100 MB decoded) in an entry that says 32 x 32.
+    std::vector<std::uint8_t> huge = SolidPng(8, 8, clRed);
+    for (const int at : {16, 20}) {
+        huge[at] = 0;
+        huge[at + 1] = 0;
+        huge[at + 2] = 5000 >> 8;
+        huge[at + 3] = 5000 & 0xFF;
+    }
+    const std::uint64_t decodings = TDecodedImage::Decodings();
+    EXPECT_FALSE(TDecodedImage::Decode(Icon({{32, huge}})));
+    const auto withHuge = Icon({{32, SolidPng(32, 32, clRed)}, {48, huge}});
+    const auto shown = TDecodedImage::Decode(withHuge);
+    ASSERT_TRUE(shown);
+    TBitmap twice(32, 32, 2);
+    shown->Draw(twice.Canvas(), {0, 0, 32, 32}, withHuge);
+    EXPECT_EQ(TDecodedImage::Decodings(), decodings + 1) << "the 32 x 32 image alone: no 5000 x 5000 one is read";
+    const auto size = ImageSizeOf(Icon({{32, huge}}));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->Width, 5000);
+
+    const auto icon = Icon({{32, SolidPng(32, 32, clRed)}, {64, SolidPng(64, 64, clLime)}});
+    const std::size_t budget = TPictureMemory::Budget();
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room);
+        const auto decoded = TDecodedImage::Decode(icon, {0, 0, true});
+        ASSERT_TRUE(decoded);
+        const std::size_t held = decoded->HeldBytes();
+        EXPECT_EQ(held, 32u * 32u * 4u + icon.size());
+        TPictureMemory::SetBudget(TPictureMemory::Held() + (room ? 64 * 64 * 4 : 0));
+        TBitmap dense(32, 32, 2);
+        decoded->Draw(dense.Canvas(), {0, 0, 32, 32}, icon);
+        EXPECT_EQ(decoded->HeldBytes(), held + (room ? 64u * 64u * 4u : 0u));
+        EXPECT_EQ(dense.Image().pixelColor(10, 10), room ? QColor(Qt::green) : QColor(Qt::red));
+        TPictureMemory::SetBudget(budget);
     }
 }
 

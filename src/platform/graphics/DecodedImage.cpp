@@ -179,6 +179,8 @@ QImage ReadIconImage(std::span<const std::uint8_t> bytes, int index)
     if (!r.Read(image))
         return {};
     ApplyMaskOf24BitIcon(image, bytes, index);
+    if (image.format() == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 
@@ -301,6 +303,10 @@ std::shared_ptr<const TDecodedImage> TDecodedImage::Decode(
     }
     if (icon && !impl->Refused)
         ApplyMaskOf24BitIcon(impl->Image, bytes, iconIndex);
+    // Painted in premultiplied form: converted here, in place, rather than
+    // into a copy of the whole image on every paint.
+    if (impl->Image.format() == QImage::Format_ARGB32)
+        impl->Image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return std::make_shared<const TDecodedImage>(std::move(impl));
 }
 
