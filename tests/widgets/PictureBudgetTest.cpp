@@ -3,9 +3,9 @@
 // while the caption stays, however often the widget is painted or hit-tested.
 
 #include <htmlbtns/widgets/MarkupCheckBox.h>
+#include <htmlbtns/widgets/MarkupPictures.h>
 
 #include "platform/graphics/DecodedImage.h"
-#include "platform/graphics/PictureMemory.h"
 
 #include <QApplication>
 #include <QImage>
@@ -41,9 +41,9 @@ protected:
             image.fill(colour);
             image.save(Path(name));
         }
-        TPictureMemory::SetBudget(TPictureMemory::Held() + 60 * 40 * 4 + 4096);
+        MarkupPictures::setPictureBudget(MarkupPictures::picturesHeld() + 60 * 40 * 4 + 4096);
     }
-    ~WidgetPictureBudget() override { TPictureMemory::SetBudget(budget_); }
+    ~WidgetPictureBudget() override { MarkupPictures::setPictureBudget(budget_); }
 
     static QString Path(const char* name)
     {
@@ -53,7 +53,7 @@ protected:
 
     static QImage Shot(QWidget& w) { return w.grab().toImage(); }
 
-    const std::size_t budget_ = TPictureMemory::Budget();
+    const qsizetype budget_ = MarkupPictures::pictureBudget();
 };
 
 TEST_F(WidgetPictureBudget, PastTheBudgetPicturesKeepTheirPlaceAndMovesDecodeNothing)
