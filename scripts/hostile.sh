@@ -45,7 +45,7 @@ rows=(
     # budget: the first is decoded, the others keep their places.
     "the same, 80 windows, no stored pixel limit|1|$hostile form --windows 80 --most-pixels 1000000000000 $inputs/file-pictures-form.txt"
     "an icon of one 5000 x 5000 PNG its directory calls 256|1|$render --file $inputs/one-icon.txt -o /dev/null"
-    "an icon of six such, at pixel ratio 2|1|$render --pixel-ratio 2 --file $inputs/six-icons.txt -o /dev/null"
+    "an icon of 32 x 32 and five such, at pixel ratio 2|1|$render --pixel-ratio 2 --file $inputs/six-icons.txt -o /dev/null"
     "pipes, devices and /proc through files and icons|1|$render --file $inputs/devices.txt -o /dev/null"
     "a million nested lists|2|$render --file $inputs/nested-lists.txt -o /dev/null"
     "200,000 rules|2|$render --file $inputs/rules.txt -o /dev/null"

@@ -160,11 +160,13 @@ def main(folder):
                     "    Caption = '<IMG src=\"FILE://%s\"> box %d'\n  end\n" % (n, n * 20, six[0], n)
                     for n in range(20))
     write(folder, "file-pictures-form.txt", "object Form1: TForm\n  Width = 400\n  Height = 440\n%send\n" % boxes)
-    # Icons whose directories claim small images of what are 5000 x 5000 PNGs.
+    # Icons whose directories claim small images of what are 5000 x 5000 PNGs:
+    # one alone, and five larger than the 32 x 32 image shown, which a screen
+    # of twice the density reads.
     huge = png(5000, 5000)
     one = write(folder, "large/one.ico", icon([((0, 0), huge)]))
     write(folder, "one-icon.txt", '<IMG src="FILE://%s">' % one)
-    several = write(folder, "large/six.ico", icon([((n, n), huge) for n in (16, 32, 48, 64, 128, 256)]))
+    several = write(folder, "large/six.ico", icon([((32, 32), png(32, 32))] + [((n, n), huge) for n in (48, 64, 96, 128, 256)]))
     write(folder, "six-icons.txt", '<IMG src="FILE://%s">' % several)
 
     # What held before and must hold: pipes, devices and /proc through files and
