@@ -42,8 +42,10 @@ rows=(
     "stored window of 20 boxes naming one 4000 x 4000 PNG|1|$hostile form $inputs/file-pictures-form.txt"
     "the same, 80 windows|1|$hostile form --windows 80 $inputs/file-pictures-form.txt"
     # Past the stored pixel limit, each box's own picture counts in the one
-    # budget: the first is decoded, the others keep their places.
-    "the same, 80 windows, no stored pixel limit|1|$hostile form --windows 80 --most-pixels 1000000000000 $inputs/file-pictures-form.txt"
+    # budget: the first two are decoded, the others keep their places. Two
+    # 4000 x 4000 decodings and 1,600 controls made and shown take 0.6 s on a
+    # host at a load of 2.5 on its 2 cores, and twice that on a busier one.
+    "the same, 80 windows, no stored pixel limit|2|$hostile form --windows 80 --most-pixels 1000000000000 $inputs/file-pictures-form.txt"
     "an icon of one 5000 x 5000 PNG its directory calls 256|1|$render --file $inputs/one-icon.txt -o /dev/null"
     "an icon of 32 x 32 and five such, at pixel ratio 2|1|$render --pixel-ratio 2 --file $inputs/six-icons.txt -o /dev/null"
     "pipes, devices and /proc through files and icons|1|$render --file $inputs/devices.txt -o /dev/null"

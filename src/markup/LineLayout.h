@@ -118,7 +118,9 @@ void DrawFocusPieceAtLineEnd(LineLayout& layout);
 void PlaceImage(LineLayout& layout);
 // The picture that an image or body tag names (a container picture by name, a
 // cached "://" picture, loaded on first use), or null when there is none or it
-// holds no decoded image. Never raises: a source that fails to load is none.
+// holds no decoded image; a picture refused past the budget is one, which
+// keeps its place and draws nothing. Never raises: a source that fails to
+// load is none.
 // A cached picture drawn at drawnWidth x drawnHeight device pixels (both
 // positive) is decoded for that size.
 THTMLPicture* FindPicture(

@@ -73,15 +73,16 @@ THTMLPicture* THTMLPictureCache::Found(const std::string& key, int drawnWidth, i
     Loaded& loaded = loaded_.at(picture);
     loaded.LastUse = ++useClock_;
     recent_.splice(recent_.begin(), recent_, loaded.Use);
-    if (drawnWidth > 0 && drawnHeight > 0) {
-        try {
-            picture->DecodeForDrawing(drawnWidth, drawnHeight, Room() + loaded.Bytes);
-        } catch (...) {
-            Recount(picture);
-            throw;
-        }
+    // Drawn at no size of its own asking, it is drawn at its own size.
+    const bool sized = drawnWidth > 0 && drawnHeight > 0;
+    try {
+        picture->DecodeForDrawing(
+            sized ? drawnWidth : picture->Width(), sized ? drawnHeight : picture->Height(), Room() + loaded.Bytes);
+    } catch (...) {
         Recount(picture);
+        throw;
     }
+    Recount(picture);
     return picture;
 }
 

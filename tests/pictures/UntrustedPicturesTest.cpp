@@ -155,6 +155,8 @@ TEST_F(PictureFolder, APictureDrawnSmallIsDecodedSmall)
     FindOrLoadPicture(cache, File("/photo.png"), 40, 30);
     EXPECT_EQ(TDecodedImage::Decodings(), decodings + 1);
     EXPECT_EQ(photo->Width(), 400);
+    FindOrLoadPicture(cache, File("/photo.png"));
+    EXPECT_EQ(photo->HeldBytes(), 400u * 300u * 4u + png.size()) << "shown at its own size somewhere too";
 }
 
 // A tile taller than what is seen is cut to the rows seen, wherever the area
