@@ -6,7 +6,8 @@
 #   include/htmlbtns/version.h     the version, and the layers' export macros beside it
 #   include/htmlbtns/{platform,pictures,markup,controls}/
 #                                  the stored-window controls, DrawMarkup and the picture
-#                                  container (pictures/PictureContainer.h), what they raise
+#                                  container (pictures/PictureContainer.h), the picture
+#                                  budget (platform/graphics/PictureMemory.h), what they raise
 #                                  (platform/components/Exceptions.h, streaming/ReadError.h),
 #                                  with what they include
 #   lib/                           libhtmlbtns.so.0.4.0, or the layers' static archives

@@ -12,6 +12,8 @@ set(htmlbtns_public_roots
     controls/HTMLRadioGroup.h
     markup/DrawMarkup.h
     pictures/PictureContainer.h
+    # The program's picture budget, which a program may read and set.
+    platform/graphics/PictureMemory.h
     platform/Bitmap.h
     platform/controls/Application.h
     platform/controls/Form.h

@@ -13,7 +13,7 @@ render=build/tools/render/htmlbtns-render
 hostile=build/tools/hostile/htmlbtns-hostile
 inputs=build/hostile
 [ -x "$render" ] && [ -x "$hostile" ] || scripts/build.sh --target htmlbtns-render htmlbtns-hostile
-[ -f "$inputs/indents.txt" ] || python3 scripts/hostile_inputs.py "$inputs"
+[ -f "$inputs/six-icons.txt" ] || python3 scripts/hostile_inputs.py "$inputs"
 
 most_kb=$((256 * 1024))
 most_held=$((16 << 20))
@@ -36,6 +36,18 @@ rows=(
     "215,000 pictures 10,000 wide on one line|1|$render --pictures $inputs/wide --measure --file $inputs/wide-line.txt"
     "the same, one per line|1|$render --pictures $inputs/wide --measure --file $inputs/wide-lines.txt"
     "10 mouse moves over 32,000 resource pictures|1|$hostile moves $inputs/resources.txt 10"
+    "six 4000 x 4000 PNGs in a check box, 20 mouse moves|1|$hostile moves $inputs/six-large.txt 20"
+    "eight 35-byte GIFs of 4096 x 4096 screens, 20 mouse moves|1|$hostile moves $inputs/eight-screens.txt 20"
+    "two 4000 x 3000 photos at 400 x 300, 20 mouse moves|1|$hostile moves $inputs/two-photos.txt 20"
+    "stored window of 20 boxes naming one 4000 x 4000 PNG|1|$hostile form $inputs/file-pictures-form.txt"
+    "the same, 80 windows|1|$hostile form --windows 80 $inputs/file-pictures-form.txt"
+    # Past the stored pixel limit, each box's own picture counts in the one
+    # budget: the first two are decoded, the others keep their places. Two
+    # 4000 x 4000 decodings and 1,600 controls made and shown take 0.6 s on a
+    # host at a load of 2.5 on its 2 cores, and twice that on a busier one.
+    "the same, 80 windows, no stored pixel limit|2|$hostile form --windows 80 --most-pixels 1000000000000 $inputs/file-pictures-form.txt"
+    "an icon of one 5000 x 5000 PNG its directory calls 256|1|$render --file $inputs/one-icon.txt -o /dev/null"
+    "an icon of 32 x 32 and five such, at pixel ratio 2|1|$render --pixel-ratio 2 --file $inputs/six-icons.txt -o /dev/null"
     "pipes, devices and /proc through files and icons|1|$render --file $inputs/devices.txt -o /dev/null"
     "a million nested lists|2|$render --file $inputs/nested-lists.txt -o /dev/null"
     "200,000 rules|2|$render --file $inputs/rules.txt -o /dev/null"

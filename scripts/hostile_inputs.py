@@ -46,6 +46,43 @@ def tall_rle_bmp(height):
     return header + info + palette + bytes(data)
 
 
+def grey_jpeg(width, height):
+    """A baseline JPEG of one grey, a few tens of kilobytes for any size: every
+    8 x 8 block is two bits, a DC difference of 0 and the end of the block, in
+    Huffman tables of one code each."""
+    def segment(marker, data):
+        return b"\xff" + bytes([marker]) + struct.pack(">H", len(data) + 2) + data
+
+    quantisation = segment(0xDB, b"\0" + b"\1" * 64)
+    frame = segment(0xC0, struct.pack(">BHHB", 8, height, width, 1) + bytes([1, 0x11, 0]))
+    one_code = bytes([1] + [0] * 15) + b"\0"  # one code of one bit, for the value 0
+    tables = segment(0xC4, b"\x00" + one_code + b"\x10" + one_code)
+    scan = segment(0xDA, bytes([1, 1, 0x00, 0, 63, 0]))
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    data = b"\0" * (blocks * 2 // 8) + (bytes([0xFF >> (blocks * 2 % 8)]) if blocks * 2 % 8 else b"")
+    return b"\xff\xd8" + quantisation + frame + tables + scan + data + b"\xff\xd9"
+
+
+def tiny_gif(width, height, colour):
+    """A GIF of 35 bytes whose screen is width x height and whose one image is a
+    single pixel."""
+    screen = struct.pack("<6sHHBBB", b"GIF89a", width, height, 0x80, 0, 0) + bytes(colour) + b"\0\0\0"
+    image = struct.pack("<BHHHHB", 0x2C, 0, 0, 1, 1, 0) + b"\x02\x02\x44\x01\x00"
+    return screen + image + b"\x3b"
+
+
+def icon(images):
+    """An icon file whose directory gives each image the size (width, height,
+    0 meaning 256) that it claims, whatever the image's own header says."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for (width, height), data in images:
+        entries += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return directory + entries + b"".join(data for _, data in images)
+
+
 def write(folder, name, data):
     path = os.path.join(folder, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -106,6 +143,31 @@ def main(folder):
 
     # 32,000 resource pictures under the mouse.
     write(folder, "resources.txt", "".join('<A href="a"><IMG src="RES://P%d"></A>' % n for n in range(32000)))
+
+    # A check box caption of six 4000 x 4000 PNGs (64 MB decoded each): past the
+    # budget they are refused, not decoded again on every mouse move.
+    six = [write(folder, "large/p%d.png" % n, png(4000, 4000, (n * 40, 90, 90))) for n in range(6)]
+    write(folder, "six-large.txt", "".join('<IMG src="FILE://%s">' % p for p in six))
+    # Eight GIFs of 35 bytes whose screens are 4096 x 4096.
+    gifs = [write(folder, "large/screen%d.gif" % n, tiny_gif(4096, 4096, (n * 30, 0, 0))) for n in range(8)]
+    write(folder, "eight-screens.txt", "".join('<IMG src="FILE://%s">' % p for p in gifs))
+    # Two photographs of 4000 x 3000 shown at 400 x 300.
+    photos = [write(folder, "large/photo%d.jpg" % n, grey_jpeg(4000, 3000)) for n in range(2)]
+    write(folder, "two-photos.txt", "".join(
+        '<IMG src="FILE://%s" width="400" height="300">' % p for p in photos))
+    # A stored window of 20 check boxes whose captions name one 4000 x 4000 PNG.
+    boxes = "".join("  object Box%d: THTMLCheckBox\n    Top = %d\n    Width = 300\n    Height = 20\n"
+                    "    Caption = '<IMG src=\"FILE://%s\"> box %d'\n  end\n" % (n, n * 20, six[0], n)
+                    for n in range(20))
+    write(folder, "file-pictures-form.txt", "object Form1: TForm\n  Width = 400\n  Height = 440\n%send\n" % boxes)
+    # Icons whose directories claim small images of what are 5000 x 5000 PNGs:
+    # one alone, and five larger than the 32 x 32 image shown, which a screen
+    # of twice the density reads.
+    huge = png(5000, 5000)
+    one = write(folder, "large/one.ico", icon([((0, 0), huge)]))
+    write(folder, "one-icon.txt", '<IMG src="FILE://%s">' % one)
+    several = write(folder, "large/six.ico", icon([((32, 32), png(32, 32))] + [((n, n), huge) for n in (48, 64, 96, 128, 256)]))
+    write(folder, "six-icons.txt", '<IMG src="FILE://%s">' % several)
 
     # What held before and must hold: pipes, devices and /proc through files and
     # desktop icons, and markup that nests or repeats a tag a great many times.

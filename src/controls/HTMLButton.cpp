@@ -74,6 +74,8 @@ void THTMLButton::SetCaption(const std::string& value)
 {
     SetText(value);
     caption_ = value;
+    if (pictureCache_)
+        pictureCache_->CaptionChanged();
     AccessibleLinksChanged();
     Invalidate();
 }

@@ -89,6 +89,8 @@ void TCustomHTMLGlyphControl::SetCaption(const std::string& value)
 {
     SetText(value);
     caption_ = value;
+    if (pictureCache_)
+        pictureCache_->CaptionChanged();
     AccessibleLinksChanged();
     Invalidate();
 }

@@ -4,7 +4,7 @@
 #include "RetainedLayout.h"
 
 #include "pictures/HTMLPictureCache.h"
-#include "pictures/PictureFiles.h"
+#include "platform/PictureFiles.h"
 #include "pictures/PictureContainer.h"
 #include "platform/Rounding.h"
 #include "platform/components/Exceptions.h"
@@ -12,6 +12,7 @@
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace htmlbtns {
@@ -133,10 +134,26 @@ void DrawPicture(LineLayout& l, THTMLPicture& pic, const ImageTag& img)
         l.Canvas.RemoveClip();
 }
 
+// The device pixels a picture of the requested size covers (nothing when no
+// size is requested): the cache decodes a larger picture for that size, so
+// that a photograph shown small holds few pixels.
+TPoint DrawnSize(const LineLayout& l, const ImageTag& img)
+{
+    if (img.ReqW < 1 || img.ReqH < 1)
+        return {};
+    const double ratio = l.Canvas.PixelRatio();
+    const auto device = [&](int size) {
+        const int scaled = l.Ctx.In.ScaleImages ? ScaledPictureSize(size, l.Ctx.In.ImageScale) : size;
+        return static_cast<int>(std::clamp(std::ceil(scaled * ratio), 0.0, 1e9));
+    };
+    return {device(img.ReqW), device(img.ReqH)};
+}
+
 // A container picture, a cached "://" picture.
 void NamedPicture(LineLayout& l, ImageTag& img)
 {
-    THTMLPicture* pic = FindPicture(l.Ctx, img.Src);
+    const TPoint drawn = DrawnSize(l, img);
+    THTMLPicture* pic = FindPicture(l.Ctx, img.Src, drawn.X, drawn.Y);
     if (!pic)
         return;
     if (!l.Measuring)
@@ -184,7 +201,7 @@ void AlignText(LineLayout& l, std::string_view t)
 
 } // namespace
 
-THTMLPicture* FindPicture(const MarkupContext& context, const std::string& source)
+THTMLPicture* FindPicture(const MarkupContext& context, const std::string& source, int drawnWidth, int drawnHeight)
 {
     THTMLPicture* pic = nullptr;
     const unsigned allowed = context.In.PictureSources;
@@ -200,7 +217,7 @@ THTMLPicture* FindPicture(const MarkupContext& context, const std::string& sourc
             (allowed & (fromResources ? psResources : psFiles))) {
             if (recorder)
                 recorder->ReadCache(*context.In.PictureCache);
-            pic = FindOrLoadPicture(*context.In.PictureCache, source);
+            pic = FindOrLoadPicture(*context.In.PictureCache, source, drawnWidth, drawnHeight);
         }
     } catch (const Exception&) {
         // A source that does not decode shows nothing; the cache keeps its entry,

@@ -120,8 +120,13 @@ void DrawFocusPieceAtLineEnd(LineLayout& layout);
 void PlaceImage(LineLayout& layout);
 // The picture that an image or body tag names (a container picture by name, a
 // cached "://" picture, loaded on first use), or null when there is none or it
-// holds no decoded image. Never raises: a source that fails to load is none.
-THTMLPicture* FindPicture(const MarkupContext& context, const std::string& source);
+// holds no decoded image; a picture refused past the budget is one, which
+// keeps its place and draws nothing. Never raises: a source that fails to
+// load is none.
+// A cached picture drawn at drawnWidth x drawnHeight device pixels (both
+// positive) is decoded for that size.
+THTMLPicture* FindPicture(
+    const MarkupContext& context, const std::string& source, int drawnWidth = 0, int drawnHeight = 0);
 // The tags that act on the whole layout rectangle or the line's position:
 // body background, horizontal rule, indent.
 void HandleBodyTag(LineLayout& layout, MarkupTag tag);

@@ -2,13 +2,15 @@
 
 #include "DownLoadThread.h"
 #include "GifFrames.h"
-#include "PictureFiles.h"
+#include "platform/PictureFiles.h"
 
 #include "platform/ProgramResources.h"
 #include "platform/components/Exceptions.h"
 #include "platform/graphics/DecodedImage.h"
+#include "platform/graphics/PictureMemory.h"
 #include "platform/streaming/ClassBuilder.h"
 
+#include <algorithm>
 #include <new>
 
 namespace htmlbtns {
@@ -89,11 +91,12 @@ void THTMLPicture::ForgetDecoded()
 // that is no animation shows all of itself in every frame, until it is replaced.
 void THTMLPicture::DecodeData()
 {
+    const TDecodeRequest request{drawnWidth_, drawnHeight_, withinBudget_, mostBytes_};
     frameLeft_ = frameTop_ = frameWidth_ = frameHeight_ = screenWidth_ = screenHeight_ = 0;
     if (!IsGIF(imageData_) || FrameCount() <= 0) {
         if (!decodedWhole_) {
             ForgetDecoded();
-            decoded_ = TDecodedImage::Decode(imageData_);
+            decoded_ = TDecodedImage::Decode(imageData_, request);
             decodedFromKnown_ = decodedWhole_ = true;
         }
     } else {
@@ -115,7 +118,7 @@ void THTMLPicture::DecodeData()
         const bool same = wholeFile ? decodedFromFile_ : !decodedFromFile_ && selected == decodedFrom_;
         if (!decodedFromKnown_ || decodedWhole_ || !same) {
             ForgetDecoded();
-            decoded_ = TDecodedImage::Decode(selected);
+            decoded_ = TDecodedImage::Decode(selected, request);
             if (!wholeFile)
                 decodedFrom_ = std::move(selected);
             decodedFromFile_ = wholeFile;
@@ -124,6 +127,46 @@ void THTMLPicture::DecodeData()
     }
     if (!decoded_)
         throw Exception(kInvalidFormatError);
+    if (decoded_->Refused()) {
+        // Its place is all it shows: the bytes would only be decoded again.
+        imageData_ = std::vector<std::uint8_t>();
+        decodedFrom_ = std::vector<std::uint8_t>();
+        frameCount_ = -1;
+    }
+}
+
+void THTMLPicture::DecodeWithinBudget(int drawnWidth, int drawnHeight, std::size_t mostBytes)
+{
+    withinBudget_ = true;
+    mostBytes_ = mostBytes;
+    drawnWidth_ = drawnWidth;
+    drawnHeight_ = drawnHeight;
+}
+
+bool THTMLPicture::Refused() const { return decoded_ && decoded_->Refused(); }
+
+std::size_t THTMLPicture::HeldBytes() const { return decoded_ ? decoded_->HeldBytes() : 0; }
+
+void THTMLPicture::DecodeForDrawing(int width, int height, std::size_t mostBytes)
+{
+    if (!decoded_ || imageData_.empty() || decoded_->Covers(width, height))
+        return;
+    width = std::max(width, drawnWidth_);
+    height = std::max(height, drawnHeight_);
+    const std::size_t needed = decoded_->BytesFor(width, height);
+    if (withinBudget_ && (needed > TPictureMemory::Room() + decoded_->HeldBytes() || needed > mostBytes))
+        return;
+    mostBytes_ = mostBytes;
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    // Its size stays: a caption's layout does not change.
+    ForgetDecoded();
+    try {
+        DecodeData();
+    } catch (...) {
+        stamp_.Renew(); // bytes that decoded once and no more
+        throw;
+    }
 }
 
 namespace {

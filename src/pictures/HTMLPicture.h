@@ -6,6 +6,7 @@
 #include "platform/components/Events.h"
 #include "platform/graphics/Graphic.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,6 +79,21 @@ public:
     // a frame that shows at another size or not at all.
     std::uint64_t ChangeStamp() const { return stamp_.Value(); }
 
+    // Set by a picture cache before it loads the picture: decoding counts in
+    // the program's picture budget (TPictureMemory) and is refused past it or
+    // past mostBytes, and a picture drawn at drawnWidth x drawnHeight device
+    // pixels (both positive) smaller than its own size is decoded smaller.
+    void DecodeWithinBudget(int drawnWidth, int drawnHeight, std::size_t mostBytes = SIZE_MAX);
+    // Refused past the budget: the picture keeps its size (Width, Height and
+    // the display size) and no bytes, and draws nothing.
+    bool Refused() const;
+    // Decodes again, from the bytes held, when drawing at width x height device
+    // pixels needs more pixels than the decoding holds and the budget (and
+    // mostBytes) has room for them; else it stays, drawn enlarged.
+    void DecodeForDrawing(int width, int height, std::size_t mostBytes = SIZE_MAX);
+    // What the decoding holds in the picture budget.
+    std::size_t HeldBytes() const;
+
     const std::string& Source() const { return source_; }
     const std::string& DownloadURL() const { return downloadURL_; }
     bool AsyncDownload() const { return asyncDownload_; }
@@ -120,6 +136,10 @@ private:
     bool downloadStarted_ = false;
     int frame_ = 1;
     int frameCount_ = -1; // -1: not counted for the bytes held
+    bool withinBudget_ = false;
+    std::size_t mostBytes_ = SIZE_MAX;
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
     std::uint16_t frameLeft_ = 0;
     std::uint16_t frameTop_ = 0;
     std::uint16_t frameWidth_ = 0;

@@ -1,14 +1,10 @@
 #include "HTMLPictureCache.h"
 
-#include "PictureFiles.h"
-
-#include <atomic>
+#include "platform/PictureFiles.h"
 
 namespace htmlbtns {
 
 namespace {
-
-std::atomic<std::size_t> defaultByteBudget{THTMLPictureCache::kDefaultByteBudget};
 
 // "FILE://" sources are known by the file they name, so that "/a/./b.gif",
 // "/A/B.GIF" and a link to it share one entry; other sources by themselves.
@@ -21,20 +17,12 @@ std::string FileKey(std::string_view source)
     return identity ? std::string(kFile) + *identity : std::string();
 }
 
-// What a picture holds: its file's bytes and, decoded, four bytes a pixel.
-std::size_t HeldBy(const THTMLPicture& picture)
-{
-    const std::size_t pixels = picture.Empty() ? 0
-        : static_cast<std::size_t>(std::max(0, picture.Width())) * static_cast<std::size_t>(std::max(0, picture.Height()));
-    return picture.ImageData().size() + 4 * pixels;
-}
-
 } // namespace
 
-void THTMLPictureCache::SetDefaultByteBudget(std::size_t bytes) { defaultByteBudget = bytes; }
-std::size_t THTMLPictureCache::DefaultByteBudget() { return defaultByteBudget; }
+void THTMLPictureCache::SetDefaultByteBudget(std::size_t bytes) { TPictureMemory::SetBudget(bytes); }
+std::size_t THTMLPictureCache::DefaultByteBudget() { return TPictureMemory::Budget(); }
 
-THTMLPictureCache::THTMLPictureCache() : budget_(defaultByteBudget) {}
+THTMLPictureCache::THTMLPictureCache() = default;
 
 THTMLPictureCache::~THTMLPictureCache()
 {
@@ -60,21 +48,67 @@ THTMLPicture* THTMLPictureCache::PictureBySource(std::string_view source) const
 void THTMLPictureCache::SetByteBudget(std::size_t bytes)
 {
     budget_ = bytes;
-    KeepWithinBudget(nullptr);
+    while (held_ > budget_ && !recent_.empty())
+        Drop(recent_.back());
 }
 
-THTMLPicture* THTMLPictureCache::Found(const std::string& key)
+std::uint64_t THTMLPictureCache::CaptionChanged()
+{
+    captionMark_ = useClock_;
+    std::vector<THTMLPicture*> refused;
+    for (THTMLPicture* picture : recent_)
+        if (picture->Refused())
+            refused.push_back(picture);
+    for (THTMLPicture* picture : refused)
+        Drop(picture);
+    return useClock_;
+}
+
+THTMLPicture* THTMLPictureCache::Found(const std::string& key, int drawnWidth, int drawnHeight)
 {
     const auto found = byKey_.find(key);
     if (found == byKey_.end())
         return nullptr;
-    Loaded& loaded = loaded_.at(found->second);
+    THTMLPicture* picture = found->second;
+    Loaded& loaded = loaded_.at(picture);
     loaded.LastUse = ++useClock_;
     recent_.splice(recent_.begin(), recent_, loaded.Use);
-    return found->second;
+    // Drawn at no size of its own asking, it is drawn at its own size.
+    const bool sized = drawnWidth > 0 && drawnHeight > 0;
+    try {
+        picture->DecodeForDrawing(
+            sized ? drawnWidth : picture->Width(), sized ? drawnHeight : picture->Height(), Room() + loaded.Bytes);
+    } catch (...) {
+        Recount(picture);
+        throw;
+    }
+    Recount(picture);
+    return picture;
 }
 
-THTMLPicture* THTMLPictureCache::Load(const std::string& source, const std::string& fileKey)
+void THTMLPictureCache::Recount(THTMLPicture* picture)
+{
+    Loaded& loaded = loaded_.at(picture);
+    held_ -= loaded.Bytes;
+    loaded.Bytes = picture->HeldBytes();
+    held_ += loaded.Bytes;
+}
+
+THTMLPicture* THTMLPictureCache::Load(
+    const std::string& source, const std::string& fileKey, int drawnWidth, int drawnHeight)
+{
+    THTMLPicture* picture = LoadOnce(source, fileKey, drawnWidth, drawnHeight);
+    // Refused before a pixel was read: room is made from the pictures the
+    // caption no longer shows, and the picture tried once more.
+    if (picture->Refused() && DropUnusedByCaption()) {
+        Drop(picture);
+        picture = LoadOnce(source, fileKey, drawnWidth, drawnHeight);
+    }
+    return picture;
+}
+
+THTMLPicture* THTMLPictureCache::LoadOnce(
+    const std::string& source, const std::string& fileKey, int drawnWidth, int drawnHeight)
 {
     // Known before it loads: a resource that does not decode raises, and
     // stays in the cache as it was left.
@@ -89,25 +123,27 @@ THTMLPicture* THTMLPictureCache::Load(const std::string& source, const std::stri
             loaded.Keys.push_back(key);
         }
     picture->SetAsyncDownload(false);
+    picture->DecodeWithinBudget(drawnWidth, drawnHeight, Room());
     try {
         picture->LoadFromSource(source);
     } catch (...) {
-        loaded.Bytes = HeldBy(*picture);
-        held_ += loaded.Bytes;
+        Recount(picture);
         throw;
     }
     if (picture->Empty() && !picture->ImageData().empty())
         picture->Assign(nullptr); // a file that does not decode: its bytes are not worth keeping
-    loaded.Bytes = HeldBy(*picture);
-    held_ += loaded.Bytes;
-    KeepWithinBudget(picture);
+    Recount(picture);
     return picture;
 }
 
-void THTMLPictureCache::KeepWithinBudget(const THTMLPicture* keep)
+bool THTMLPictureCache::DropUnusedByCaption()
 {
-    while (held_ > budget_ && !recent_.empty() && recent_.back() != keep)
+    bool dropped = false;
+    while (!recent_.empty() && loaded_.at(recent_.back()).LastUse <= captionMark_) {
         Drop(recent_.back());
+        dropped = true;
+    }
+    return dropped;
 }
 
 // The list of recent use is in the order of LastUse.
@@ -130,19 +166,19 @@ void THTMLPictureCache::Drop(THTMLPicture* picture)
     stamp_.Renew();
 }
 
-THTMLPicture* FindOrLoadPicture(THTMLPictureCache& cache, std::string_view source)
+THTMLPicture* FindOrLoadPicture(THTMLPictureCache& cache, std::string_view source, int drawnWidth, int drawnHeight)
 {
     const std::string key(source);
-    if (THTMLPicture* picture = cache.Found(key))
+    if (THTMLPicture* picture = cache.Found(key, drawnWidth, drawnHeight))
         return picture;
     const std::string fileKey = FileKey(source);
     if (!fileKey.empty())
-        if (THTMLPicture* picture = cache.Found(fileKey)) {
+        if (THTMLPicture* picture = cache.Found(fileKey, drawnWidth, drawnHeight)) {
             cache.byKey_[key] = picture;
             cache.loaded_.at(picture).Keys.push_back(key);
             return picture;
         }
-    return cache.Load(key, fileKey);
+    return cache.Load(key, fileKey, drawnWidth, drawnHeight);
 }
 
 } // namespace htmlbtns

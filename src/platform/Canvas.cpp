@@ -84,6 +84,8 @@ std::optional<TRect> TCanvas::TextBounds()
     return t.Bounds;
 }
 
+double TCanvas::PixelRatio() const { return DevicePixelRatio(painter_); }
+
 QPainter& TCanvas::Painter()
 {
     FlushText();

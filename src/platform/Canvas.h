@@ -94,6 +94,9 @@ public:
     bool HasClip() const { return hasClip_; }
     TRect ClipRect() const { return clip_; }
 
+    // Device pixels to a pixel of the canvas (2 on a screen of twice the density).
+    double PixelRatio() const;
+
     // The painter, for drawing that the canvas does not do itself: text held
     // back by the canvas is drawn first.
     QPainter& Painter();

@@ -2,9 +2,12 @@
 
 #include "pictures/PictureContainer.h"
 #include "platform/components/Exceptions.h"
+#include "platform/graphics/PictureMemory.h"
 #include "platform/graphics/Stream.h"
 
 #include <QBuffer>
+
+#include <algorithm>
 
 namespace htmlbtns {
 
@@ -64,6 +67,15 @@ void MarkupPictures::removePicture(const QString& name)
     container_->Items().Delete(index);
     emit changed();
 }
+
+qsizetype MarkupPictures::pictureBudget() { return static_cast<qsizetype>(TPictureMemory::Budget()); }
+
+void MarkupPictures::setPictureBudget(qsizetype bytes)
+{
+    TPictureMemory::SetBudget(static_cast<std::size_t>(std::max<qsizetype>(bytes, 0)));
+}
+
+qsizetype MarkupPictures::picturesHeld() { return static_cast<qsizetype>(TPictureMemory::Held()); }
 
 QStringList MarkupPictures::names() const
 {

@@ -120,7 +120,7 @@ bool WidgetCaption::SetCaption(const QString& caption)
     // needs none); a caption replaced before it was laid out showed none.
     if (oldPicturesMark_)
         cache_.DropUnusedSince(cache_.UseMark());
-    oldPicturesMark_ = cache_.UseMark();
+    oldPicturesMark_ = cache_.CaptionChanged();
     Forget();
     MeasuringCanvas m(MeasuringFont());
     const TMarkupCaption look = CurrentLook();

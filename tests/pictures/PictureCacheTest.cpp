@@ -2,7 +2,7 @@
 
 #include "pictures/DownLoadThread.h"
 #include "pictures/HTMLPictureCache.h"
-#include "pictures/PictureFiles.h"
+#include "platform/PictureFiles.h"
 #include "platform/components/Exceptions.h"
 
 #include <gtest/gtest.h>

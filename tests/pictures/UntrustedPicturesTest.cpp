@@ -8,9 +8,10 @@
 
 #include "pictures/HTMLPicture.h"
 #include "pictures/HTMLPictureCache.h"
-#include "pictures/PictureFiles.h"
+#include "platform/PictureFiles.h"
 #include "platform/Bitmap.h"
 #include "platform/graphics/DecodedImage.h"
+#include "platform/graphics/PictureMemory.h"
 #include "platform/graphics/TiledDraw.h"
 
 #include <gtest/gtest.h>
@@ -79,32 +80,83 @@ TEST_F(PictureFolder, PathsAreMadePlainBeforeTheyAreMatched)
     EXPECT_EQ(FindPathIgnoringCase(deep + "/CPU.GIF"), std::nullopt);
 }
 
-// Past its budget a cache drops the pictures used least recently, never the
-// one it was asked for; a dropped picture loads again when asked for.
-TEST_F(PictureFolder, PicturesStayWithinTheCachesByteBudget)
+// Past its budget a cache refuses a picture, which keeps its size and holds
+// nothing, rather than drop one that the caption shown still uses; nothing is
+// decoded again while the caption stays. Once the caption changes, the
+// pictures it no longer uses make room first, and a refused one is tried again.
+TEST_F(PictureFolder, PastTheBudgetAPictureIsRefusedWithItsPlaceKept)
 {
-    const auto png = SolidPng(40, 40, clRed);
+    const auto png = SolidPng(40, 30, clRed);
     for (const char* name : {"a.png", "b.png", "c.png"})
         std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
             static_cast<std::streamsize>(png.size()));
     THTMLPictureCache cache;
+    const auto entry = [&](const char* name) { return cache.PictureBySource(UpperCaseAscii(File(name))); };
     THTMLPicture* a = FindOrLoadPicture(cache, File("/A.PNG"));
     const std::size_t one = cache.HeldBytes();
-    ASSERT_GE(one, 40u * 40u * 4u);
+    ASSERT_GE(one, 40u * 30u * 4u);
     cache.SetByteBudget(2 * one);
-    FindOrLoadPicture(cache, File("/B.PNG"));
-    EXPECT_EQ(FindOrLoadPicture(cache, File("/A.PNG")), a) << "kept, and now used last";
+    THTMLPicture* b = FindOrLoadPicture(cache, File("/B.PNG"));
     THTMLPicture* c = FindOrLoadPicture(cache, File("/C.PNG"));
-    EXPECT_EQ(cache.Count(), 2);
+    EXPECT_FALSE(a->Refused() || b->Refused());
+    EXPECT_TRUE(c->Refused());
+    EXPECT_EQ(c->Width(), 40);
+    EXPECT_EQ(c->Height(), 30);
+    EXPECT_TRUE(c->ImageData().empty());
     EXPECT_EQ(cache.HeldBytes(), 2 * one);
-    EXPECT_EQ(FindOrLoadPicture(cache, File("/A.PNG")), a);
-    EXPECT_NE(cache.IndexOf(c), -1);
-    EXPECT_EQ(cache.PictureBySource(File("/B.PNG")), nullptr) << "B was used least recently";
+
+    const std::uint64_t decodings = TDecodedImage::Decodings();
+    for (int pass = 0; pass < 3; ++pass)
+        for (THTMLPicture* p : {a, b, c})
+            EXPECT_EQ(FindOrLoadPicture(cache, UpperCaseAscii(p->Source())), p);
+    EXPECT_EQ(TDecodedImage::Decodings(), decodings) << "nothing decoded again while the caption stays";
+
+    cache.CaptionChanged(); // to a caption of C and B
+    c = FindOrLoadPicture(cache, File("/C.PNG"));
+    EXPECT_FALSE(c->Refused());
+    EXPECT_EQ(entry("/A.PNG"), nullptr) << "dropped: the new caption did not use it";
+    EXPECT_FALSE(FindOrLoadPicture(cache, File("/B.PNG"))->Refused());
+    EXPECT_EQ(cache.HeldBytes(), 2 * one);
 
     cache.SetByteBudget(0);
     EXPECT_EQ(cache.Count(), 0);
     EXPECT_EQ(cache.HeldBytes(), 0u);
-    EXPECT_FALSE(FindOrLoadPicture(cache, File("/B.PNG"))->Empty()) << "loaded again, though past the budget";
+}
+
+// A picture drawn smaller than its size is decoded at the half, quarter, ...
+// that covers the device pixels drawn; drawn larger it is decoded again, once;
+// its size, which the caption lays out with, stays.
+TEST_F(PictureFolder, APictureDrawnSmallIsDecodedSmall)
+{
+    const auto png = SolidPng(400, 300, clLime);
+    std::ofstream(dir / "photo.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+        static_cast<std::streamsize>(png.size()));
+    THTMLPictureCache cache;
+    const std::string caption = "<IMG src=\"" + File("/photo.png") + "\" width=\"40\" height=\"30\">";
+    TBitmap bitmap(60, 40);
+    MarkupRequest request;
+    request.Bounds = {0, 0, 60, 40};
+    request.PictureCache = &cache;
+    DrawMarkup(bitmap.Canvas(), caption, request);
+    ASSERT_EQ(cache.Count(), 1);
+    THTMLPicture* photo = cache.Pictures(0);
+    EXPECT_EQ(photo->Width(), 400);
+    EXPECT_EQ(photo->Height(), 300);
+    EXPECT_EQ(photo->HeldBytes(), 50u * 38u * 4u + png.size()) << "400 x 300 halved three times";
+    EXPECT_EQ(CountPixels(bitmap, {0, 0, 60, 40}, [](TColor c) { return c == clLime; }), 40 * 30);
+
+    const std::uint64_t decodings = TDecodedImage::Decodings();
+    EXPECT_EQ(FindOrLoadPicture(cache, File("/photo.png"), 20, 15), photo);
+    EXPECT_EQ(FindOrLoadPicture(cache, File("/photo.png"), 50, 38), photo);
+    EXPECT_EQ(TDecodedImage::Decodings(), decodings) << "the pixels held cover these";
+    FindOrLoadPicture(cache, File("/photo.png"), 150, 100);
+    EXPECT_EQ(photo->HeldBytes(), 200u * 150u * 4u + png.size());
+    EXPECT_EQ(cache.HeldBytes(), photo->HeldBytes());
+    FindOrLoadPicture(cache, File("/photo.png"), 40, 30);
+    EXPECT_EQ(TDecodedImage::Decodings(), decodings + 1);
+    EXPECT_EQ(photo->Width(), 400);
+    FindOrLoadPicture(cache, File("/photo.png"));
+    EXPECT_EQ(photo->HeldBytes(), 400u * 300u * 4u + png.size()) << "shown at its own size somewhere too";
 }
 
 // A tile taller than what is seen is cut to the rows seen, wherever the area
@@ -123,6 +175,67 @@ TEST(TiledPictures, ATileLargerThanTheDeviceShowsTheRowsThatReachIt)
     for (const auto [x, y] : {std::array{0, 0}, std::array{5, 9}, std::array{39, 10}, std::array{20, 29}}) {
         const int row = (y - (10 - kRows)) % kRows;
         EXPECT_EQ(bitmap.Pixel(x, y), colourOfRow(row)) << x << "," << y;
+    }
+}
+
+// An icon file's directory may give any size: the pixel limit holds each image
+// to the size its own header gives, before a pixel is read, and the larger
+// images read for a denser screen count in the budget, which may refuse them.
+std::vector<std::uint8_t> Icon(const std::vector<std::pair<int, std::vector<std::uint8_t>>>& images)
+{
+    std::vector<std::uint8_t> bytes{0, 0, 1, 0, static_cast<std::uint8_t>(images.size()), 0};
+    std::size_t offset = 6 + 16 * images.size();
+    const auto put32 = [&](std::size_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    for (const auto& [claimed, data] : images) {
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(claimed), static_cast<std::uint8_t>(claimed), 0, 0, 1, 0, 32, 0});
+        put32(data.size());
+        put32(offset);
+        offset += data.size();
+    }
+    for (const auto& image : images)
+        bytes.insert(bytes.end(), image.second.begin(), image.second.end());
+    return bytes;
+}
+
+TEST(DecodedImages, IconImagesAreHeldToTheLimitsByTheirOwnSize)
+{
+    // A PNG header of 5000 x 5000 (100 MB decoded) in an entry that says 32 x 32.
+    std::vector<std::uint8_t> huge = SolidPng(8, 8, clRed);
+    for (const int at : {16, 20}) {
+        huge[at] = 0;
+        huge[at + 1] = 0;
+        huge[at + 2] = 5000 >> 8;
+        huge[at + 3] = 5000 & 0xFF;
+    }
+    const std::uint64_t decodings = TDecodedImage::Decodings();
+    EXPECT_FALSE(TDecodedImage::Decode(Icon({{32, huge}})));
+    const auto withHuge = Icon({{32, SolidPng(32, 32, clRed)}, {48, huge}});
+    const auto shown = TDecodedImage::Decode(withHuge);
+    ASSERT_TRUE(shown);
+    TBitmap twice(32, 32, 2);
+    shown->Draw(twice.Canvas(), {0, 0, 32, 32}, withHuge);
+    EXPECT_EQ(TDecodedImage::Decodings(), decodings + 1) << "the 32 x 32 image alone: no 5000 x 5000 one is read";
+    const auto size = ImageSizeOf(Icon({{32, huge}}));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->Width, 5000);
+
+    const auto icon = Icon({{32, SolidPng(32, 32, clRed)}, {64, SolidPng(64, 64, clLime)}});
+    const std::size_t budget = TPictureMemory::Budget();
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room);
+        const auto decoded = TDecodedImage::Decode(icon, {0, 0, true});
+        ASSERT_TRUE(decoded);
+        const std::size_t held = decoded->HeldBytes();
+        EXPECT_EQ(held, 32u * 32u * 4u + icon.size());
+        TPictureMemory::SetBudget(TPictureMemory::Held() + (room ? 64 * 64 * 4 : 0));
+        TBitmap dense(32, 32, 2);
+        decoded->Draw(dense.Canvas(), {0, 0, 32, 32}, icon);
+        EXPECT_EQ(decoded->HeldBytes(), held + (room ? 64u * 64u * 4u : 0u));
+        EXPECT_EQ(dense.Image().pixelColor(10, 10), room ? QColor(Qt::green) : QColor(Qt::red));
+        TPictureMemory::SetBudget(budget);
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -242,6 +244,42 @@ TEST(DescriptionErrors, PicturesPastThePixelLimitAreRefused)
     TSampleRoot within;
     EXPECT_NO_THROW(ReadDescription(within, text));
     SetMostDescriptionPixels(limit);
+}
+
+// Pictures that strings name by file count too, as each control would decode
+// its own: every file once in each string that names it.
+TEST(DescriptionErrors, PicturesNamedByFileCount)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "htmlbtns-description-20x15.png";
+    QImage image(20, 15, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
+    // Sources are read upper-cased, and found whatever the case of the file's name.
+    const std::string picture = "<IMG src=\"file://" + file.string() + "\">";
+    const auto description = [&](const std::string& first, const std::string& second) {
+        return "object Root: TSampleRoot\n  object First: TSample\n    Text = '" + first
+            + "'\n  end\n  object Second: TSample\n    Lines = (\n      'x'\n      '" + second
+            + "')\n  end\nend\n";
+    };
+    const long long limit = MostDescriptionPixels();
+    SetMostDescriptionPixels(2 * 300);
+    TSampleRoot within;
+    EXPECT_NO_THROW(ReadDescription(within, description(picture + " and again " + picture, picture)));
+    TSampleRoot also;
+    EXPECT_NO_THROW(ReadDescription(also, description(picture, picture + "<BODY background=\"FILE://NO/SUCH.PNG\">" + picture)));
+    SetMostDescriptionPixels(2 * 300 - 1);
+    TSampleRoot past;
+    try {
+        ReadDescription(past, description(picture, picture));
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 599 pixels in all; Lines of Second, picture file://"),
+            std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(past.ComponentCount(), 0);
+    SetMostDescriptionPixels(limit);
+    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // prints what the heap holds afterwards; scripts/hostile.sh runs it under
 // limits of time and memory.
 //
-//   htmlbtns-hostile form FILE             read a stored window, show it once, close it
+//   htmlbtns-hostile form [--windows N] [--most-pixels N] FILE
+//                                          read a stored window (N of them, all
+//                                          kept open, with the stored pixel limit
+//                                          set to N), show each once, close them
 //   htmlbtns-hostile captions [--measure] FILE...
 //                                          a label never shown (or measured as a
 //                                          shown one is) takes each file's caption
@@ -34,6 +37,7 @@
 #include "platform/controls/Label.h"
 #include "platform/streaming/ClassInfo.h"
 #include "platform/streaming/Description.h"
+#include "platform/streaming/DescriptionCheck.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,8 +54,10 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -80,6 +86,15 @@ constexpr MarkupPictureSource::Sources kEverySource = MarkupPictureSource::Named
 
 int ReadForm(int argc, char** argv)
 {
+    int windows = 1;
+    for (; argc > 2 && std::string_view(argv[0]).starts_with("--"); argc -= 2, argv += 2) {
+        if (std::string_view(argv[0]) == "--windows")
+            windows = std::stoi(argv[1]);
+        else if (std::string_view(argv[0]) == "--most-pixels")
+            SetMostDescriptionPixels(std::stoll(argv[1]));
+        else
+            return 2;
+    }
     if (argc != 1)
         return 2;
     // What a stored window may hold.
@@ -88,15 +103,19 @@ int ReadForm(int argc, char** argv)
              &TLabel::StaticClass()})
         RegisterClass(*cls);
     const QByteArray text = Contents(argv[0]);
-    TForm form(nullptr);
+    std::vector<std::unique_ptr<TForm>> forms;
     try {
-        ReadDescription(form, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-        form.Show();
-        QApplication::processEvents();
-        form.Hide();
+        for (int i = 0; i < windows; ++i) {
+            auto& form = *forms.emplace_back(std::make_unique<TForm>(nullptr));
+            ReadDescription(form, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+            form.Show();
+            QApplication::processEvents();
+        }
     } catch (const std::exception& e) {
         std::printf("refused: %s\n", e.what());
     }
+    for (const auto& form : forms)
+        form->Hide();
     return 0;
 }
 
@@ -184,7 +203,8 @@ int main(int argc, char** argv)
         {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}, {"label", Label}, {"draw", Draw}};
     const auto command = argc > 1 ? commands.find(argv[1]) : commands.end();
     if (command == commands.end()) {
-        std::fprintf(stderr, "usage: htmlbtns-hostile form FILE | captions [--measure] FILE... | moves FILE COUNT | label [--qt] WIDTH FILE | draw FILE...\n");
+        std::fprintf(stderr, "usage: htmlbtns-hostile form [--windows N] [--most-pixels N] FILE | captions [--measure] "
+                             "FILE... | moves FILE COUNT | label [--qt] WIDTH FILE | draw FILE...\n");
         return 2;
     }
     const std::size_t before = HeapInUse();

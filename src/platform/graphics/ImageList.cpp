@@ -1,11 +1,13 @@
 #include "ImageList.h"
 
+#include "DecodedImage.h"
+
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/PictureFiles.h"
 #include "platform/streaming/ClassBuilder.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 #include <vector>
@@ -69,8 +71,10 @@ int TCustomImageList::Add(const TBitmap& image)
 int TCustomImageList::AddFromFile(const std::string& path)
 {
     stamp_.Renew();
-    QImageReader reader(QString::fromStdString(path));
-    const QImage image = reader.read();
+    // Through the pictures' own reading and decoding, with their limits.
+    const auto bytes = ReadPictureFile(path);
+    const auto decoded = bytes ? TDecodedImage::Decode(*bytes) : nullptr;
+    const QImage image = decoded ? decoded->Pixels() : QImage();
     if (images_->List.empty() && !image.isNull()) {
         width_ = image.width();
         height_ = image.height();

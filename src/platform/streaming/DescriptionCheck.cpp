@@ -1,6 +1,7 @@
 #include "DescriptionCheck.h"
 
 #include "ClassInfo.h"
+#include "NamedPictureFiles.h"
 #include "ReadError.h"
 
 #include "platform/components/Component.h"
@@ -190,23 +191,36 @@ private:
             if (std::string expected = prop.Check(value); !expected.empty())
                 WrongValue(what, expected, value, where);
             if (const auto* bytes = std::get_if<TBytes>(&value))
-                CountPixels(*bytes, what, where);
+                if (const std::optional<TImageSize> size = ImageSizeOf(*bytes))
+                    CountPixels(*size, what, where);
+            if (const auto* text = std::get_if<std::string>(&value))
+                CountFilePixels(*text, what, where);
+            if (const auto* lines = std::get_if<TStringListValue>(&value))
+                for (const std::string& line : lines->Lines)
+                    CountFilePixels(line, what, where);
         }
     }
 
     // Pictures are decoded as their properties are set: what they would
     // decode to is added up from their headers first.
-    void CountPixels(const TBytes& bytes, const std::string& what, const TLocation& where)
+    void CountPixels(TImageSize size, const std::string& what, const TLocation& where)
     {
-        const std::optional<TImageSize> size = ImageSizeOf(bytes);
-        if (!size)
-            return;
-        pixels_ += static_cast<long long>(size->Width) * size->Height;
+        pixels_ += static_cast<long long>(size.Width) * size.Height;
         if (pixels_ > MostDescriptionPixels())
             Fail("the pictures of the description hold more than " + std::to_string(MostDescriptionPixels())
-                    + " pixels in all; " + what + " (" + std::to_string(size->Width) + " x "
-                    + std::to_string(size->Height) + ") passes that",
+                    + " pixels in all; " + what + " (" + std::to_string(size.Width) + " x "
+                    + std::to_string(size.Height) + ") passes that",
                 where);
+    }
+
+    // Captions decode the files they name when drawn, each control its own
+    // copy: each caption counts every file it names once.
+    void CountFilePixels(const std::string& text, const std::string& what, const TLocation& where)
+    {
+        files_.ForEach(text, [&](std::string_view source, TImageSize size) {
+            CountPixels(size, what + ", picture " + std::string(source.substr(0, 80)), where);
+            return true;
+        });
     }
 
     [[noreturn]] static void WrongValue(
@@ -221,6 +235,7 @@ private:
     std::map<std::string, bool> existing_;
     std::vector<Reference> references_;
     long long pixels_ = 0;
+    TNamedPictureFiles files_;
 };
 
 std::atomic<long long> mostDescriptionPixels{kDefaultMostDescriptionPixels};

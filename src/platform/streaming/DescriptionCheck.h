@@ -11,8 +11,9 @@ struct TClassInfo;
 // every class is known and can be created, every property exists and gets a
 // value of its kind, every referenced component and every named method exists,
 // no two components share a name, and the pictures among its binary values
-// decode to no more than MostDescriptionPixels() pixels in all. Raises
-// EReadError at the first fault.
+// and those its strings name by file ("FILE://", each caption counting every
+// file it names once) decode to no more than MostDescriptionPixels() pixels in
+// all. Raises EReadError at the first fault.
 void CheckDescription(const TObjectNode& tree, TComponent& root);
 
 // Far more than the pictures of any window (128 MB decoded); a program that

@@ -35,6 +35,20 @@ public:
     /// The names of the pictures.
     QStringList names() const;
 
+    /// @name The program's picture budget
+    ///@{
+
+    /// What the decoded pictures of all captions in the program may hold, in
+    /// bytes (128 MB at first): a caption's file or resource picture that does
+    /// not fit shows as its place only, and is decoded at most once for each
+    /// caption that shows it. Named pictures, set here, count but are never
+    /// refused. A lower budget refuses pictures from then on and drops none.
+    static qsizetype pictureBudget();
+    static void setPictureBudget(qsizetype bytes);
+    /// What the program's decoded pictures hold now, in bytes.
+    static qsizetype picturesHeld();
+    ///@}
+
     /// The container the markup engine draws from.
     TPictureContainer* container() const { return container_.get(); }
 
