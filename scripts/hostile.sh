@@ -20,20 +20,23 @@ most_kb=$((256 * 1024))
 most_held=$((16 << 20))
 captions=("$inputs"/many/caption*.txt)
 
-# Swaps $1 between a file and a FIFO, with moments of neither, for at most a
-# minute: a reader that checks the name and then opens it may open the FIFO
-# and wait for a writer for ever.
+# Swaps $1 between a file and a FIFO, each put in place at once, and removes
+# it between rounds, for at most a minute: a reader that looks at the name and
+# then opens it may open the FIFO and wait for a writer for ever.
 swap_file_and_fifo() {
     exec python3 - "$1" <<'EOF'
 import os, sys, time
 path, end = sys.argv[1], time.monotonic() + 60
+file, fifo = path + ".file", path + ".fifo"
+for left in (path, file, fifo):  # by a round that was killed
+    if os.path.lexists(left):
+        os.unlink(left)
 while time.monotonic() < end:
-    for make in (lambda: open(path, "wb").close(), lambda: os.mkfifo(path)):
-        try:
-            os.unlink(path)
-        except FileNotFoundError:
-            pass
-        make()
+    open(file, "wb").close()
+    os.rename(file, path)
+    os.mkfifo(fifo)
+    os.rename(fifo, path)
+    os.unlink(path)
 EOF
 }
 helper=
