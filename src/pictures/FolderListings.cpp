@@ -16,7 +16,7 @@ namespace htmlbtns {
 namespace {
 
 std::atomic<std::uint64_t> foldersRead{0};
-thread_local TFolderListings* current = nullptr;
+thread_local TFolderListingScope* outermost = nullptr;
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
@@ -98,19 +98,25 @@ std::optional<std::string> TFolderListings::EntryLike(const std::string& folder,
 
 TFolderListingScope::TFolderListingScope()
 {
-    if (!current) {
-        own_ = std::make_unique<TFolderListings>();
-        current = own_.get();
-    }
+    if (!outermost)
+        outermost = this;
 }
 
 TFolderListingScope::~TFolderListingScope()
 {
-    if (own_)
-        current = nullptr;
+    if (outermost == this)
+        outermost = nullptr;
 }
 
-TFolderListings* TFolderListingScope::Current() { return current; }
+// Made when first asked for: most captions name no file.
+TFolderListings* TFolderListingScope::Current()
+{
+    if (!outermost)
+        return nullptr;
+    if (!outermost->listings_)
+        outermost->listings_ = std::make_unique<TFolderListings>();
+    return outermost->listings_.get();
+}
 
 std::uint64_t FolderListingsRead() { return foldersRead; }
 

@@ -53,11 +53,12 @@ public:
     TFolderListingScope(const TFolderListingScope&) = delete;
     TFolderListingScope& operator=(const TFolderListingScope&) = delete;
 
-    // The innermost listings open on this thread; null outside any scope.
+    // The listings of the outermost scope open on this thread; null outside
+    // any scope.
     static TFolderListings* Current();
 
 private:
-    std::unique_ptr<TFolderListings> own_; // null when an outer scope's serve
+    std::unique_ptr<TFolderListings> listings_; // the outermost scope's, once asked for
 };
 
 // How many folders have been read in this process so far, for tests that
