@@ -141,7 +141,7 @@ TEST_F(PictureFolder, OnlyRegularFilesAreReadAndNothingWaits)
     const fs::path fifo = dir / "pipe.gif";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_symlink(fifo, dir / "to-pipe.gif");
-    for (const std::string path : {fifo.string(), (dir / "to-pipe.gif").string(), std::string("/dev/zero"),
+    for (const std::string& path : {fifo.string(), (dir / "to-pipe.gif").string(), std::string("/dev/zero"),
              (dir / "Sub").string(), std::string("/proc/self/environ")}) {
         auto read = std::async(std::launch::async, [path] { return ReadPictureFile(path); });
         if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {

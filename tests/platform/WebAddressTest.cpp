@@ -73,8 +73,9 @@ TEST(WebAddress, OnlyWebAndMailAddressesPassReEncodedAsOneUrl)
     for (const auto& c : cases) {
         EXPECT_EQ(SafeWebAddress(c.Target), c.Address) << c.Target;
         // The desktop gets the address as the opener reads it again.
-        if (c.Address)
+        if (c.Address) {
             EXPECT_EQ(QUrl(QString::fromStdString(*c.Address), QUrl::TolerantMode).toEncoded().toStdString(), *c.Address);
+        }
     }
 }
 
