@@ -23,6 +23,7 @@ captions=("$inputs"/many/caption*.txt)
 # Swaps $1 between a file and a FIFO, each put in place at once, and removes
 # it between rounds, for at most a minute: a reader that looks at the name and
 # then opens it may open the FIFO and wait for a writer for ever.
+# shellcheck disable=SC2317 # run by its row
 swap_file_and_fifo() {
     exec python3 - "$1" <<'EOF'
 import os, sys, time
