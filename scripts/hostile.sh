@@ -4,7 +4,8 @@
 # at a time under ulimit and /usr/bin/time, and fails when a row takes more
 # than its time (1 s; 2 s for markup that repeats a tag hundreds of thousands
 # of times), more than 256 MB, or leaves more than 16 MB on the heap once the
-# caption changed. Expects a build in build/ (scripts/test.sh makes it).
+# caption changed; a row still running after ten times its time (blocked, or
+# far too slow) is killed. Expects a build in build/ (scripts/test.sh makes it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh python3 time
@@ -13,13 +14,36 @@ render=build/tools/render/htmlbtns-render
 hostile=build/tools/hostile/htmlbtns-hostile
 inputs=build/hostile
 [ -x "$render" ] && [ -x "$hostile" ] || scripts/build.sh --target htmlbtns-render htmlbtns-hostile
-[ -f "$inputs/six-icons.txt" ] || python3 scripts/hostile_inputs.py "$inputs"
+[ -f "$inputs/six-icons.txt" ] && [ -f "$inputs/linked-dots.txt" ] || python3 scripts/hostile_inputs.py "$inputs"
 
 most_kb=$((256 * 1024))
 most_held=$((16 << 20))
 captions=("$inputs"/many/caption*.txt)
 
-# name | seconds | command
+# Swaps $1 between a file and a FIFO, each put in place at once, and removes
+# it between rounds, for at most a minute: a reader that looks at the name and
+# then opens it may open the FIFO and wait for a writer for ever.
+# shellcheck disable=SC2317 # run by its row
+swap_file_and_fifo() {
+    exec python3 - "$1" <<'EOF'
+import os, sys, time
+path, end = sys.argv[1], time.monotonic() + 60
+file, fifo = path + ".file", path + ".fifo"
+for left in (path, file, fifo):  # by a round that was killed
+    if os.path.lexists(left):
+        os.unlink(left)
+while time.monotonic() < end:
+    open(file, "wb").close()
+    os.rename(file, path)
+    os.mkfifo(fifo)
+    os.rename(fifo, path)
+    os.unlink(path)
+EOF
+}
+helper=
+trap '[ -z "$helper" ] || kill "$helper" 2>/dev/null' EXIT
+
+# name | seconds | command [| what runs beside it]
 rows=(
     "200 spellings of one 7 MB file|1|$render --file $inputs/spellings.txt"
     "the same, in a label|1|$hostile captions --measure $inputs/spellings.txt"
@@ -52,23 +76,41 @@ rows=(
     "a million nested lists|2|$render --file $inputs/nested-lists.txt -o /dev/null"
     "200,000 rules|2|$render --file $inputs/rules.txt -o /dev/null"
     "200,000 indents|2|$render --file $inputs/indents.txt -o /dev/null"
+    "3,000 spellings of a path swapped between file and FIFO|1|$render --file $inputs/swapped.txt -o /dev/null|swap_file_and_fifo $inputs/swap/x"
+    "1,000 missing pictures in a system folder|1|$render --file $inputs/missing-system.txt -o /dev/null"
+    "100 missing pictures in a folder of 100,000 entries|1|$render --file $inputs/missing-crowd.txt -o /dev/null"
+    "a link to \".\" followed 1 to 40 times in that folder|1|$render --file $inputs/linked-dots.txt -o /dev/null"
 )
 
 failed=0
 printf '%-58s %8s %8s %10s\n' "input" "seconds" "MB" "held MB"
 for row in "${rows[@]}"; do
-    IFS='|' read -r name seconds command <<<"$row"
+    IFS='|' read -r name seconds command beside <<<"$row"
+    if [ -n "$beside" ]; then
+        # shellcheck disable=SC2086 # the helper's words
+        $beside &
+        helper=$!
+    fi
     set +e
+    # A process that waits uses no processor time: the wall-clock limit ends it.
     # shellcheck disable=SC2086 # the command's words
-    (ulimit -v $((4 << 20)); ulimit -t 30; exec /usr/bin/time -f '%e %M' -o build/hostile.time $command) \
+    (ulimit -v $((4 << 20)); ulimit -t 30
+        exec /usr/bin/time -f '%e %M' -o build/hostile.time timeout -s KILL $((seconds * 10)) $command) \
         >build/hostile.out 2>build/hostile.err
     status=$?
     set -e
-    read -r elapsed kb <build/hostile.time || { elapsed=99; kb=0; }
+    if [ -n "$helper" ]; then
+        kill "$helper" 2>/dev/null || true
+        wait "$helper" 2>/dev/null || true
+        helper=
+    fi
+    # time writes a line before its figures when the command failed.
+    read -r elapsed kb < <(tail -n 1 build/hostile.time) || { elapsed=99; kb=0; }
     held=$(sed -n 's/^held //p' build/hostile.out)
     verdict=ok
     if ((status != 0 && status != 1)); then verdict="exit $status"; fi
     if awk -v e="$elapsed" -v s="$seconds" 'BEGIN { exit !(e > s) }'; then verdict="slow"; fi
+    if ((status == 137)); then verdict="killed"; fi
     if ((kb > most_kb)); then verdict="memory"; fi
     if [ -n "$held" ] && ((held > most_held)); then verdict="held"; fi
     printf '%-58s %8s %8d %10s  %s\n' "$name" "$elapsed" $((kb / 1024)) \

@@ -183,6 +183,33 @@ def main(folder):
     write(folder, "rules.txt", "<HR>" * 200_000)
     write(folder, "indents.txt", '<IND x="5">x' * 200_000)
 
+    # 3,000 spellings of one path, which hostile.sh swaps between a file and a
+    # FIFO while they load.
+    swap = os.path.join(folder, "swap")
+    os.makedirs(swap, exist_ok=True)
+    write(folder, "swapped.txt", "".join('<IMG src="FILE://%s/%s%sx">' % (swap, "./" * (n % 60), "../swap/" * (n // 60))
+                                         for n in range(3000)))
+
+    # Missing pictures: every folder on their paths is listed to match the
+    # upper-cased names without case.
+    system = max((d for d in ("/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/share/doc", "/usr/lib")
+                  if os.path.isdir(d)), key=lambda d: len(os.listdir(d)))
+    write(folder, "missing-system.txt", "".join('<IMG src="FILE://%s/missing%d.png">' % (system, n) for n in range(1000)))
+    crowd = os.path.join(folder, "crowd100k")
+    os.makedirs(crowd, exist_ok=True)
+    if not os.path.exists(os.path.join(crowd, "entry99999")):
+        for n in range(100_000):
+            os.close(os.open(os.path.join(crowd, "entry%05d" % n), os.O_CREAT | os.O_WRONLY, 0o644))
+    write(folder, "missing-crowd.txt", "".join('<IMG src="FILE://%s/missing%d.png">' % (crowd, n) for n in range(100)))
+
+    # A link to "." in that folder, followed 1 to 40 times (fewer when the
+    # folder lies so deep that the path would pass the 48 parts a path may have).
+    dot = os.path.join(crowd, "l")
+    if not os.path.lexists(dot):
+        os.symlink(".", dot)
+    most = min(40, 47 - len(crowd.strip("/").split("/")))
+    write(folder, "linked-dots.txt", "".join('<IMG src="FILE://%s/%sx.png">' % (crowd, "l/" * k) for k in range(1, most + 1)))
+
 
 if __name__ == "__main__":
     main(sys.argv[1])

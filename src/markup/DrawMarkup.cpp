@@ -5,6 +5,7 @@
 #include "MarkupReading.h"
 #include "RetainedLayout.h"
 
+#include "platform/FolderListings.h"
 #include "platform/Rounding.h"
 #include "platform/BidiText.h"
 
@@ -130,6 +131,8 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
             return;
     }
 
+    // However many of the caption's pictures look in a folder, it is listed once.
+    const TFolderListingScope folderListings;
     CanvasRestorer restorer(canvas);
     // A caption's words in one font and colour are drawn together.
     const TCanvas::TextHold hold(canvas);

@@ -1,9 +1,11 @@
 #include "PictureFiles.h"
 
-#include <algorithm>
-#include <iterator>
+#include "FolderListings.h"
+
+#include "platform/RegularFiles.h"
+
 #include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -12,49 +14,24 @@ namespace htmlbtns {
 
 namespace {
 
-bool SameIgnoringAsciiCase(const std::string& a, const std::string& b)
-{
-    auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-        return upper(x) == upper(y);
-    });
-}
-
-// The entry of dir named like name, exact first, else the first without case
-// in name order (so the choice does not depend on the directory's order).
-std::optional<fs::path> FindEntry(const fs::path& dir, const std::string& name)
+// The entry of dir named like name: exact first, else the least of those
+// alike but for case.
+std::optional<fs::path> FindEntry(const fs::path& dir, const std::string& name, TFolderListings& listings)
 {
     std::error_code ec;
     if (fs::exists(dir / name, ec))
         return dir / name;
-    std::vector<std::string> matches;
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (SameIgnoringAsciiCase(entry, name))
-            matches.push_back(entry);
-    }
-    if (matches.empty())
+    const auto entry = listings.EntryLike(dir.empty() ? std::string(".") : dir.string(), name);
+    if (!entry)
         return std::nullopt;
-    return dir / *std::min_element(matches.begin(), matches.end());
+    return dir / *entry;
 }
 
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::string& path)
 {
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec))
-        return std::nullopt;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > kMaxPictureFileBytes)
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
+    return ReadRegularFile(path, kMaxPictureFileBytes);
 }
 
 std::optional<std::string> FindPathIgnoringCase(const std::string& path)
@@ -67,6 +44,9 @@ std::optional<std::string> FindPathIgnoringCase(const std::string& path)
         return std::nullopt;
     if (fs::exists(wanted, ec))
         return wanted.string();
+    // Each folder is listed once for the whole path (a link to "." named ten
+    // times is one folder), and once for a caption while its layout holds a scope.
+    const TFolderListingScope scope;
     fs::path found = wanted.root_path();
     for (const fs::path& part : wanted.relative_path()) {
         const std::string name = part.string();
@@ -74,7 +54,7 @@ std::optional<std::string> FindPathIgnoringCase(const std::string& path)
             found /= part;
             continue;
         }
-        const auto entry = FindEntry(found, name);
+        const auto entry = FindEntry(found, name, *TFolderListingScope::Current());
         if (!entry)
             return std::nullopt;
         found = *entry;

@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -138,10 +140,18 @@ TEST(DemoWindow, ReadsItsTwentyComponentsInDescriptionOrder)
         EXPECT_EQ(fields[i], form.FindComponent(expected[i])) << expected[i];
 }
 
+// Only the program's resources are read: a path on disk, which might name a
+// FIFO, is never opened, even when it holds a description.
 TEST(DemoWindow, DescriptionIsAmongTheResources)
 {
     TForm form(nullptr);
     EXPECT_THROW(ReadDescriptionResource(form, ":/demo/NoSuchForm.txt"), EReadError);
+    const std::string text = "object Form1: TForm\nend\n";
+    const std::filesystem::path onDisk = std::filesystem::temp_directory_path() / "htmlbtns-form-on-disk.txt";
+    std::ofstream(onDisk) << text;
+    EXPECT_NO_THROW(ReadDescription(form, text));
+    EXPECT_THROW(ReadDescriptionResource(form, onDisk.string()), EReadError);
+    std::filesystem::remove(onDisk);
 }
 
 } // namespace

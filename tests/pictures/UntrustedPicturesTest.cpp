@@ -1,15 +1,18 @@
 // Pictures named by captions that the program did not write: one cache entry
 // per file whatever its spelling, no bytes kept for what does not decode,
-// bounded path matching, tiling whose cost follows what is seen, and no
-// change to the host program's own image settings.
+// bounded path matching, each folder listed once per caption, no wait on what
+// is no regular file, tiling whose cost follows what is seen, and no change to
+// the host program's own image settings.
 
 #include "markup/CaptionPictures.h"
 #include "pictures/PictureFixtures.h"
 
+#include "platform/FolderListings.h"
 #include "pictures/HTMLPicture.h"
 #include "pictures/HTMLPictureCache.h"
 #include "platform/PictureFiles.h"
 #include "platform/Bitmap.h"
+#include "platform/desktop/SystemIcons.h"
 #include "platform/graphics/DecodedImage.h"
 #include "platform/graphics/PictureMemory.h"
 #include "platform/graphics/TiledDraw.h"
@@ -21,9 +24,15 @@
 #include <QImageReader>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace htmlbtns::testing {
 namespace {
@@ -78,6 +87,77 @@ TEST_F(PictureFolder, PathsAreMadePlainBeforeTheyAreMatched)
     for (std::size_t i = 0; i < kMostPathParts; ++i)
         deep += "/d";
     EXPECT_EQ(FindPathIgnoringCase(deep + "/CPU.GIF"), std::nullopt);
+}
+
+// However many of a caption's pictures look in one folder, and however their
+// paths reach it (here a link to "." followed up to 20 times), the caption
+// lists it once. The engine upper-cases sources, so that every folder on the
+// way is listed to match the lower-case names.
+TEST_F(PictureFolder, EachFolderIsListedOncePerCaption)
+{
+    fs::create_symlink(".", dir / "here");
+    std::string caption;
+    for (int i = 0; i < 100; ++i)
+        caption += "<IMG src=\"" + File("/missing" + std::to_string(i) + ".png") + "\">";
+    std::string linked = "/";
+    for (int i = 0; i < 20; ++i) {
+        linked += "here/";
+        caption += "<IMG src=\"" + File(linked + "missing.png") + "\">";
+    }
+    const auto folders = static_cast<std::uint64_t>(std::distance(dir.begin(), dir.end()));
+    THTMLPictureCache cache;
+    MarkupRequest request;
+    request.Bounds = {0, 0, 200, 40};
+    request.PictureCache = &cache;
+    TBitmap bitmap(200, 40);
+    const std::uint64_t before = FolderListingsRead();
+    DrawMarkup(bitmap.Canvas(), caption, request);
+    EXPECT_GE(FolderListingsRead() - before, 1u);
+    EXPECT_LE(FolderListingsRead() - before, folders) << "the root and each folder down to " << dir;
+}
+
+// A folder's kept listing answers as reading it did: of names alike but for
+// case, the least in byte order, whatever order the folder holds them in.
+TEST_F(PictureFolder, AKeptListingChoosesAsTheFirstReading)
+{
+    for (int letters = 0; letters < 16; ++letters) { // "icon.gif" to "ICON.gif"
+        std::string name = "icon.gif";
+        for (int i = 0; i < 4; ++i)
+            if (letters & (1 << i))
+                name[i] = UpperAscii(name[i]);
+        std::ofstream(dir / "Sub" / name) << name;
+    }
+    const TFolderListingScope scope;
+    const std::uint64_t before = FolderListingsRead();
+    for (int reading = 0; reading < 2; ++reading)
+        EXPECT_EQ(FindPathIgnoringCase(dir.string() + "/Sub/ICON.GIF"), (dir / "Sub" / "ICON.gif").string()) << reading;
+    EXPECT_EQ(FolderListingsRead() - before, 1u);
+}
+
+// What is no regular file gives no byte and never makes the reader wait: a
+// FIFO without a writer, a link to one, a device, a folder, a /proc file. A
+// link to a picture file still reads the file.
+TEST_F(PictureFolder, OnlyRegularFilesAreReadAndNothingWaits)
+{
+    const fs::path fifo = dir / "pipe.gif";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, dir / "to-pipe.gif");
+    for (const std::string& path : {fifo.string(), (dir / "to-pipe.gif").string(), std::string("/dev/zero"),
+             (dir / "Sub").string(), std::string("/proc/self/environ")}) {
+        auto read = std::async(std::launch::async, [path] { return ReadPictureFile(path); });
+        if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // A writer that comes and goes lets a reader waiting on the FIFO go.
+            ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << path << " waited";
+        }
+        const auto bytes = read.get();
+        EXPECT_TRUE(!bytes || bytes->empty()) << path;
+        EXPECT_FALSE(SystemIconThemeName(path).empty()) << path;
+    }
+    const auto linked = ReadPictureFile((dir / "link.gif").string());
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(*linked, ReadPictureFile((dir / "Sub" / "Cpu.gif").string()));
+    EXPECT_FALSE(linked->empty());
 }
 
 // Past its budget a cache refuses a picture, which keeps its size and holds

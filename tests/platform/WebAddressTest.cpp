@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QUrl>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +27,35 @@ TEST(WebAddress, OnlyWebAndMailAddressesPassReEncodedAsOneUrl)
         // Mail keeps its recipients and message fields, and no other field.
         {"mailto:a@example.org?attach=/etc/passwd", "mailto:a@example.org"},
         {"mailto:a@example.org?Subject=Hi%20there&ATTACHMENT=%2Fetc%2Fpasswd&cc=b@example.org&body=x&bcc=c@example.org",
-            "mailto:a@example.org?Subject=Hi%20there&cc=b@example.org&body=x&bcc=c@example.org"},
+            "mailto:a@example.org?subject=Hi%20there&cc=b@example.org&body=x&bcc=c@example.org"},
         {"mailto:a@example.org?%61ttach=/etc/passwd&subject=s", "mailto:a@example.org?subject=s"},
+        {"mailto:a@example.org,b@example.org?cc=c@example.org,d@example.org",
+            "mailto:a@example.org,b@example.org?cc=c@example.org,d@example.org"},
+        // ... from whatever part of the address: the fragment goes,
+        {"mailto:help@bank.example#?from=x@evil.example&reply-to=x@evil.example&html-body=%3Cb%3E",
+            "mailto:help@bank.example"},
+        {"mailto:a@example.org?subject=s#&from=x@evil.example", "mailto:a@example.org?subject=s"},
+        // the recipients are addresses alone,
+        {"mailto:a%3Ffrom=x@evil.example", std::nullopt},
+        {"mailto:a%253Ffrom=x@evil.example", std::nullopt},
+        {"mailto:a@example.org%23from=x", std::nullopt},
+        {"mailto:a@example.org%26from=x", std::nullopt},
+        {"mailto:a@example.org%0D%0Afrom=x", std::nullopt},
+        {"mailto://evil.example/a@example.org", std::nullopt},
+        {"mailto:///a@example.org", std::nullopt},
+        // names are read decoded and without ASCII case only,
+        {"mailto:a@example.org?%66rom=x@evil.example&SUBJECT=s&%62cc=c@example.org",
+            "mailto:a@example.org?subject=s&bcc=c@example.org"},
+        {"mailto:a@example.org?%C5%BFubject=s", "mailto:a@example.org"},
+        {"mailto:a@example.org??from=x@evil.example&subject=s", "mailto:a@example.org?subject=s"},
+        // a value's delimiters stay inside it,
+        {"mailto:a@example.org?subject=s?from=x@evil.example", "mailto:a@example.org?subject=s%3Ffrom%3Dx@evil.example"},
+        {"mailto:a@example.org?body=a%26from%3Dx", "mailto:a@example.org?body=a%26from%3Dx"},
+        // and control characters make no header of their own; a body keeps its lines.
+        {"mailto:a@example.org?subject=hi%0D%0AFrom:%20x@evil.example&body=one%0D%0Atwo",
+            "mailto:a@example.org?body=one%0D%0Atwo"},
+        {"mailto:a@example.org?body=%00&cc=b@example.org%3Ffrom=x&bcc=c@example.org%0A",
+            "mailto:a@example.org"},
         {"http://example.org/a b\"c", "http://example.org/a%20b%22c"},
         {"http://example.org/caf\xE9", "http://example.org/caf%C3%A9"}, // Windows-1252
         {"http://example.org/$(reboot);x", "http://example.org/$(reboot);x"}, // one URL, no shell to read it
@@ -40,8 +70,13 @@ TEST(WebAddress, OnlyWebAndMailAddressesPassReEncodedAsOneUrl)
         {"http://example.org/\nnext", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(SafeWebAddress(c.Target), c.Address) << c.Target;
+        // The desktop gets the address as the opener reads it again.
+        if (c.Address) {
+            EXPECT_EQ(QUrl(QString::fromStdString(*c.Address), QUrl::TolerantMode).toEncoded().toStdString(), *c.Address);
+        }
+    }
 }
 
 // The widget classes' targets are UTF-8: international domain names go out

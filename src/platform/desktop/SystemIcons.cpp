@@ -4,9 +4,10 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasPainting.h"
 #include "platform/IntegerText.h"
+#include "platform/RegularFiles.h"
 #include "platform/Rounding.h"
 
-#include <QFileInfo>
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QMimeDatabase>
@@ -17,6 +18,8 @@
 #include <map>
 #include <tuple>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace htmlbtns {
 
@@ -45,6 +48,21 @@ bool IconThemeReady()
     }();
     return ready;
 }
+
+// What the desktop's types call what is neither a folder nor a regular file.
+// Such a name is never opened: a FIFO's reader would wait for a writer.
+constexpr struct {
+    mode_t Kind;
+    const char* Type;
+} kSpecialFileTypes[] = {
+    {S_IFIFO, "inode/fifo"},
+    {S_IFCHR, "inode/chardevice"},
+    {S_IFBLK, "inode/blockdevice"},
+    {S_IFSOCK, "inode/socket"},
+};
+
+// As much of a file as the type database looks at.
+constexpr std::size_t kBytesForType = 16384;
 
 std::string IconOfMimeType(const QMimeType& type)
 {
@@ -93,12 +111,20 @@ std::string SystemIconThemeName(const std::string& name)
         return kSystemIconNames[static_cast<std::size_t>(*index)];
     }
     const QString path = QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size()));
-    const QFileInfo info(path);
     const QMimeDatabase types;
-    if (info.isDir())
-        return "folder";
-    if (info.exists())
-        return IconOfMimeType(types.mimeTypeForFile(info, QMimeDatabase::MatchDefault));
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return "folder";
+        for (const auto& special : kSpecialFileTypes)
+            if ((info.st_mode & S_IFMT) == special.Kind)
+                return IconOfMimeType(types.mimeTypeForName(QString::fromLatin1(special.Type)));
+        // By name and content, read as a regular file or not at all: the name
+        // may have been given to a FIFO since.
+        if (const auto start = ReadRegularFileStart(name, kBytesForType))
+            return IconOfMimeType(types.mimeTypeForFileNameAndData(path,
+                QByteArray(reinterpret_cast<const char*>(start->data()), static_cast<qsizetype>(start->size()))));
+    }
     return IconOfMimeType(types.mimeTypeForFile(path, QMimeDatabase::MatchExtension));
 }
 

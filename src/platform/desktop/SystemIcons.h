@@ -56,7 +56,9 @@ std::optional<int> SystemIconIndex(std::string_view name);
 
 // The theme icon name for a system icon name: the table's entry for an index
 // (empty past its end), "folder" for an existing folder, the icon of the MIME
-// type of an existing file (by name and content) or of a file name alone.
+// type of an existing regular file (by name and its first bytes, read without
+// waiting), of a FIFO, device or socket (by its kind, never opened), or of a
+// file name alone.
 std::string SystemIconThemeName(const std::string& name);
 
 // Draws (unless Draw is false) the small or large system icon of Name with its

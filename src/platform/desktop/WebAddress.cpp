@@ -1,21 +1,18 @@
 #include "WebAddress.h"
 
+#include "MailAddress.h"
 #include "OpenDocument.h"
 
 #include "platform/QtText.h"
 
 #include <QStringDecoder>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <algorithm>
-#include <iterator>
 
 namespace htmlbtns {
 
 namespace {
-
-bool IsControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); }
 
 // The target's text; nothing for bytes that are no UTF-8.
 std::optional<QString> Decode(std::string_view target, TTextEncoding encoding)
@@ -29,31 +26,6 @@ std::optional<QString> Decode(std::string_view target, TTextEncoding encoding)
     return text;
 }
 
-// The fields of a mail address that only say what to write and to whom; any
-// other (attach, attachment, ...) might make a mail program do more.
-bool IsMessageField(const QString& name)
-{
-    static const QString kFields[] = {QStringLiteral("subject"), QStringLiteral("body"), QStringLiteral("cc"),
-        QStringLiteral("bcc")};
-    return std::any_of(std::begin(kFields), std::end(kFields),
-        [&](const QString& field) { return name.compare(field, Qt::CaseInsensitive) == 0; });
-}
-
-void KeepMessageFieldsOnly(QUrl& url)
-{
-    if (!url.hasQuery())
-        return;
-    QUrlQuery query(url);
-    QUrlQuery kept;
-    for (const auto& [name, value] : query.queryItems(QUrl::FullyEncoded))
-        if (IsMessageField(QUrl::fromPercentEncoding(name.toUtf8())))
-            kept.addQueryItem(name, value);
-    if (kept.isEmpty())
-        url.setQuery(QString());
-    else
-        url.setQuery(kept.query(QUrl::FullyEncoded), QUrl::StrictMode);
-}
-
 } // namespace
 
 std::optional<std::string> SafeWebAddress(std::string_view target, TTextEncoding encoding)
@@ -62,7 +34,7 @@ std::optional<std::string> SafeWebAddress(std::string_view target, TTextEncoding
     if (!decoded)
         return std::nullopt;
     const QString text = decoded->trimmed();
-    if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), IsControl))
+    if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), IsControlCharacter))
         return std::nullopt;
     // Tolerant reading encodes what a browser's address bar would (spaces).
     QUrl url(text, QUrl::TolerantMode);
@@ -73,8 +45,8 @@ std::optional<std::string> SafeWebAddress(std::string_view target, TTextEncoding
     const bool mail = scheme == u"mailto";
     if ((web && url.host().isEmpty()) || (mail && url.path().isEmpty()) || (!web && !mail))
         return std::nullopt;
-    if (mail)
-        KeepMessageFieldsOnly(url);
+    if (mail && !KeepMailMessageOnly(url))
+        return std::nullopt;
     return url.toString(QUrl::FullyEncoded).toStdString();
 }
 

@@ -14,9 +14,11 @@ namespace htmlbtns {
 // scheme is http, https or ftp with a host, or mailto with an address, and
 // written out again fully encoded (international domain names as ASCII, other
 // characters as their UTF-8 bytes in %-escapes). A mail address keeps its
-// recipients and its subject, body, cc and bcc fields, and loses any other
-// (attach, attachment, ...), which might make a mail program do more. Anything else (another scheme,
-// no scheme, control characters, malformed UTF-8) gives nothing.
+// recipients and its subject, body, cc and bcc fields, from whatever part of
+// it, and loses any other (attach, from, reply-to, ...) and its fragment,
+// which might make a mail program do more (KeepMailMessageOnly). Anything else
+// (another scheme, no scheme, control characters, malformed UTF-8, recipients
+// that are not addresses alone) gives nothing.
 std::optional<std::string> SafeWebAddress(
     std::string_view target, TTextEncoding encoding = TTextEncoding::Windows1252);
 

@@ -7,7 +7,6 @@
 #include "Writer.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QResource>
 
 namespace htmlbtns {
@@ -42,19 +41,19 @@ void ReadDescription(TComponent& root, std::string_view text)
 
 void ReadDescriptionResource(TComponent& root, const std::string& resourcePath)
 {
-    const QString path = QString::fromStdString(resourcePath);
-    // A resource stored uncompressed is read where it lies in the program;
-    // anything else is read whole first.
-    const QResource resource(path);
+    // Read from the resources alone: a path that is none is never opened as a
+    // file, which might be a FIFO whose reader waits.
+    const QResource resource(QString::fromStdString(resourcePath));
+    if (!resource.isValid())
+        throw EReadError("the description is not among the program's resources", {}, resourcePath);
+    // A resource stored uncompressed is read where it lies in the program; a
+    // compressed one is unpacked first.
     QByteArray data;
     std::span<const std::uint8_t> bytes;
-    if (resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression) {
+    if (resource.data() && resource.compressionAlgorithm() == QResource::NoCompression) {
         bytes = std::span(resource.data(), static_cast<std::size_t>(resource.size()));
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EReadError("the description is not among the program's resources", {}, resourcePath);
-        data = file.readAll();
+        data = resource.uncompressedData();
         bytes = std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
     }
     try {
