@@ -24,6 +24,7 @@
 #include "pictures/PictureContainer.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Menus.h"
 #include "platform/streaming/ClassInfo.h"
 #include "platform/streaming/Description.h"
 
@@ -73,7 +74,7 @@ int ReadForm(int argc, char** argv)
     // What a stored window may hold.
     for (const TClassInfo* cls : {&THTMLCheckBox::StaticClass(), &THTMLRadioButton::StaticClass(),
              &THTMLButton::StaticClass(), &THTMLRadioGroup::StaticClass(), &TPictureContainer::StaticClass(),
-             &TLabel::StaticClass()})
+             &TLabel::StaticClass(), &TPopupMenu::StaticClass()})
         RegisterClass(*cls);
     const QByteArray text = Contents(argv[0]);
     TForm form(nullptr);
