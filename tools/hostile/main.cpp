@@ -9,6 +9,8 @@
 //                                          in turn, then a plain one
 //   htmlbtns-hostile moves FILE COUNT      COUNT mouse moves over a check box
 //                                          showing the file's caption
+//   htmlbtns-hostile radio-items COUNT     a radio group given COUNT items, the
+//                                          last one checked, then none
 //
 // Captions are UTF-8 and may use every picture source, files included. Prints
 // "held BYTES" (the heap in use at the end less at the start) and, for a
@@ -16,6 +18,7 @@
 
 #include <htmlbtns/widgets/MarkupCheckBox.h>
 #include <htmlbtns/widgets/MarkupLabel.h>
+#include <htmlbtns/widgets/MarkupRadioGroup.h>
 
 #include "controls/HTMLButton.h"
 #include "controls/HTMLCheckBox.h"
@@ -29,6 +32,7 @@
 #include "platform/streaming/Description.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QString>
@@ -123,16 +127,38 @@ int Moves(int argc, char** argv)
     return 0;
 }
 
+int RadioItems(int argc, char** argv)
+{
+    if (argc != 1)
+        return 2;
+    const int count = std::stoi(argv[0]);
+    QStringList items;
+    items.reserve(count);
+    for (int i = 0; i < count; ++i)
+        items << QStringLiteral("item <B>%1</B>").arg(i);
+    MarkupRadioGroup group;
+    QElapsedTimer timer;
+    timer.start();
+    group.setItems(items);
+    group.setCurrentIndex(count - 1);
+    const qint64 filled = timer.restart();
+    group.setItems({});
+    std::fprintf(stderr, "filled in %lld ms, emptied in %lld ms\n", static_cast<long long>(filled),
+        static_cast<long long>(timer.elapsed()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const std::map<std::string, std::function<int(int, char**)>> commands{
-        {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}};
+        {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}, {"radio-items", RadioItems}};
     const auto command = argc > 1 ? commands.find(argv[1]) : commands.end();
     if (command == commands.end()) {
-        std::fprintf(stderr, "usage: htmlbtns-hostile form FILE | captions [--measure] FILE... | moves FILE COUNT\n");
+        std::fprintf(stderr, "usage: htmlbtns-hostile form FILE | captions [--measure] FILE... | moves FILE COUNT"
+                             " | radio-items COUNT\n");
         return 2;
     }
     const std::size_t before = HeapInUse();
