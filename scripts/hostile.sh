@@ -14,7 +14,8 @@ render=build/tools/render/htmlbtns-render
 hostile=build/tools/hostile/htmlbtns-hostile
 inputs=build/hostile
 [ -x "$render" ] && [ -x "$hostile" ] || scripts/build.sh --target htmlbtns-render htmlbtns-hostile
-[ -f "$inputs/six-icons.txt" ] && [ -f "$inputs/linked-dots.txt" ] || python3 scripts/hostile_inputs.py "$inputs"
+# Written again whenever the script that writes them changed.
+[ "$inputs/indents.txt" -nt scripts/hostile_inputs.py ] || python3 scripts/hostile_inputs.py "$inputs"
 
 most_kb=$((256 * 1024))
 most_held=$((16 << 20))
@@ -57,6 +58,14 @@ rows=(
     # takes about 1.1 s on a quiet host and twice that on a busy one; a
     # quadratic cost would take minutes.
     "stored radio group of 40,000 items|4|$hostile form $inputs/radio-form.txt"
+    # Made and emptied in time linear in the items but for QButtonGroup's
+    # search of its list for each button it lets go of (0.2 s of 40,000):
+    # 1.9 to 3.2 s while other builds loaded the host (2.6 on 2 cores); with
+    # the old quadratic costs it took 5.7 s.
+    "radio group widget given 40,000 items, then none|4|$hostile radio-items 40000"
+    "stored window of 10,000 labels at one place, shown|1|$hostile form $inputs/labels-form.txt"
+    "the same with 32,000 labels (refused past 10,000 controls)|1|$hostile form $inputs/too-many-labels-form.txt"
+    "stored popup menu of 40,000 items|1|$hostile form $inputs/menu-form.txt"
     "215,000 pictures 10,000 wide on one line|1|$render --pictures $inputs/wide --measure --file $inputs/wide-line.txt"
     "the same, one per line|1|$render --pictures $inputs/wide --measure --file $inputs/wide-lines.txt"
     "10 mouse moves over 32,000 resource pictures|1|$hostile moves $inputs/resources.txt 10"

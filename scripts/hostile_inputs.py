@@ -136,6 +136,17 @@ def main(folder):
     write(folder, "radio-form.txt", "object Form1: TForm\n  Width = 400\n  Height = 300\n"
           "  object Group: THTMLRadioGroup\n    Width = 300\n    Height = 200\n    Items = (\n%s)\n  end\nend\n" % lines)
 
+    # Stored windows of labels at one place: as many as a window may hold, and
+    # more than Qt's paint recursion over overlapping siblings can take.
+    for count, name in ((10000, "labels-form.txt"), (32000, "too-many-labels-form.txt")):
+        labels = "".join("  object Label%d: TLabel\n    Left = 8\n    Top = 8\n    Caption = 'label'\n  end\n" % n
+                         for n in range(count))
+        write(folder, name, "object Form1: TForm\n  Width = 400\n  Height = 300\n%send\n" % labels)
+
+    # A stored popup menu of 40,000 items.
+    menu_items = "".join("    object Item%d: TMenuItem\n      Caption = 'Item %d'\n    end\n" % (n, n) for n in range(40000))
+    write(folder, "menu-form.txt", "object Form1: TForm\n  object Menu: TPopupMenu\n%s  end\nend\n" % menu_items)
+
     # 215,000 pictures 10,000 pixels wide: on one line, and one per line.
     write(folder, "wide/W.png", png(10000, 1))
     write(folder, "wide-line.txt", '<IMG src="W">' * 215000)

@@ -146,25 +146,18 @@ void TCustomHTMLRadioGroup::UpdateButtons()
     Invalidate();
 }
 
-// While the group makes or removes its own buttons, their coming and going is
-// news to no other component (see Notification).
 void TCustomHTMLRadioGroup::SetButtonCount(int count)
 {
     // A group that its owner is destroying is no longer alive, yet removes
     // all its buttons here; one that dies while a button goes is left alone.
     const TLiveness alive = Liveness();
     const bool wasAlive = static_cast<bool>(alive);
-    makingButtons_ = true;
     while (ButtonCount() < count)
         new TGroupButton(this);
-    makingButtons_ = false;
     while (ButtonCount() > count) {
-        TGroupButton* last = buttons_.back();
-        removingButton_ = last;
-        delete last; // its focus may move, and a handler may destroy the group
+        delete buttons_.back(); // its focus may move, and a handler may destroy the group
         if (wasAlive && !alive)
             return;
-        removingButton_ = nullptr;
     }
 }
 
@@ -237,13 +230,6 @@ void TCustomHTMLRadioGroup::Notification(TComponent* component, TOperation opera
         if (component == pictureContainer_)
             pictureContainer_ = nullptr;
     }
-    // The item buttons are the group's own: no other component refers to one,
-    // so their coming and going is news to nobody (telling every button of
-    // every other button made a group of many items quadratic). While a button
-    // is made or destroyed it is no TGroupButton yet, or any more.
-    const bool ownButton = operation == opInsert ? makingButtons_ : component == removingButton_;
-    if (ownButton)
-        return;
     TCustomGroupBox::Notification(component, operation);
 }
 

@@ -111,9 +111,6 @@ private:
     int columns_ = 1;
     bool reading_ = false;
     bool updating_ = false;
-    // The button being made (no other is made meanwhile) or removed by SetButtonCount.
-    bool makingButtons_ = false;
-    const TComponent* removingButton_ = nullptr;
     TButtonType buttonType_ = btClassic;
     TColor checkColor_ = clBlack;
     TAlignment alignment_ = taLeftJustify;

@@ -2,6 +2,7 @@
 
 #include "WidgetCaption.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 
 #include <algorithm>
@@ -24,22 +25,37 @@ MarkupRadioGroup::MarkupRadioGroup(const QString& caption, QWidget* parent) : Ma
 // the group's shortcut.
 void MarkupRadioGroup::captionSet() { setTitle(markup().PrefixedText()); }
 
+// The item buttons share a pane of their own, the one item of the group's
+// layout, so that many of them come and go in time linear in their number:
+// Qt takes a child out of its parent's list by a search of it, but not while
+// the parent deletes all its children; the pane is made hidden, so that no
+// button is shown or laid out one at a time.
 void MarkupRadioGroup::setItems(const QStringList& items)
 {
     // The same items make new buttons too (as they always have), but are no change.
     const bool changed = items != items_;
     items_ = items;
-    qDeleteAll(buttons_);
-    buttons_.clear();
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new MarkupRadioButton(items[i], this);
-        applyLook(*button);
-        connect(button, &MarkupRadioButton::anchorClicked, this, &MarkupRadioGroup::anchorClicked);
-        connect(button, &MarkupRadioButton::anchorHovered, this, &MarkupRadioGroup::anchorHovered);
-        group_.addButton(button, i);
-        buttons_.push_back(button);
+    removeButtons();
+    if (!items.isEmpty()) {
+        auto* pane = new QWidget(this);
+        pane->hide();
+        buttons_.reserve(items.size());
+        for (int i = 0; i < items.size(); ++i) {
+            auto* button = new MarkupRadioButton(items[i], pane);
+            applyLook(*button);
+            connect(button, &MarkupRadioButton::anchorClicked, this, &MarkupRadioGroup::anchorClicked);
+            connect(button, &MarkupRadioButton::anchorHovered, this, &MarkupRadioGroup::anchorHovered);
+            group_.addButton(button, i);
+            buttons_.push_back(button);
+        }
+        // Every new widget posts itself a polish request, and one destroyed with
+        // a request pending searches the whole queue for it: they are delivered
+        // now, as the event loop would deliver them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        arrange();
+        grid_->addWidget(pane, 0, 0);
+        pane->show();
     }
-    arrange();
     const int previous = currentIndex_;
     // An index asked for before there were items is theirs now, clamped.
     const int wanted = count() > 0 ? std::exchange(requestedIndex_, -1) : -1;
@@ -95,16 +111,38 @@ void MarkupRadioGroup::setColumns(int columns)
     emit columnsChanged(columns);
 }
 
+// QButtonGroup searches its list for each button it lets go of: from the
+// last button on, that search is all it costs.
+void MarkupRadioGroup::removeButtons()
+{
+    if (buttons_.isEmpty())
+        return;
+    QWidget* pane = buttons_.front()->parentWidget();
+    for (auto button = buttons_.crbegin(); button != buttons_.crend(); ++button)
+        group_.removeButton(*button);
+    buttons_.clear();
+    delete pane;
+}
+
+// A layout made afresh takes the buttons in one pass, where taking each out of
+// the old one would search it. It spaces them as the group's own layout spaces
+// its items.
 void MarkupRadioGroup::arrange()
 {
-    for (MarkupRadioButton* button : buttons_)
-        grid_->removeWidget(button);
+    if (buttons_.isEmpty())
+        return;
+    QWidget* pane = buttons_.front()->parentWidget();
+    delete pane->layout();
+    auto* grid = new QGridLayout(pane);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(grid_->horizontalSpacing());
+    grid->setVerticalSpacing(grid_->verticalSpacing());
     const int rows = std::max(1, (count() + columns_ - 1) / columns_);
     for (int i = 0; i < count(); ++i)
-        grid_->addWidget(buttons_[i], i % rows, i / rows);
+        grid->addWidget(buttons_[i], i % rows, i / rows);
     // Columns share the width evenly, as the group's columns do.
-    for (int c = 0; c < grid_->columnCount(); ++c)
-        grid_->setColumnStretch(c, c < columns_ ? 1 : 0);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnStretch(c, 1);
 }
 
 void MarkupRadioGroup::setGlyphStyle(GlyphStyle style)

@@ -5,6 +5,7 @@
 
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -109,7 +110,7 @@ TEST(DesignerPlugin, AFormWithTheFiveWidgetsLoadsWithTheirCaptions)
     EXPECT_EQ(group->property("columns").toInt(), 2);
     EXPECT_EQ(group->property("currentIndex").toInt(), 1);
     // The group's item buttons are its own, not the form's.
-    EXPECT_EQ(group->findChildren<QWidget*>().size(), 3);
+    EXPECT_EQ(group->findChildren<QAbstractButton*>().size(), 3);
 
     form->resize(form->sizeHint());
     form->grab().save(QStringLiteral(HTMLBTNS_DESIGNER_PLUGIN_DIR "/../designer-form.png"));

@@ -84,11 +84,13 @@ TEST(PictureContainer, WritingItemsCopiesIntoAnIndependentCollection)
     EXPECT_EQ(second.PictureByName("CPU")->Width(), 20);
 }
 
-// A control that refers to a container clears its reference when told of its removal.
+// A control that refers to a container asks to hear of its end, as the
+// controls' setters do, and clears its reference when told of it.
 class Referrer : public TComponent {
 public:
     using TComponent::TComponent;
     TPictureContainer* Container = nullptr;
+    void SetContainer(TPictureContainer* value) { Container = Referred(value); }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override
@@ -106,11 +108,10 @@ TEST(PictureContainer, RemovalIsReportedToReferrersOfTheSameOrAnotherOwner)
     TComponent dataModule(nullptr);
     auto* otherOwner = new Referrer(&form);
     auto* container = new TPictureContainer(&dataModule);
-    sameOwner->Container = container;
-    otherOwner->Container = container;
-    container->FreeNotification(otherOwner);
+    sameOwner->SetContainer(container);
+    otherOwner->SetContainer(container);
     auto* local = new TPictureContainer(&form);
-    sameOwner->Container = local;
+    sameOwner->SetContainer(local);
     delete local;
     EXPECT_EQ(sameOwner->Container, nullptr);
     delete container;

@@ -49,23 +49,6 @@ TEST(Component, NamesAreIdentifiersAndUniqueUnderOneOwner)
     EXPECT_EQ(b->Name(), "Label_5");
 }
 
-TEST(Component, OwnerTellsEveryComponentItOwnsOfInsertAndRemove)
-{
-    TSampleRoot owner;
-    auto* watcher = new TSample(&owner);
-    watcher->SetName("Watcher");
-    auto* other = new TSample(nullptr);
-    other->SetName("Other");
-    owner.InsertComponent(other);
-    EXPECT_TRUE(Contains(watcher->Notifications, "insert Other"));
-
-    watcher->SetLink(other); // same owner: no request needed, the owner tells
-    delete other;
-    EXPECT_TRUE(Contains(watcher->Notifications, "remove Other"));
-    EXPECT_EQ(watcher->Link(), nullptr);
-    EXPECT_EQ(std::count(watcher->Notifications.begin(), watcher->Notifications.end(), "remove Other"), 1);
-}
-
 TEST(Component, ComponentWithAnotherOwnerIsToldOnlyWhenItAsked)
 {
     TSampleRoot ownerA;

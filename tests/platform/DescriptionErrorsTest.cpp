@@ -1,5 +1,8 @@
 #include "platform/SampleComponents.h"
 
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Menus.h"
 #include "platform/streaming/BinaryForm.h"
 #include "platform/streaming/Description.h"
 #include "platform/streaming/ReadError.h"
@@ -280,6 +283,41 @@ TEST(DescriptionErrors, PicturesNamedByFileCount)
     EXPECT_EQ(past.ComponentCount(), 0);
     SetMostDescriptionPixels(limit);
     std::filesystem::remove(file);
+}
+
+// Every control is a widget that Qt paints by recursion over its overlapping
+// siblings: a window of more controls than the limit is refused before
+// anything is made, naming the control that passed it. Components that are
+// no controls (a menu's items) do not count.
+TEST(DescriptionErrors, ControlsPastTheLimitAreRefused)
+{
+    RegisterClass(TLabel::StaticClass());
+    RegisterClass(TPopupMenu::StaticClass());
+    const int limit = MostDescriptionControls();
+    SetMostDescriptionControls(2);
+    const std::string within = "object Root: TForm\n"
+                               "  object Menu: TPopupMenu\n"
+                               "    object Open: TMenuItem\n    end\n"
+                               "    object Save: TMenuItem\n    end\n"
+                               "    object Quit: TMenuItem\n    end\n"
+                               "  end\n"
+                               "  object First: TLabel\n  end\n"
+                               "  object Second: TLabel\n  end\n";
+    TForm root(nullptr);
+    try {
+        ReadDescription(root, within + "  object Third: TLabel\n  end\nend\n");
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 14, column 3: the description holds more than 2 controls; Third "
+                                             "passes that"),
+            std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(root.ComponentCount(), 0);
+    TForm read(nullptr);
+    EXPECT_NO_THROW(ReadDescription(read, within + "end\n"));
+    EXPECT_EQ(read.ControlCount(), 2);
+    SetMostDescriptionControls(limit);
 }
 
 } // namespace

@@ -122,6 +122,41 @@ TEST(MarkupRadioGroup, AnIndexSetBeforeTheItemsIsCheckedWhenTheyCome)
     }
 }
 
+// Emptying a shown group lets go of every button; items given afterwards are
+// shown, laid out inside the group and answer the mouse as the first ones did.
+TEST(MarkupRadioGroup, AGroupEmptiedWhileShownTakesNewItemsAsAFreshOne)
+{
+    MarkupRadioGroup group(QStringLiteral("Size"));
+    group.setItems(kSizes);
+    group.setCurrentIndex(1);
+    group.resize(300, 200);
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+
+    group.setItems({});
+    EXPECT_EQ(group.count(), 0);
+    EXPECT_EQ(group.currentIndex(), -1);
+    EXPECT_TRUE(group.buttonGroup()->buttons().isEmpty());
+    EXPECT_TRUE(group.findChildren<MarkupRadioButton*>().isEmpty());
+
+    group.setItems(kSizes + QStringList{QStringLiteral("Huge")});
+    QApplication::processEvents();
+    ASSERT_EQ(group.buttonGroup()->buttons().size(), 4);
+    for (int i = 0; i < group.count(); ++i) {
+        MarkupRadioButton* button = group.button(i);
+        EXPECT_TRUE(button->isVisible()) << i;
+        EXPECT_EQ(group.buttonGroup()->id(button), i);
+        const QRect place(button->mapTo(&group, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(group.rect().contains(place)) << i;
+        if (i > 0) {
+            EXPECT_GT(button->y(), group.button(i - 1)->y()) << i;
+        }
+    }
+    QTest::mouseClick(group.button(2), Qt::LeftButton, {}, OnGlyph(*group.button(2)));
+    EXPECT_EQ(group.currentIndex(), 2);
+    EXPECT_EQ(group.buttonGroup()->checkedId(), 2);
+}
+
 // Items fill the first column from top to bottom, then the next.
 TEST(MarkupRadioGroup, ColumnsAreClampedAndRearrangeTheItems)
 {

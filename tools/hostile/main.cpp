@@ -19,6 +19,8 @@
 //   htmlbtns-hostile draw FILE...          each file's caption drawn through
 //                                          DrawMarkup in 300 x 100, then the caches
 //                                          cleared
+//   htmlbtns-hostile radio-items COUNT     a radio group given COUNT items, the
+//                                          last one checked, then none
 //
 // Captions are UTF-8 and may use every picture source, files included. Prints
 // "held BYTES" (the heap in use at the end less at the start) and, for a
@@ -26,6 +28,7 @@
 
 #include <htmlbtns/widgets/MarkupCheckBox.h>
 #include <htmlbtns/widgets/MarkupLabel.h>
+#include <htmlbtns/widgets/MarkupRadioGroup.h>
 
 #include "controls/HTMLButton.h"
 #include "markup/DrawMarkup.h"
@@ -35,11 +38,13 @@
 #include "pictures/PictureContainer.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Menus.h"
 #include "platform/streaming/ClassInfo.h"
 #include "platform/streaming/Description.h"
 #include "platform/streaming/DescriptionCheck.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -100,7 +105,7 @@ int ReadForm(int argc, char** argv)
     // What a stored window may hold.
     for (const TClassInfo* cls : {&THTMLCheckBox::StaticClass(), &THTMLRadioButton::StaticClass(),
              &THTMLButton::StaticClass(), &THTMLRadioGroup::StaticClass(), &TPictureContainer::StaticClass(),
-             &TLabel::StaticClass()})
+             &TLabel::StaticClass(), &TPopupMenu::StaticClass()})
         RegisterClass(*cls);
     const QByteArray text = Contents(argv[0]);
     std::vector<std::unique_ptr<TForm>> forms;
@@ -194,17 +199,39 @@ int Draw(int argc, char** argv)
     return 0;
 }
 
+int RadioItems(int argc, char** argv)
+{
+    if (argc != 1)
+        return 2;
+    const int count = std::stoi(argv[0]);
+    QStringList items;
+    items.reserve(count);
+    for (int i = 0; i < count; ++i)
+        items << QStringLiteral("item <B>%1</B>").arg(i);
+    MarkupRadioGroup group;
+    QElapsedTimer timer;
+    timer.start();
+    group.setItems(items);
+    group.setCurrentIndex(count - 1);
+    const qint64 filled = timer.restart();
+    group.setItems({});
+    std::fprintf(stderr, "filled in %lld ms, emptied in %lld ms\n", static_cast<long long>(filled),
+        static_cast<long long>(timer.elapsed()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const std::map<std::string, std::function<int(int, char**)>> commands{
-        {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}, {"label", Label}, {"draw", Draw}};
+        {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}, {"label", Label}, {"draw", Draw},
+        {"radio-items", RadioItems}};
     const auto command = argc > 1 ? commands.find(argv[1]) : commands.end();
     if (command == commands.end()) {
         std::fprintf(stderr, "usage: htmlbtns-hostile form [--windows N] [--most-pixels N] FILE | captions [--measure] "
-                             "FILE... | moves FILE COUNT | label [--qt] WIDTH FILE | draw FILE...\n");
+                             "FILE... | moves FILE COUNT | label [--qt] WIDTH FILE | draw FILE... | radio-items COUNT\n");
         return 2;
     }
     const std::size_t before = HeapInUse();

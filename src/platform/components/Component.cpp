@@ -1,10 +1,10 @@
 #include "Component.h"
 
 #include "Exceptions.h"
+#include "NameIndex.h"
 #include "Unlist.h"
 #include "platform/streaming/ClassBuilder.h"
 #include "platform/streaming/Reader.h"
-#include "TextCompare.h"
 
 #include <algorithm>
 
@@ -27,14 +27,12 @@ TComponent::TComponent(TComponent* AOwner)
 TComponent::~TComponent()
 {
     Destroying();
-    // Whoever asked to hear of this component's end hears it now, and forgets
-    // it; the owner tells the ones it shares with this component.
+    // Whoever asked to hear of this component's end hears it now, and forgets it.
     while (!freeNotifies_.empty()) {
         TComponent* other = freeNotifies_.back();
         freeNotifies_.pop_back();
         other->DropFreeNotify(this);
-        if (!owner_ || other->owner_ != owner_)
-            other->Notification(this, opRemove);
+        other->Notification(this, opRemove);
     }
     DestroyComponents();
     if (owner_)
@@ -58,12 +56,7 @@ int TComponent::ComponentIndex() const
 
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
-    if (name.empty())
-        return nullptr;
-    for (TComponent* c : components_)
-        if (SameText(c->name_, name))
-            return c;
-    return nullptr;
+    return names_ && !name.empty() ? names_->Find(name) : nullptr;
 }
 
 bool TComponent::IsValidName(std::string_view name)
@@ -82,12 +75,16 @@ void TComponent::SetName(const std::string& name)
         return;
     if (!IsValidName(name))
         throw EComponentError("\"" + name + "\" is not a valid component name");
-    if (owner_) {
-        TComponent* other = owner_->FindComponent(name);
-        if (other && other != this)
-            throw EComponentError("A component named " + name + " already exists");
+    if (!owner_) {
+        name_ = name;
+        return;
     }
+    TComponent* other = owner_->FindComponent(name);
+    if (other && other != this)
+        throw EComponentError("A component named " + name + " already exists");
+    owner_->names_->Remove(name_, this);
     name_ = name;
+    owner_->names_->Add(name_, this);
 }
 
 void TComponent::InsertComponent(TComponent* component)
@@ -100,6 +97,9 @@ void TComponent::InsertComponent(TComponent* component)
         throw EComponentError("A component named " + component->name_ + " already exists");
     components_.push_back(component);
     component->owner_ = this;
+    if (!names_)
+        names_ = std::make_unique<TNameIndex>();
+    names_->Add(component->name_, component);
     Notification(component, opInsert);
 }
 
@@ -107,9 +107,11 @@ void TComponent::RemoveComponent(TComponent* component)
 {
     if (!component || component->owner_ != this)
         return;
-    // Everyone that may hold a pointer hears of it while the component still exists.
+    // The owner hears of it while the component still exists; whoever else holds
+    // a pointer asked to hear of its end and keeps it until then.
     Notification(component, opRemove);
     Unlist(components_, component);
+    names_->Remove(component->name_, component);
     component->owner_ = nullptr;
 }
 
@@ -157,14 +159,9 @@ void TComponent::AddFreeNotify(TComponent* component)
 
 void TComponent::DropFreeNotify(TComponent* component) { std::erase(freeNotifies_, component); }
 
-// A component that only leaves its owner keeps its free notifications: the
-// destructor drops them.
-void TComponent::Notification(TComponent* component, TOperation operation)
-{
-    // A component told may destroy others; walk by index and re-check the bound.
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        components_[i]->Notification(component, operation);
-}
+// Passing the news on to every owned component would tell each of n siblings
+// of every other one: quadratic. Those that refer to component asked for it.
+void TComponent::Notification(TComponent*, TOperation) {}
 
 void TComponent::Loaded() { state_.Exclude(csLoading); }
 

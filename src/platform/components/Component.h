@@ -7,12 +7,14 @@
 #include "Set.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace htmlbtns {
 
+class TNameIndex;
 class TReader;
 
 enum class TOperation { opInsert, opRemove };
@@ -23,10 +25,11 @@ using enum TComponentStateItem;
 using TComponentState = TSet<TComponentStateItem>;
 
 // A named object with an owner. An owner destroys the components it owns when it
-// is destroyed, and tells every component it owns when one of them is inserted
-// or removed (Notification). A component that refers to this one asks to be
-// told of its end (FreeNotification): owners change, and a reference must not
-// outlive what it refers to.
+// is destroyed, and is told itself when one of them is inserted or removed
+// (Notification). A component that refers to another asks to be told of its
+// end (FreeNotification), whether or not they share an owner: owners change,
+// and a reference must not outlive what it refers to. Nobody else is told, so
+// that an owner of many components makes and destroys them in linear time.
 //
 // Owned components are created with new and belong to their owner from then on.
 class HTMLBTNS_PLATFORM_EXPORT TComponent : public TPersistent {
@@ -90,9 +93,9 @@ public:
     virtual void SetParentComponent(TComponent*) {}
 
 protected:
-    // Told when component is inserted into or removed from this component's owner
-    // (or from this component) and when a component this one asked about is
-    // destroyed. The base passes the news on to the components this one owns.
+    // Told when component is inserted into or removed from this component, and
+    // when a component this one asked about (FreeNotification) is destroyed.
+    // The base does nothing.
     virtual void Notification(TComponent* component, TOperation operation);
     // Called once the whole stored description that created this component has
     // been read and its references resolved. Overrides call the base first.
@@ -110,6 +113,8 @@ private:
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    // The named ones of components_; made with the first.
+    std::unique_ptr<TNameIndex> names_;
     std::vector<TComponent*> freeNotifies_;
     std::string name_;
     int tag_ = 0;

@@ -3,6 +3,7 @@
 #include "KeyCodes.h"
 
 #include "platform/QtText.h"
+#include "platform/components/Unlist.h"
 #include "platform/streaming/ClassBuilder.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QPoint>
 
-#include <algorithm>
 #include <map>
 
 namespace htmlbtns {
@@ -102,10 +102,9 @@ void TMenuItem::Add(TMenuItem* item)
 
 void TMenuItem::Remove(TMenuItem* item)
 {
-    const auto found = std::find(items_.begin(), items_.end(), item);
-    if (found == items_.end())
+    if (!item || item->parent_ != this)
         return;
-    items_.erase(found);
+    Unlist(items_, item);
     item->parent_ = nullptr;
 }
 

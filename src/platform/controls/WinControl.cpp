@@ -59,10 +59,7 @@ void TWinControl::InsertControl(TControl* control)
 void TWinControl::RemoveControl(TControl* control)
 {
     Unlist(controls_, control);
-    if (!tabList_.empty() && static_cast<TControl*>(tabList_.back()) == control)
-        tabList_.pop_back();
-    else
-        std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
+    Unlist(tabList_, control);
     TWinControl* root = Root();
     if (root->activeControl_ && (static_cast<TControl*>(root->activeControl_) == control || Contains(control)))
         root->activeControl_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/components/Component.h"
 #include "platform/components/TextCompare.h"
+#include "platform/controls/Control.h"
 #include "platform/graphics/DecodedImage.h"
 
 #include <atomic>
@@ -119,6 +120,10 @@ private:
                 child.Where);
         if (!cls->Create)
             Fail("class " + child.ClassName + " of " + title + " cannot be created from a description", child.Where);
+        if (cls->InheritsFrom(TControl::StaticClass()) && ++controls_ > MostDescriptionControls())
+            Fail("the description holds more than " + std::to_string(MostDescriptionControls()) + " controls; "
+                    + title + " passes that",
+                child.Where);
         if (!child.Name.empty()) {
             const std::string key = Lower(child.Name);
             if (names_.contains(key) || existing_.contains(key))
@@ -236,9 +241,11 @@ private:
     std::vector<Reference> references_;
     long long pixels_ = 0;
     TNamedPictureFiles files_;
+    int controls_ = 0;
 };
 
 std::atomic<long long> mostDescriptionPixels{kDefaultMostDescriptionPixels};
+std::atomic<int> mostDescriptionControls{kDefaultMostDescriptionControls};
 
 } // namespace
 
@@ -246,5 +253,8 @@ void CheckDescription(const TObjectNode& tree, TComponent& root) { TChecker(root
 
 void SetMostDescriptionPixels(long long pixels) { mostDescriptionPixels = pixels; }
 long long MostDescriptionPixels() { return mostDescriptionPixels; }
+
+void SetMostDescriptionControls(int controls) { mostDescriptionControls = controls; }
+int MostDescriptionControls() { return mostDescriptionControls; }
 
 } // namespace htmlbtns

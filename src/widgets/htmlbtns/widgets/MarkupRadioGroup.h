@@ -159,6 +159,7 @@ protected:
 
 private:
     void applyLook(MarkupRadioButton& button) const;
+    void removeButtons();
     void arrange();
     void buttonToggled(int id, bool checked);
 
