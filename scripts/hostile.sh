@@ -20,6 +20,7 @@ inputs=build/hostile
 most_kb=$((256 * 1024))
 most_held=$((16 << 20))
 captions=("$inputs"/many/caption*.txt)
+mapfile -t long_words <"$inputs/text/words.list"
 
 # Swaps $1 between a file and a FIFO, each put in place at once, and removes
 # it between rounds, for at most a minute: a reader that looks at the name and
@@ -86,6 +87,22 @@ rows=(
     "200,000 rules|2|$render --file $inputs/rules.txt -o /dev/null"
     "200,000 indents|2|$render --file $inputs/indents.txt -o /dev/null"
     "3,000 spellings of a path swapped between file and FIFO|1|$render --file $inputs/swapped.txt -o /dev/null|swap_file_and_fifo $inputs/swap/x"
+    # Ordinary text, only long: cost grows with the text. A MarkupLabel of
+    # 64,000 words takes 0.35 s where QLabel takes 1.1 s (scripts/bench.sh
+    # compares them); the limits leave room for a busy host.
+    "16,000 distinct words without a tag measured in 300 px|1|$render --measure --size 300x100 --file $inputs/text/distinct-words.txt"
+    "a label of 64,000 words of a small vocabulary, 300 px|2|$hostile label 300 $inputs/text/vocabulary.txt"
+    "a label of 2,000 equal words, 300 px|1|$hostile label 300 $inputs/text/dates.txt"
+    "60 captions of one 100 KB word each in turn in a label|2|$hostile captions --measure ${long_words[*]:0:60}"
+    # Shaping 100,000 letters takes HarfBuzz about 10 ms, and a caption draws
+    # them once it has measured them: 200 such take about 5 s.
+    "200 such drawn, then the caches cleared|10|$hostile draw ${long_words[*]}"
+    "1 MB of Thai without spaces in a label, then plain|4|$hostile captions --measure $inputs/text/thai-1mb.txt"
+    "a label of 328 KB of Thai, 300 px|2|$hostile label 300 $inputs/text/thai-328kb.txt"
+    "a label of 25,000 CJK characters, 300 px|1|$hostile label 300 $inputs/text/cjk.txt"
+    "a label of one letter with 100,000 combining marks|1|$hostile label 300 $inputs/text/marks.txt"
+    "a label of 64,000 alternating LRM and RLM marks|1|$hostile label 300 $inputs/text/lrm-rlm.txt"
+    "30,000 \"RLI a PDI b\" in a label|1|$hostile captions --measure $inputs/text/isolates.txt"
     "1,000 missing pictures in a system folder|1|$render --file $inputs/missing-system.txt -o /dev/null"
     "100 missing pictures in a folder of 100,000 entries|1|$render --file $inputs/missing-crowd.txt -o /dev/null"
     "a link to \".\" followed 1 to 40 times in that folder|1|$render --file $inputs/linked-dots.txt -o /dev/null"

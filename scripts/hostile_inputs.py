@@ -7,6 +7,8 @@ images, paths that repeat "..", many pictures on one line.
 Usage: hostile_inputs.py FOLDER"""
 
 import os
+import random
+import string
 import struct
 import sys
 import zlib
@@ -94,6 +96,28 @@ def write(folder, name, data):
 def hex_lines(data, indent):
     text = data.hex().upper()
     return "\n".join(indent + text[i:i + 64] for i in range(0, len(text), 64))
+
+
+def long_texts(folder):
+    """Ordinary text, only long: paragraphs without a tag, words too long
+    for any line, text without spaces, marks and bidi controls by the
+    thousand. Cost must grow with the text, not faster."""
+    rng = random.Random(1)
+    write(folder, "text/distinct-words.txt", " ".join("w%05d" % n for n in range(16000)))
+    write(folder, "text/dates.txt", "Backups kept: " + " ".join("w%05d" % n for n in range(2000)))
+    vocabulary = ["lorem", "ipsum", "dolor", "sit", "amet", "elit", "sed", "do"] + ["word%d" % n for n in range(122)]
+    write(folder, "text/vocabulary.txt", " ".join(rng.choice(vocabulary) for _ in range(64000)))
+    words = [write(folder, "text/word%03d.txt" % n, "".join(rng.choice(string.ascii_lowercase) for _ in range(100_000)))
+             for n in range(200)]
+    write(folder, "text/words.list", "\n".join(words))
+    thai = "".join(chr(0x0E01 + rng.randrange(40)) for _ in range(340_000))
+    write(folder, "text/thai-1mb.txt", thai)
+    write(folder, "text/thai-328kb.txt", thai[:110_000])
+    write(folder, "text/cjk.txt", "".join(chr(0x4E00 + rng.randrange(2000)) for _ in range(25000)))
+    write(folder, "text/marks.txt", "a" + "\u0301" * 100_000)
+    write(folder, "text/lrm-rlm.txt", "\u200e\u200f" * 32000)
+    write(folder, "text/isolates.txt", "\u2067a\u2069b" * 30000)
+    write(folder, "text/hebrew-pairs.txt", "a\u05d0" * 32000)
 
 
 def main(folder):
@@ -190,6 +214,7 @@ def main(folder):
         os.symlink("/proc/self/mem", link)
     write(folder, "devices.txt", "".join('<IMG src="FILE://%s"><IMG src="SSYS:%s">' % (p, p)
                                           for p in (pipe, link, "/dev/zero", "/dev/stdin", "/proc/self/environ")))
+    long_texts(folder)
     write(folder, "nested-lists.txt", "<UL><LI>" * 1_000_000)
     write(folder, "rules.txt", "<HR>" * 200_000)
     write(folder, "indents.txt", '<IND x="5">x' * 200_000)

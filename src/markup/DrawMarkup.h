@@ -117,8 +117,8 @@ HTMLBTNS_MARKUP_EXPORT void ClearMarkupCaches();
 // too long for an eighth of its limit is shaped each time, and a caption too
 // long for its limit is laid out afresh on every call.
 struct MarkupCacheLimits {
-    std::size_t ShapedTextBytes = std::size_t{8} << 20;
-    std::size_t KeptLayoutBytes = std::size_t{16} << 20;
+    std::size_t ShapedTextBytes = std::size_t{4} << 20;
+    std::size_t KeptLayoutBytes = std::size_t{8} << 20;
 };
 HTMLBTNS_MARKUP_EXPORT MarkupCacheLimits CurrentMarkupCacheLimits();
 // For every thread, from their next use on.

@@ -36,7 +36,7 @@ constexpr int kTabStopChars = 8;
 // Enough for the fonts of many captions; the least recently used goes first.
 constexpr std::size_t kFontsKept = 16;
 // Enough for the words of many captions in a few fonts.
-constexpr std::size_t kDefaultShapedTextLimit = std::size_t{8} << 20;
+constexpr std::size_t kDefaultShapedTextLimit = std::size_t{4} << 20;
 // What a kept entry costs besides its text and glyphs: the hash node, the
 // string, the list and the glyph run's own data.
 constexpr std::size_t kEntryOverhead = 160;
@@ -218,6 +218,8 @@ std::size_t ResolvedFont::ShapedTextBytes() { return ThisThreadsFonts().ShapedBy
 
 void ResolvedFont::Forget() const
 {
+    unkept_ = {};
+    std::string().swap(unkeptText_);
     for (auto& table : shaped_)
         table.clear();
     for (auto& table : expandedWidths_)
@@ -252,6 +254,8 @@ const ResolvedFont::ShapedText& ResolvedFont::Keep(std::string_view text, Shaped
 {
     if (!MakeRoom(BytesOf(text, shaped))) {
         unkept_ = std::move(shaped);
+        unkeptText_ = text;
+        unkeptTable_ = table;
         return unkept_;
     }
     return shaped_[table].emplace(text, std::move(shaped)).first->second;
@@ -279,6 +283,8 @@ const ResolvedFont::ShapedText& ResolvedFont::Shape(
     auto& shaped = shaped_[table];
     if (const auto it = shaped.find(ansi); it != shaped.end())
         return it->second;
+    if (unkeptTable_ == table && !unkeptText_.empty() && unkeptText_ == ansi)
+        return unkept_;
     if (const ResolvedFont* unlined = Unlined())
         return Keep(ansi, WithLines(unlined->Shape(ansi, encoding, reading), reading), table);
     return Keep(ansi, ShapeAfresh(ansi, encoding, reading), table);
@@ -473,7 +479,7 @@ ResolvedFont::InkBox ResolvedFont::InkOf(std::string_view ansi, int advance, TTe
     // UTF-8 text beyond ASCII: the box of the whole text, every glyph's ink inside it.
     if (encoding == TTextEncoding::Utf8 &&
         std::any_of(ansi.begin(), ansi.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        const QString s = ToQString(ansi, encoding);
+        const QString s = DrawnForm(ToQString(ansi, encoding));
         const QRect box = metrics_.boundingRect(s);
         return {std::min(0, box.left()), std::min(0, box.top()),
             std::max(static_cast<long long>(advance), static_cast<long long>(box.left()) + box.width()) + 1,

@@ -158,8 +158,11 @@ private:
     // What the tables above hold, counted into the thread's sum as they fill.
     mutable std::size_t shapedBytes_ = 0;
     std::size_t* const threadBytes_; // the sum of the thread that made the font
-    // Text too long to keep, shaped for the one caller that asked.
+    // The last text too long to keep, shaped for the caller that asked: a
+    // caption's measuring and drawing pass ask for it in turn.
     mutable ShapedText unkept_;
+    mutable std::string unkeptText_;
+    mutable std::size_t unkeptTable_ = 0;
     // Makes room for an entry of the given bytes in this font's tables:
     // whether it may be kept at all.
     bool MakeRoom(std::size_t bytes) const;

@@ -6,6 +6,7 @@
 #include "controls/CaptionLinks.h"
 
 #include "platform/LineBreaks.h"
+#include "platform/QtText.h"
 #include "platform/desktop/WebAddress.h"
 
 #include <QAbstractButton>
@@ -278,7 +279,7 @@ int WidgetCaption::MeasureWidestWord() const
         std::size_t from = 0;
         for (const std::size_t to : ends) {
             const QByteArray piece = utf8.mid(static_cast<qsizetype>(from), static_cast<qsizetype>(to - from));
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(piece)));
+            widest = std::max(widest, metrics.horizontalAdvance(DrawnForm(QString::fromUtf8(piece))));
             from = to;
         }
     }
