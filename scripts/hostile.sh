@@ -103,6 +103,7 @@ rows=(
     "a label of one letter with 100,000 combining marks|1|$hostile label 300 $inputs/text/marks.txt"
     "a label of 64,000 alternating LRM and RLM marks|1|$hostile label 300 $inputs/text/lrm-rlm.txt"
     "30,000 \"RLI a PDI b\" in a label|1|$hostile captions --measure $inputs/text/isolates.txt"
+    "32,000 \"a\" and Hebrew pairs in a check box, 100 mouse moves|1|$hostile moves $inputs/text/hebrew-pairs.txt 100"
     "1,000 missing pictures in a system folder|1|$render --file $inputs/missing-system.txt -o /dev/null"
     "100 missing pictures in a folder of 100,000 entries|1|$render --file $inputs/missing-crowd.txt -o /dev/null"
     "a link to \".\" followed 1 to 40 times in that folder|1|$render --file $inputs/linked-dots.txt -o /dev/null"

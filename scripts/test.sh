@@ -9,7 +9,7 @@
 # the input an attacker writes (scripts/hostile.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh python3 xvfb x11-utils imagemagick abigail-tools xz-utils doxygen lintian dpkg-dev file \
+scripts/setup-debian.sh python3 xvfb xdotool x11-utils imagemagick abigail-tools xz-utils doxygen lintian dpkg-dev file \
     sip-tools python3-pyqtbuild pyqt6-dev python3-pyqt6 python3-pytest
 scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2

@@ -91,8 +91,11 @@ void CloseAnchor(LineLayout& l)
         font.SetColor(ctx.BaseFont.Color());
     ctx.InAnchor = false;
 
-    if (ctx.Recorder)
-        ctx.Recorder->CloseAnchor(l.LineRect, l.LineRect.Left + l.Line.LineWidth, ctx.Out.AnchorCount);
+    if (ctx.Recorder) {
+        const bool spanned = l.InVisualOrder() && l.HasAnchorSpan();
+        ctx.Recorder->CloseAnchor(l.LineRect, l.LineRect.Left + l.Line.LineWidth, ctx.Out.AnchorCount,
+            spanned ? std::optional(std::pair(l.AnchorSpanLeft, l.AnchorSpanRight)) : std::nullopt);
+    }
     if (ctx.AnchorHitPending) {
         // The anchor's rectangle on the line where it ends.
         TRect& r = ctx.PendingAnchorRect;

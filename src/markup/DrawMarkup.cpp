@@ -27,6 +27,7 @@ public:
     }
     ~CanvasRestorer()
     {
+        TCanvas::ReleaseLongTexts();
         canvas_.Brush().SetColor(brushColor_);
         canvas_.SetFont(font_);
         canvas_.SelectFontEscapement(escapement_);
@@ -158,8 +159,8 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     std::string storage;
     const std::string_view caption = PrepareCaption(markup, in.Encoding, storage);
     ctx.Bidirectional = in.Encoding == TTextEncoding::Utf8 && HoldsRightToLeft(caption);
-    // What is kept replays hit tests on lines as written, not as drawn.
-    if (retainable && !ctx.Bidirectional && MayRetainLayoutOf(caption))
+    // Lines in visual order are kept as their hit-testing pass places them.
+    if (retainable && MayRetainLayoutOf(caption))
         ctx.Recorder = &recorder;
     // The plain text holds every run once per pass; growing it step by step
     // would copy a long caption's text over and over.

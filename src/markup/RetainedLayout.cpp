@@ -126,7 +126,8 @@ void LayoutRecorder::ImageHit(const TRect& image, const std::string& anchor, boo
     steps_.push_back(s);
 }
 
-void LayoutRecorder::CloseAnchor(const TRect& line, int lineRight, int anchorNumber)
+void LayoutRecorder::CloseAnchor(
+    const TRect& line, int lineRight, int anchorNumber, std::optional<std::pair<int, int>> span)
 {
     HitStep s{HitStep::Kind::CloseAnchor};
     s.Left = line.Left;
@@ -134,6 +135,11 @@ void LayoutRecorder::CloseAnchor(const TRect& line, int lineRight, int anchorNum
     s.Right = lineRight;
     s.Bottom = line.Bottom;
     s.Number = anchorNumber;
+    if (span) {
+        s.Visual = true;
+        s.From = span->first;
+        s.To = span->second;
+    }
     steps_.push_back(s);
 }
 
@@ -244,6 +250,10 @@ void RetainedLayout::Replay(const MarkupRequest& in, MarkupResult& out) const
             if (pendingRect.Top != s.Top) {
                 pendingRect.Left = s.Left;
                 pendingRect.Top = s.Top;
+            }
+            if (s.Visual) {
+                pendingRect.Left = s.From;
+                pendingRect.Right = s.To;
             }
             out.AnchorRect = pendingRect;
             out.AnchorIndexAtPoint = s.Number;

@@ -41,6 +41,7 @@ struct HitStep {
     int To = 0;
     int Number = 0; // RunHit, ImageHit: index into the anchor targets; CloseAnchor: the anchor's number
     bool ShowsAlt = false; // ImageHit: a hit shows the tag's ALT picture, which lays out otherwise
+    bool Visual = false;   // CloseAnchor: on a line in visual order the rectangle spans From..To
 };
 
 // The pictures a layout was made with: the stamps of the sources it looked
@@ -75,7 +76,8 @@ public:
     void LineStart() { steps_.push_back({HitStep::Kind::LineStart}); }
     void OpenAnchor(const TRect& pending);
     void RunHit(int left, int from, int to, int top, const std::string& anchor);
-    void CloseAnchor(const TRect& line, int lineRight, int anchorNumber);
+    // span: where the anchor is drawn on a line in visual order, if it is.
+    void CloseAnchor(const TRect& line, int lineRight, int anchorNumber, std::optional<std::pair<int, int>> span);
     void ImageHit(const TRect& image, const std::string& anchor, bool showsAlt);
     void BandCheck(int from, int to);
 

@@ -122,6 +122,8 @@ void TCanvas::SetTextCacheLimit(std::size_t bytes) { ResolvedFont::SetShapedText
 
 std::size_t TCanvas::TextCacheBytes() { return ResolvedFont::ShapedTextBytes(); }
 
+void TCanvas::ReleaseLongTexts() { ResolvedFont::ReleaseLongTexts(); }
+
 void TCanvas::LineTo(int x, int y)
 {
     FlushText();

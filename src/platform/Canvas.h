@@ -135,6 +135,9 @@ public:
     static void SetTextCacheLimit(std::size_t bytes);
     // The bytes this thread's shaped text holds now.
     static std::size_t TextCacheBytes();
+    // Lets go of text too long to keep that was held for the next pass over
+    // it, at the end of a caption.
+    static void ReleaseLongTexts();
 
 private:
     const ResolvedFont& Resolved();

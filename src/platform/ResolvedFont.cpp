@@ -216,6 +216,20 @@ void ResolvedFont::SetShapedTextLimit(std::size_t bytes) { shapedTextLimit.store
 
 std::size_t ResolvedFont::ShapedTextBytes() { return ThisThreadsFonts().ShapedBytes; }
 
+void ResolvedFont::ReleaseLongTexts()
+{
+    FontList& list = ThisThreadsFonts();
+    for (const auto& font : list.Fonts) {
+        if (font->unkeptText_.empty())
+            continue;
+        font->unkept_ = {};
+        std::string().swap(font->unkeptText_);
+        // The layout shaped it last.
+        if (list.Layout)
+            list.Layout->setText(QString());
+    }
+}
+
 void ResolvedFont::Forget() const
 {
     unkept_ = {};

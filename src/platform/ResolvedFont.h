@@ -47,6 +47,10 @@ public:
     static void SetShapedTextLimit(std::size_t bytes);
     // The bytes this thread's shaped texts hold now.
     static std::size_t ShapedTextBytes();
+    // Lets go of the texts too long to keep that this thread's fonts hold for
+    // the next pass, and of what the thread's shaping layout holds of the
+    // last text: once a caption is done, nothing asks for them again soon.
+    static void ReleaseLongTexts();
     // Changes whenever this thread's fonts and widths are forgotten, so that
     // what was worked out from them can be told apart.
     static unsigned Generation();

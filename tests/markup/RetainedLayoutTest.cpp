@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ TEST(RetainedLayout, HitTestsAndMeasuresAnswerAsAFreshLayoutWould)
         "<A href=\"open\">never closed<BR>second line",
         "</A></A><A>no target</A><Z><A href=\"hidden\">hidden</A></Z>",
         "<A href=\"a\">one</A><A href=\"b\">two</A><BR><P align=\"right\"><A href=\"c\">three</A>",
+        // UTF-8, in visual order: an anchor split by right-to-left text, and
+        // a right-to-left paragraph that wraps with an image among its words.
+        "x <A href=\"a\">abc \u05d0\u05d1\u05d2</A> \u05e9\u05dc\u05d5\u05dd y",
+        "\u05e9\u05dc\u05d5\u05dd <A href=\"w\">\u05e2\u05d5\u05dc\u05dd and more words</A> <B>\u05d8\u05d5\u05d1</B> end",
+        "a\u05d0a\u05d0 <A href=\"z\">b\u05d1 c\u05d2</A> d\u05d3<BR><A href=\"q\">\u05e7</A>",
     };
     TBitmap bitmap(120, 60);
     TCanvas& canvas = bitmap.Canvas();
@@ -49,6 +55,8 @@ TEST(RetainedLayout, HitTestsAndMeasuresAnswerAsAFreshLayoutWould)
                 request.WordWrap = wordWrap;
                 request.HitTestOnly = !measureOnly;
                 request.MeasureOnly = measureOnly;
+                const bool ascii = std::all_of(caption.begin(), caption.end(), [](char c) { return c > 0; });
+                request.Encoding = ascii ? TTextEncoding::Windows1252 : TTextEncoding::Utf8;
                 ClearMarkupCaches();
                 DrawMarkup(canvas, caption, request); // keeps the layout
                 for (int y = -1; y <= 60; y += 3) {
