@@ -208,24 +208,45 @@ LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
 // wrap point within that length (less the last few characters, whose wrap
 // points may depend on what follows them), and the line ends after it. Reading
 // what is left of a long run line after line would take time by the square of
-// its length.
+// its length. Most characters are far wider than a pixel, so the run is cut
+// first for characters a quarter of the line's height wide, and longer while
+// no wrap point is found or the part cut fits the line whole: the line ends
+// where a cut at the full length would end it. The part's measure is the
+// run's, which wrapping inside it measures again.
 std::size_t LineLayout::NextRun()
 {
     endsLine_ = false;
     if (Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.In.Encoding != TTextEncoding::Utf8)
         return CutRun();
     const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
-    const std::size_t reach = 4 * static_cast<std::size_t>(std::max(room, 0) + 1) + 2 * kWrapLookahead;
-    const std::string_view ahead = Markup.substr(0, reach);
-    if (ahead.size() < reach || ahead.find_first_of("< ") != std::string_view::npos)
-        return CutRun();
-    const std::vector<std::size_t> points = WrapPointsInsideWords(ahead);
-    const auto last =
-        std::find_if(points.rbegin(), points.rend(), [&](std::size_t p) { return p + kWrapLookahead <= reach; });
-    if (last == points.rend())
-        return CutRun();
-    endsLine_ = true;
-    return *last;
+    const auto reachFor = [](int characters) {
+        return 4 * static_cast<std::size_t>(std::max(characters, 0) + 1) + 2 * kWrapLookahead;
+    };
+    const std::size_t most = reachFor(room);
+    std::size_t reach = std::min(most, reachFor(room / std::max(1, Canvas.TextHeight("gh") / 4)));
+    for (;;) {
+        const std::string_view ahead = Markup.substr(0, reach);
+        // A tag, a space or the caption's end within reach ends the run there
+        // at any reach.
+        if (ahead.size() < reach || ahead.find_first_of("< ") != std::string_view::npos)
+            return CutRun();
+        const std::vector<std::size_t> points = WrapPointsInsideWords(ahead);
+        const auto last =
+            std::find_if(points.rbegin(), points.rend(), [&](std::size_t p) { return p + kWrapLookahead <= reach; });
+        if (reach < most) {
+            const std::string_view part = last == points.rend() ? std::string_view() : ahead.substr(0, *last);
+            // "&nbsp;" measures otherwise in the markup than in the run.
+            const bool longer = part.empty() || part.find('&') != std::string_view::npos || room > MeasureRun(part);
+            if (longer) {
+                reach = std::min(most, 2 * reach);
+                continue;
+            }
+        }
+        if (last == points.rend())
+            return CutRun();
+        endsLine_ = true;
+        return *last;
+    }
 }
 
 void LineLayout::PlaceRun(std::size_t n)
