@@ -96,6 +96,7 @@ headers=$work/prefix/include
 
 if [ "${1:-}" = --baseline ]; then
     dump "$library" "$headers" "$work/baseline.abi"
+    mkdir -p "$(dirname "$baseline")"
     xz -9 -c "$work/baseline.abi" >"$baseline"
     echo "abi-check: wrote $baseline"
     exit 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Debian packages of the shared build in build-shared/ (scripts/test-package.sh
 # configures it for the prefix /usr and builds it; this builds what is missing):
-# CPack packs libhtmlbtns0.4, libhtmlbtns-dev and htmlbtns-designer-plugin into
+# CPack packs libhtmlbtns0.5, libhtmlbtns-dev and htmlbtns-designer-plugin into
 # build-shared/packages/, then lintian checks them and fails on an error.
 #   scripts/package-debian.sh           make and check the packages
 #   scripts/package-debian.sh --install  then install them with apt-get, build
@@ -35,7 +35,7 @@ lintian --fail-on error --suppress-tags no-manual-page "${packages[@]}"
 [ "${1:-}" = --install ] || { step "made"; exit 0; }
 
 step "apt-get install the packages"
-installed=(libhtmlbtns0.4 libhtmlbtns-dev htmlbtns-designer-plugin)
+installed=(libhtmlbtns0.5 libhtmlbtns-dev htmlbtns-designer-plugin)
 work=$(mktemp -d)
 cleanup() {
     apt-get purge -y -qq "${installed[@]}" >/dev/null 2>&1 || true
@@ -63,8 +63,8 @@ plugin=$(dpkg -L htmlbtns-designer-plugin | grep '\.so$')
 step "apt-get remove"
 cleanup
 trap - EXIT
-if dpkg-query -W -f='${Status}' libhtmlbtns0.4 2>/dev/null | grep -q "install ok installed"; then
-    echo "package-debian: libhtmlbtns0.4 is still installed" >&2
+if dpkg-query -W -f='${Status}' libhtmlbtns0.5 2>/dev/null | grep -q "install ok installed"; then
+    echo "package-debian: libhtmlbtns0.5 is still installed" >&2
     exit 1
 fi
 step "passed"
