@@ -1,6 +1,6 @@
 # Debian binary packages through CPack (scripts/package-debian.sh makes them
 # from a shared build installed under /usr):
-#   libhtmlbtns0.4           the shared library (soname libhtmlbtns.so.0.4) and its shlibs
+#   libhtmlbtns0.5           the shared library (soname libhtmlbtns.so.0.5) and its shlibs
 #   libhtmlbtns-dev          headers, the CMake package, pkg-config, the API reference
 #   htmlbtns-designer-plugin the Qt Designer plugin
 # dpkg-shlibdeps finds the run-time dependencies on Debian's Qt and ICU

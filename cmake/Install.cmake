@@ -1,5 +1,5 @@
 # What `cmake --install` puts under the prefix, so that another project writes
-#   find_package(htmlbtns 0.4 CONFIG REQUIRED)
+#   find_package(htmlbtns 0.5 CONFIG REQUIRED)
 #   target_link_libraries(app PRIVATE htmlbtns::htmlbtns)
 # or asks pkg-config for "htmlbtns"; either puts only include/ on the path:
 #   include/htmlbtns/widgets/      the Qt widget classes (#include <htmlbtns/widgets/MarkupCheckBox.h>)
@@ -10,7 +10,7 @@
 #                                  budget (platform/graphics/PictureMemory.h), what they raise
 #                                  (platform/components/Exceptions.h, streaming/ReadError.h),
 #                                  with what they include
-#   lib/                           libhtmlbtns.so.0.4.0, or the layers' static archives
+#   lib/                           libhtmlbtns.so.0.5.0, or the layers' static archives
 #   lib/cmake/htmlbtns/            the package configuration, its version and the exported targets
 #   lib/pkgconfig/htmlbtns.pc
 #   share/doc/htmlbtns/LICENSE
@@ -58,7 +58,7 @@ install(EXPORT htmlbtnsTargets
 configure_package_config_file(cmake/htmlbtnsConfig.cmake.in
     ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake
     INSTALL_DESTINATION ${htmlbtns_cmake_dir})
-# Before 1.0 a minor release may change the interface: 0.4 accepts 0.4.x only.
+# Before 1.0 a minor release may change the interface: 0.5 accepts 0.5.x only.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake
     COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/htmlbtnsConfig.cmake ${PROJECT_BINARY_DIR}/htmlbtnsConfigVersion.cmake

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Debian packages of the shared build in build-shared/ (scripts/test-package.sh
 # configures it for the prefix /usr and builds it; this builds what is missing):
-# CPack packs libhtmlbtns0.4, libhtmlbtns-dev and htmlbtns-designer-plugin into
+# CPack packs libhtmlbtns0.5, libhtmlbtns-dev and htmlbtns-designer-plugin into
 # build-shared/packages/, then lintian checks them and fails on an error.
 #   scripts/package-debian.sh           make and check the packages
 #   scripts/package-debian.sh --install  then install them with apt-get, build
@@ -35,7 +35,7 @@ lintian --fail-on error --suppress-tags no-manual-page "${packages[@]}"
 [ "${1:-}" = --install ] || { step "made"; exit 0; }
 
 step "apt-get install the packages"
-installed=(libhtmlbtns0.4 libhtmlbtns-dev htmlbtns-designer-plugin)
+installed=(libhtmlbtns0.5 libhtmlbtns-dev htmlbtns-designer-plugin)
 work=$(mktemp -d)
 cleanup() {
     apt-get purge -y -qq "${installed[@]}" >/dev/null 2>&1 || true
@@ -46,9 +46,13 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq --no-install-recommends "${packages[@]/#/./}" >/dev/null
 
 step "the example against the installed packages, no prefix given"
-cmake -S examples/settings-dialog -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      "${cmake_launcher[@]}" >/dev/null
-cmake --build "$work/example" >/dev/null
+# Under the machine-wide build lock, as scripts/build-shared.sh builds.
+(
+    flock 9
+    cmake -S examples/settings-dialog -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+          "${cmake_launcher[@]}" >/dev/null
+    cmake --build "$work/example" >/dev/null
+) 9>/tmp/htmlbtns-build.lock
 program=$work/example/settings-dialog
 # (/lib is /usr/lib on a Debian of merged folders.)
 ldd "$program" | grep -E "libhtmlbtns\.so\.[0-9.]+ => (/usr)?/lib/x86_64-linux-gnu/" ||
@@ -63,8 +67,8 @@ plugin=$(dpkg -L htmlbtns-designer-plugin | grep '\.so$')
 step "apt-get remove"
 cleanup
 trap - EXIT
-if dpkg-query -W -f='${Status}' libhtmlbtns0.4 2>/dev/null | grep -q "install ok installed"; then
-    echo "package-debian: libhtmlbtns0.4 is still installed" >&2
+if dpkg-query -W -f='${Status}' libhtmlbtns0.5 2>/dev/null | grep -q "install ok installed"; then
+    echo "package-debian: libhtmlbtns0.5 is still installed" >&2
     exit 1
 fi
 step "passed"

@@ -63,7 +63,7 @@ find_package(htmlbtns 1.0 CONFIG REQUIRED)
 EOF
 if cmake -S "$work/too-new" -B "$work/too-new/build" -DCMAKE_PREFIX_PATH="$prefix" \
         >"$work/too-new.log" 2>&1; then
-    echo "test-package: find_package(htmlbtns 1.0) accepted version 0.4" >&2
+    echo "test-package: find_package(htmlbtns 1.0) accepted version 0.5" >&2
     exit 1
 fi
 grep -q 'considered but not accepted' "$work/too-new.log" || { cat "$work/too-new.log" >&2; exit 1; }
