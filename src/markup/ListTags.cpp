@@ -13,10 +13,11 @@ constexpr int kListIndentPixels = 12;
 // Lists nest without limit, but indent no deeper than this many levels.
 constexpr int kMaxIndentedListLevels = 500;
 
-// Windows-1252 bullet. The Symbol font's bullet stands at 0xB7 in its own
-// encoding, which text in Unicode cannot reach; this is the same mark in the
-// caption's font, so it shows whatever fonts the system has.
-constexpr char kBullet[] = "\x95";
+// The bullet in the caption's encoding (U+2022; 0x95 in Windows-1252). The
+// Symbol font's bullet stands at 0xB7 in its own encoding, which text in
+// Unicode cannot reach; this is the same mark in the caption's font, so it
+// shows whatever fonts the system has.
+const char* Bullet(TTextEncoding encoding) { return encoding == TTextEncoding::Utf8 ? "\u2022" : "\x95"; }
 
 int IndentedLevel(const MarkupContext& ctx) { return std::min(ctx.ListLevel, kMaxIndentedListLevels); }
 
@@ -35,7 +36,7 @@ void PlaceListItem(LineLayout& l)
     l.TextRect.Left += (level - 1) * kListIndentPixels;
     if (!l.Measuring) {
         TRect r = l.TextRect;
-        l.Canvas.DrawText(level % 2 == 1 ? kBullet : "o", r);
+        l.Canvas.DrawText(level % 2 == 1 ? Bullet(l.Ctx.In.Encoding) : "o", r);
     }
     l.TextRect.Left += kListIndentPixels;
 }

@@ -71,6 +71,30 @@ TEST_F(ListBodyTagsTest, BulletsStandTwelvePixelsLeftOfTheItemsText)
     EXPECT_NE(Count({13, 0, 25, 100}, IsInk), bulletInk);
 }
 
+// The bullet is the same mark in every encoding: the canvas reads the text it
+// draws in the caption's encoding, where a Windows-1252 byte is no character.
+TEST_F(ListBodyTagsTest, TheBulletIsABulletInEveryEncoding)
+{
+    TBitmap expected(300, 100);
+    TCanvas& direct = expected.Canvas();
+    direct.Font().SetColor(clBlack);
+    direct.Brush().SetColor(clWhite);
+    direct.FillRect({0, 0, 300, 100});
+    direct.SetBackgroundTransparent(true);
+    direct.SetTextEncoding(TTextEncoding::Windows1252);
+    TRect r{1, 0, 300, Gh()};
+    direct.DrawText("\x95", r);
+    for (const TTextEncoding encoding : {TTextEncoding::Windows1252, TTextEncoding::Utf8}) {
+        SCOPED_TRACE(encoding == TTextEncoding::Utf8 ? "UTF-8" : "Windows-1252");
+        canvas.Brush().SetColor(clWhite);
+        canvas.FillRect({0, 0, 300, 100});
+        MarkupRequest request = pictures.Request({0, 0, 300, 100});
+        request.Encoding = encoding;
+        DrawMarkup(canvas, "<UL><LI>first</UL>", request);
+        EXPECT_EQ(DifferingPixels(bitmap, expected, {0, 0, 13, 100}), 0);
+    }
+}
+
 TEST_F(ListBodyTagsTest, ClosingAListBelowLevelZeroEndsUnderline)
 {
     Paint("<U>ab</UL>cd");
