@@ -42,6 +42,13 @@ TEST(SystemIcons, NamesFindTheIconOfTheirFolderOrType)
     EXPECT_NE(SystemIconThemeName("3 "), "folder");
     EXPECT_TRUE(SystemIconThemeName("/no/such/picture.png").starts_with("image-"));
     EXPECT_TRUE(SystemIconThemeName("PICTURE.PNG").starts_with("image-"));
+    // An extension alone names its type, as a file of that type does.
+    for (const char* extension : {".pdf", ".PDF", "/no/such/.png"}) {
+        SCOPED_TRACE(extension);
+        const std::string alone = SystemIconThemeName(extension);
+        EXPECT_EQ(alone, SystemIconThemeName(std::string(extension).insert(std::string(extension).rfind('.'), "x")));
+        EXPECT_NE(alone, SystemIconThemeName("no-extension"));
+    }
 }
 
 class SystemIconDrawing : public ::testing::Test {

@@ -125,7 +125,13 @@ std::string SystemIconThemeName(const std::string& name)
             return IconOfMimeType(types.mimeTypeForFileNameAndData(path,
                 QByteArray(reinterpret_cast<const char*>(start->data()), static_cast<qsizetype>(start->size()))));
     }
-    return IconOfMimeType(types.mimeTypeForFile(path, QMimeDatabase::MatchExtension));
+    // An extension alone (".pdf") names the type of its files; Qt takes it
+    // for a hidden file's name without one.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const bool extensionAlone = path.indexOf(QLatin1Char('.'), slash + 1) == slash + 1 &&
+        path.lastIndexOf(QLatin1Char('.')) == slash + 1 && path.size() > slash + 2;
+    const QString named = extensionAlone ? path.left(slash + 1) + QLatin1Char('x') + path.mid(slash + 1) : path;
+    return IconOfMimeType(types.mimeTypeForFile(named, QMimeDatabase::MatchExtension));
 }
 
 void DrawSystemIcon(TCanvas& Canvas, int X, int Y, const std::string& Name, bool Large, bool Draw, bool Scaled,
