@@ -220,15 +220,25 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         s = reachable(s, originX);
         painter_.drawText(QPoint(originX, baseline), s);
     }
+    // Each underline is placed from the one before it: measuring every prefix
+    // takes time by the square of their number. Tab stops count from the start.
+    const bool fromStart = tabbed;
+    long long ux = originX;
+    qsizetype measuredTo = 0;
     for (int i : parsed.Underlined) {
         if (offDevice || i >= s.size())
             break;
-        const int ux = originX + fc.Advance(s.left(i), expandTabs);
+        if (fromStart) {
+            ux = originX + fc.Advance(s.left(i), expandTabs);
+        } else {
+            ux += fc.Advance(s.mid(measuredTo, i - measuredTo), false);
+            measuredTo = i;
+        }
         if (ux > reachX)
             break;
         const int uw = fc.Metrics().horizontalAdvance(s.mid(i, CharacterLength(s, i)));
         const int uy = baseline + fc.UnderlinePos();
-        painter_.fillRect(ux, uy, uw, std::max(1, fc.LineWidth()), ToQColor(font_.Color()));
+        painter_.fillRect(static_cast<int>(ux), uy, uw, std::max(1, fc.LineWidth()), ToQColor(font_.Color()));
     }
     if (isolated)
         painter_.restore();
