@@ -275,6 +275,8 @@ void THTMLPicture::Assign(const TPersistent* Source)
         OnFrameChange(this);
     if (!Source) {
         imageData_.clear();
+        // No picture has no frame and no screen.
+        frameLeft_ = frameTop_ = frameWidth_ = frameHeight_ = screenWidth_ = screenHeight_ = 0;
         return;
     }
     if (const auto* other = dynamic_cast<const THTMLPicture*>(Source)) {

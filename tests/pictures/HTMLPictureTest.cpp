@@ -141,6 +141,16 @@ TEST(HTMLPicture, SwitchingFramesAndFilesShowsWhatEachSelects)
     EXPECT_EQ(picture.Width(), 20);
     picture.Assign(nullptr);
     EXPECT_EQ(picture.Width(), 0);
+    // Emptied at another frame, it holds the geometry of no picture.
+    LoadBytes(picture, FixtureBytes("three-frames.gif"));
+    picture.SetFrame(3);
+    ASSERT_NE(picture.FrameLeft() + picture.FrameTop(), 0);
+    picture.Assign(nullptr);
+    EXPECT_EQ(picture.Frame(), 1);
+    for (const int value : {int{picture.FrameLeft()}, int{picture.FrameTop()}, int{picture.FrameWidth()},
+             int{picture.FrameHeight()}, int{picture.ScreenWidth()}, int{picture.ScreenHeight()}, picture.Width(),
+             picture.Height()})
+        EXPECT_EQ(value, 0);
     THTMLPicture source;
     LoadBytes(source, FixtureBytes("three-frames.gif"));
     picture.Assign(&source);
