@@ -1,11 +1,15 @@
 #include "controls/HTMLCheckBox.h"
 #include "controls/HTMLRadioGroup.h"
 #include "platform/controls/Form.h"
+#include "platform/streaming/ClassInfo.h"
+#include "platform/streaming/Description.h"
 
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace htmlbtns::testing {
 namespace {
@@ -53,6 +57,48 @@ TEST(Align, ControlsKeepToTheirEdgesAsTheParentResizes)
     EXPECT_EQ(left->Top(), 50) << "the edge a control takes moves the others";
     top->SetAlign(alNone);
     EXPECT_EQ(left->Top(), 0);
+}
+
+// A description may list the controls of one alignment in any order: each
+// goes to its edge in the order it stood from that edge, so that the window
+// keeps the look it was designed with. Far is listed first, Near stood nearer.
+TEST(Align, ControlsOfOneAlignmentKeepTheOrderTheyStoodIn)
+{
+    RegisterClass(THTMLRadioGroup::StaticClass());
+    const struct {
+        const char* Align;
+        int FarLeft, FarTop, NearLeft, NearTop;
+    } cases[] = {
+        {"alTop", 0, 60, 0, 0},
+        {"alBottom", 0, 0, 0, 150},
+        {"alLeft", 150, 0, 0, 0},
+        {"alRight", 0, 0, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Align);
+        const auto box = [&](const char* name, int left, int top) {
+            return std::string("  object ") + name + ": THTMLRadioGroup\n    Left = " + std::to_string(left) +
+                "\n    Top = " + std::to_string(top) + "\n    Width = 80\n    Height = 20\n    Align = " + c.Align +
+                "\n  end\n";
+        };
+        TForm form(nullptr);
+        ReadDescription(form, "object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n" +
+                box("Far", c.FarLeft, c.FarTop) + box("Near", c.NearLeft, c.NearTop) + "end\n");
+        const auto* nearer = dynamic_cast<TControl*>(form.FindComponent("Near"));
+        const auto* farther = dynamic_cast<TControl*>(form.FindComponent("Far"));
+        ASSERT_TRUE(nearer && farther);
+        const TRect n = nearer->BoundsRect();
+        const TRect f = farther->BoundsRect();
+        const std::string align = c.Align;
+        if (align == "alTop")
+            EXPECT_EQ(f.Top, n.Bottom);
+        else if (align == "alBottom")
+            EXPECT_EQ(f.Bottom, n.Top);
+        else if (align == "alLeft")
+            EXPECT_EQ(f.Left, n.Right);
+        else
+            EXPECT_EQ(f.Right, n.Left);
+    }
 }
 
 TEST(Align, Ctl3DFollowsTheParentUntilSet)

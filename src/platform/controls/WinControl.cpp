@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace htmlbtns {
 
@@ -342,16 +343,50 @@ void TWinControl::SetParentCtl3D(bool value)
     parentCtl3D_ = value;
 }
 
+namespace {
+
+// The controls of one alignment in the order they stand from the edge they go
+// to, as placed before (the order of the list for those at one place): a
+// window keeps the look it was designed with, whatever order its description
+// lists them in.
+std::vector<TControl*> InAlignOrder(const std::vector<TControl*>& controls, TAlign align)
+{
+    std::vector<TControl*> aligned;
+    std::copy_if(controls.begin(), controls.end(), std::back_inserter(aligned),
+        [align](const TControl* c) { return c->Align() == align; });
+    // How far each stands from its edge: the far edges count down.
+    const auto distance = [align](const TControl* c) {
+        switch (align) {
+        case alTop: return c->Top();
+        case alBottom: return -(c->Top() + c->Height());
+        case alLeft: return c->Left();
+        case alRight: return -(c->Left() + c->Width());
+        default: return 0;
+        }
+    };
+    std::stable_sort(aligned.begin(), aligned.end(),
+        [&](const TControl* a, const TControl* b) { return distance(a) < distance(b); });
+    return aligned;
+}
+
+} // namespace
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    AlignControls();
+}
+
 void TWinControl::AlignControls()
 {
     // Placing a child resizes it, which asks again.
-    if (aligning_)
+    if (aligning_ || ComponentState().Contains(csLoading))
         return;
     aligning_ = true;
     TRect rest = ClientRect();
     for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        for (TControl* c : controls_) {
-            if (c->Align() != align || !c->Visible())
+        for (TControl* c : InAlignOrder(controls_, align)) {
+            if (!c->Visible())
                 continue;
             const int w = std::max(0, rest.Width());
             const int h = std::max(0, rest.Height());

@@ -75,7 +75,9 @@ public:
 
     // Places the children whose Align is set: those along the top, the
     // bottom, the left and the right edges in turn, each taking what the ones
-    // before left, then those that fill the rest.
+    // before left, then those that fill the rest. While the control is read
+    // from a description, not until it is loaded: the children's places as
+    // stored decide their order.
     void AlignControls();
 
     // Queues a key press for this control, handled after the current event like
@@ -89,6 +91,7 @@ public:
     TNotifyEvent OnExit;
 
 protected:
+    void Loaded() override;
     void FontChanged() override;
     void ColorChanged() override;
     void EnabledChanged() override;
