@@ -71,12 +71,15 @@ protected:
     }
 };
 
+// Entering a target is a move over it on the same move; at the end the target
+// is told the drag left it, and its answer then decides the drop.
 TEST_F(DragDropTest, AnAutomaticDragEntersMovesOverAndDropsThenEndsWithoutAClickOrToggle)
 {
     box->SetDragMode(dmAutomatic);
     DragBoxOntoButton();
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "over enter from Box at 20,5", "over move from Box at 22,6",
-                       "drop Box at 22,6", "end on Button"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "over enter from Box at 20,5", "over move from Box at 20,5",
+                       "over move from Box at 22,6", "over leave from Box at 22,6", "drop Box at 22,6",
+                       "end on Button"}));
     EXPECT_EQ(box->State(), cbUnchecked);
     EXPECT_FALSE(box->Dragging());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the drag's cursor is gone";
@@ -87,13 +90,13 @@ TEST_F(DragDropTest, ThePointerShowsTheDragCursorWhereADropIsTakenAndNoDropElsew
     box->SetDragMode(dmAutomatic);
     box->SetDragCursor(crHandPoint);
     DragBoxOntoButton();
-    ASSERT_GE(cursors.size(), 2u);
-    EXPECT_EQ(cursors[1], Qt::PointingHandCursor) << "after the first move over the button";
+    ASSERT_GE(cursors.size(), 3u);
+    EXPECT_EQ(cursors[2], Qt::PointingHandCursor) << "after the first move over the button";
     cursors.clear();
     log.clear();
     accept = false;
     DragBoxOntoButton();
-    EXPECT_EQ(cursors[1], Qt::ForbiddenCursor);
+    EXPECT_EQ(cursors[2], Qt::ForbiddenCursor);
     EXPECT_EQ(log.back(), "end on nothing") << "a refused drop drops nowhere";
     EXPECT_EQ(std::count(log.begin(), log.end(), std::string("drop Box at 22,6")), 0);
 }
@@ -110,7 +113,9 @@ TEST_F(DragDropTest, AShortPressIsNoDragNorClickAndEscCancels)
     input.Press({5, 5});
     input.Move({20, 95});
     input.Key(Qt::Key_Escape);
-    EXPECT_EQ(log.back(), "end on nothing");
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "over enter from Box at 20,5", "over move from Box at 20,5",
+                       "over leave from Box at 20,5", "end on nothing"}))
+        << "the target is told the drag left it";
     EXPECT_FALSE(box->Dragging());
     input.Release({20, 95});
     EXPECT_EQ(box->State(), cbUnchecked);
@@ -133,6 +138,50 @@ TEST_F(DragDropTest, AManualControlDragsOnlyThroughBeginDragAndStillClicks)
     QTest::mouseRelease(input.Window(), Qt::LeftButton, Qt::ControlModifier, input.InWindow({20, 95}));
     EXPECT_EQ(log.back(), "end on Button");
     EXPECT_EQ(log[log.size() - 2], "drop Box at 20,5");
+}
+
+// A target that, told the drag leaves it, destroys the control the pointer
+// moves onto: the drag goes on over what is there now, and a second target
+// left for a third is told so before the third hears of it.
+TEST_F(DragDropTest, AHandlerThatDestroysTheNextTargetLeavesTheDragGoingOverWhatIsThere)
+{
+    auto* other = new THTMLButton(&form);
+    other->SetName("Other");
+    other->SetParent(&form);
+    other->SetBounds(150, 100, 100, 30);
+    other->OnDragOver = [this](TObject*, TObject*, int, int, TDragState state, bool& accepted) {
+        log.push_back(state == dsDragEnter ? "other enter" : state == dsDragLeave ? "other leave" : "other move");
+        accepted = true;
+    };
+    auto* doomed = new THTMLButton(&form);
+    doomed->SetName("Doomed");
+    doomed->SetParent(&form);
+    doomed->SetBounds(10, 150, 100, 30);
+    doomed->OnDragOver = [this](TObject*, TObject*, int, int, TDragState, bool&) { log.push_back("doomed"); };
+    button->OnDragOver = [&, this](TObject*, TObject*, int, int, TDragState state, bool& accepted) {
+        log.push_back(state == dsDragLeave ? "button leave" : "button over");
+        if (state == dsDragLeave && doomed) {
+            delete doomed;
+            doomed = nullptr;
+        }
+        accepted = true;
+    };
+    box->SetDragMode(dmAutomatic);
+    RealInput input(*box);
+    input.Press({5, 5});
+    input.Move({30, 10});
+    input.Move({20, 95}); // the button
+    input.Move({20, 145}); // onto the doomed button, which the button's handler destroys
+    input.Move({160, 95}); // the other button
+    input.Release({160, 95});
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("doomed")), 0);
+    const auto leave = std::find(log.begin(), log.end(), std::string("button leave"));
+    ASSERT_NE(leave, log.end());
+    const auto enter = std::find(log.begin(), log.end(), std::string("other enter"));
+    ASSERT_NE(enter, log.end());
+    EXPECT_LT(leave, enter);
+    EXPECT_EQ(log[log.size() - 2], "other leave");
+    EXPECT_EQ(log.back(), "end on Other");
 }
 
 } // namespace

@@ -111,36 +111,57 @@ void TDragSession::MoveTo(QPoint global)
         started_ = true;
     }
     TControl* target = TargetAt(global);
-    TDragState state = dsDragMove;
     if (target != target_) {
-        if (target_ && target_->Widget()) {
-            bool ignored = false;
-            const QPoint p = target_->Widget()->mapFromGlobal(global);
-            target_->DragOver(dragObject_, p.x(), p.y(), dsDragLeave, ignored);
-            if (current != this)
-                return;
-        }
-        target_ = target;
-        state = dsDragEnter;
-    }
-    accepted_ = false;
-    if (target_ && target_->Widget()) {
-        const QPoint p = target_->Widget()->mapFromGlobal(global);
-        target_->DragOver(dragObject_, p.x(), p.y(), state, accepted_);
-        if (current != this)
+        if (!TellTarget(global, dsDragLeave))
+            return;
+        // The old target's handler may have changed what is under the pointer.
+        target_ = TargetAt(global);
+        accepted_ = false;
+        if (!TellTarget(global, dsDragEnter))
             return;
     }
+    // Entering a target is a move over it too, on the same move.
+    accepted_ = false;
+    if (!TellTarget(global, dsDragMove))
+        return;
     ShowCursor();
 }
 
+// The target's handler, for the point in its own coordinates; its answer
+// sets accepted_ (a leave keeps the answer apart). False when the handler
+// ended the session.
+bool TDragSession::TellTarget(QPoint global, TDragState state)
+{
+    if (!target_ || !target_->Widget())
+        return true;
+    const QPoint p = target_->Widget()->mapFromGlobal(global);
+    bool answer = accepted_;
+    target_->DragOver(dragObject_, p.x(), p.y(), state, answer);
+    if (current != this)
+        return false;
+    if (state != dsDragLeave)
+        accepted_ = answer;
+    else
+        acceptedOnLeave_ = answer;
+    return true;
+}
+
+// At the end the target under the pointer is told the drag left it; what it
+// answers then decides the drop. Then it takes the drop, and the source hears
+// where it ended.
 void TDragSession::End(bool drop)
 {
     if (current != this)
         return;
+    if (started_) {
+        acceptedOnLeave_ = false;
+        if (!TellTarget(last_, dsDragLeave))
+            return;
+    }
     current = nullptr;
     TControl* source = source_;
     TObject* dragObject = dragObject_;
-    TControl* target = drop && started_ && accepted_ ? target_ : nullptr;
+    TControl* target = drop && started_ && acceptedOnLeave_ ? target_ : nullptr;
     const QPoint global = last_;
     const TLiveness sourceAlive = source->Liveness();
     const TLiveness targetAlive = target ? target->Liveness() : TLiveness();

@@ -36,6 +36,7 @@ private:
     void Start();
     void MoveTo(QPoint global);
     TControl* TargetAt(QPoint global) const;
+    bool TellTarget(QPoint global, TDragState state);
     void ShowCursor();
 
     TControl* source_;
@@ -45,7 +46,8 @@ private:
     int threshold_;
     bool started_ = false;
     TControl* target_ = nullptr;
-    bool accepted_ = false;
+    bool accepted_ = false;        // by the target's answer to the last move
+    bool acceptedOnLeave_ = false; // by its answer when the drag left it
     bool cursorShown_ = false;
 };
 
