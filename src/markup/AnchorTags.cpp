@@ -3,6 +3,8 @@
 #include "MarkupReading.h"
 #include "RetainedLayout.h"
 
+#include <tuple>
+
 namespace htmlbtns {
 
 namespace {
@@ -17,21 +19,26 @@ bool HoverStylesApply(const LineLayout& l)
 bool IsFocusedAnchor(const LineLayout& l) { return l.Ctx.In.FocusAnchorIndex == l.Ctx.Out.AnchorCount - 1; }
 
 // On a line in visual order the focused anchor's piece is where it is drawn.
-void FocusOnVisualSpan(LineLayout& l)
+void DrawFocusRect(LineLayout& l, TRect r)
 {
-    if (!l.InVisualOrder() || !l.HasAnchorSpan())
-        return;
-    l.Ctx.FocusRect.Left = l.AnchorSpanLeft;
-    l.Ctx.FocusRect.Right = l.AnchorSpanRight;
-}
-
-void DrawFocusPiece(LineLayout& l)
-{
-    TRect& r = l.Ctx.FocusRect;
     r.Left -= 1;
     r.Right += 1;
     if (!l.Measuring)
         l.Canvas.DrawFocusRect(r);
+}
+
+// The focus rectangle of the anchor's part on this line: on a line in visual
+// order, one for each piece of it that other text stands between, as browsers
+// draw them.
+void DrawFocusPiece(LineLayout& l)
+{
+    const TRect& r = l.Ctx.FocusRect;
+    if (!l.InVisualOrder() || !l.HasAnchorSpan()) {
+        DrawFocusRect(l, r);
+        return;
+    }
+    for (const auto& [left, right] : l.AnchorPieces())
+        DrawFocusRect(l, {left, r.Top, right, r.Bottom});
 }
 
 } // namespace
@@ -94,7 +101,7 @@ void CloseAnchor(LineLayout& l)
     if (ctx.Recorder) {
         const bool spanned = l.InVisualOrder() && l.HasAnchorSpan();
         ctx.Recorder->CloseAnchor(l.LineRect, l.LineRect.Left + l.Line.LineWidth, ctx.Out.AnchorCount,
-            spanned ? std::optional(std::pair(l.AnchorSpanLeft, l.AnchorSpanRight)) : std::nullopt);
+            spanned ? std::optional(l.FirstAnchorPiece()) : std::nullopt);
     }
     if (ctx.AnchorHitPending) {
         // The anchor's rectangle on the line where it ends.
@@ -105,10 +112,9 @@ void CloseAnchor(LineLayout& l)
             r.Left = l.LineRect.Left;
             r.Top = l.LineRect.Top;
         }
-        if (l.InVisualOrder() && l.HasAnchorSpan()) {
-            r.Left = l.AnchorSpanLeft;
-            r.Right = l.AnchorSpanRight;
-        }
+        // On a line in visual order, the piece where the anchor starts.
+        if (l.InVisualOrder() && l.HasAnchorSpan())
+            std::tie(r.Left, r.Right) = l.FirstAnchorPiece();
         ctx.Out.AnchorRect = r;
         ctx.Out.AnchorIndexAtPoint = ctx.Out.AnchorCount;
         ctx.AnchorHitPending = false;
@@ -118,7 +124,6 @@ void CloseAnchor(LineLayout& l)
         ctx.FocusRect.Right = l.TextRect.Left;
         ctx.FocusRect.Bottom = l.TextRect.Bottom - l.Line.TextLift;
         ctx.FocusRect.Top = ctx.FocusRect.Bottom - l.Canvas.TextHeight("gh");
-        FocusOnVisualSpan(l);
         DrawFocusPiece(l);
     }
 }
@@ -132,7 +137,6 @@ void DrawFocusPieceAtLineEnd(LineLayout& l)
         return;
     ctx.FocusRect.Right = l.TextRect.Left;
     ctx.FocusRect.Bottom = l.TextRect.Bottom;
-    FocusOnVisualSpan(l);
     DrawFocusPiece(l);
     ctx.FocusRect.Left = l.LineRect.Left + 1;
     ctx.FocusRect.Top = ctx.FocusRect.Bottom;

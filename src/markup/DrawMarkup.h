@@ -95,6 +95,9 @@ struct MarkupResult {
     int MeasuredHeight = 0;
     int AnchorCount = 0;
     int AnchorIndexAtPoint = -1;
+    // The hit anchor's rectangle on the line where it ends; on a line that
+    // reads in both directions, where text outside the anchor splits it, the
+    // piece that holds its first character (the focus frame goes round each).
     TRect AnchorRect;
 };
 

@@ -453,10 +453,29 @@ void LineLayout::NoteImagePlaced(int width)
         NotePiece({{}, {}, width, true}, Line.LineWidth);
 }
 
-void LineLayout::WidenAnchorSpan(int left, int right)
+void LineLayout::WidenAnchorSpan(int left, int right) { anchorStretches_.emplace_back(left, right); }
+
+std::vector<std::pair<int, int>> LineLayout::AnchorPieces() const
 {
-    AnchorSpanLeft = std::min(AnchorSpanLeft, left);
-    AnchorSpanRight = std::max(AnchorSpanRight, right);
+    std::vector<std::pair<int, int>> pieces = anchorStretches_;
+    std::sort(pieces.begin(), pieces.end());
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& piece : pieces) {
+        if (!joined.empty() && piece.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, piece.second);
+        else
+            joined.push_back(piece);
+    }
+    return joined;
+}
+
+std::pair<int, int> LineLayout::FirstAnchorPiece() const
+{
+    const std::pair<int, int> first = anchorStretches_.front();
+    for (const auto& piece : AnchorPieces())
+        if (piece.first <= first.first && first.first <= piece.second)
+            return piece;
+    return first;
 }
 
 // A paragraph reads as its first strong character does, on every line it

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace htmlbtns {
@@ -57,17 +58,15 @@ public:
     // The layout pass of a bidirectional caption: an image placed on the line
     // (before the line's width counts it).
     void NoteImagePlaced(int width);
-    // On a line in visual order, from where to where the open anchor is drawn
-    // (Left past Right while it is nowhere yet).
-    int AnchorSpanLeft = INT_MAX;
-    int AnchorSpanRight = INT_MIN;
-    void ResetAnchorSpan()
-    {
-        AnchorSpanLeft = INT_MAX;
-        AnchorSpanRight = INT_MIN;
-    }
-    bool HasAnchorSpan() const { return AnchorSpanLeft <= AnchorSpanRight; }
+    // On a line in visual order, where the open anchor is drawn: its stretches
+    // in the order they were placed, which other text may stand between.
+    void ResetAnchorSpan() { anchorStretches_.clear(); }
+    bool HasAnchorSpan() const { return !anchorStretches_.empty(); }
     void WidenAnchorSpan(int left, int right);
+    // The stretches that touch joined into pieces, left to right.
+    std::vector<std::pair<int, int>> AnchorPieces() const;
+    // The piece that holds the stretch placed first: the anchor's start.
+    std::pair<int, int> FirstAnchorPiece() const;
 
 private:
     // How a run that holds text written without spaces meets the line's end.
@@ -104,6 +103,7 @@ private:
     // Layout pass of a bidirectional caption: the line's runs and images.
     std::vector<LinePiece> pieces_;
     int piecesStartX_ = 0;
+    std::vector<std::pair<int, int>> anchorStretches_;
     // Later passes of a line in visual order: the next piece and its first stretch.
     int pieceIndex_ = 0;
     std::size_t segmentAt_ = 0;

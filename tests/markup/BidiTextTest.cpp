@@ -187,6 +187,68 @@ TEST_F(BidiTextTest, FocusFrameSurroundsTheAnchorWhereItIsDrawn)
     EXPECT_NEAR(frame.Right, anchor.Right, 4);
 }
 
+// An anchor that right-to-left text outside it splits in two on the line
+// ("x abc שלום אבג y", the anchor "abc אבג") gets a focus frame round each
+// piece, none round the word between, and its rectangle is the piece where it
+// starts. Hit tests answer alike afresh and from the kept layout.
+TEST_F(BidiTextTest, ASplitAnchorGetsAFocusFrameRoundEachPiece)
+{
+    const std::string caption = "x <A href=\"a\">abc \u05d0\u05d1\u05d2</A> \u05e9\u05dc\u05d5\u05dd y";
+    Draw(caption, Request());
+    std::vector<TColor> unfocused;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y)
+            unfocused.push_back(bitmap.Pixel(x, y));
+    // The columns of blue ink (the anchor) and of black (the rest), left to right.
+    const auto columnsOf = [&](const PixelTest& test) {
+        std::vector<bool> columns(kWidth);
+        for (int x = 0; x < kWidth; ++x)
+            for (int y = 0; y < kHeight; ++y)
+                columns[static_cast<std::size_t>(x)] = columns[static_cast<std::size_t>(x)] || test(bitmap.Pixel(x, y));
+        return columns;
+    };
+    const std::vector<bool> blue = columnsOf(IsBlue);
+    MarkupRequest focused = Request();
+    focused.FocusAnchorIndex = 0;
+    Draw(caption, focused);
+    std::vector<bool> frame(kWidth);
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y)
+            if (bitmap.Pixel(x, y) != unfocused[static_cast<std::size_t>(x * kHeight + y)])
+                frame[static_cast<std::size_t>(x)] = true;
+    // Runs of columns: the frames, and the blue pieces.
+    const auto runs = [](const std::vector<bool>& columns, int gap) {
+        std::vector<std::pair<int, int>> found;
+        for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
+            if (!columns[static_cast<std::size_t>(x)])
+                continue;
+            if (!found.empty() && x - found.back().second <= gap)
+                found.back().second = x + 1;
+            else
+                found.emplace_back(x, x + 1);
+        }
+        return found;
+    };
+    const auto pieces = runs(blue, 2 * SpaceWidth());
+    const auto frames = runs(frame, 1);
+    ASSERT_EQ(pieces.size(), 2u) << "the anchor's text stands in two pieces";
+    ASSERT_EQ(frames.size(), 2u) << "one frame round each";
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_LE(frames[i].first, pieces[i].first);
+        EXPECT_GE(frames[i].second, pieces[i].second);
+    }
+    EXPECT_LT(frames[0].second, pieces[1].first - SpaceWidth()) << "no frame round the word between";
+
+    const int y = kHeight / 2;
+    for (const auto& piece : pieces) {
+        const MarkupResult kept = HitTest(caption, (piece.first + piece.second) / 2, Ink().Bottom - 3);
+        EXPECT_TRUE(kept.AnchorHit);
+        EXPECT_EQ(kept.AnchorRect.Left, HitTest(caption, (pieces[0].first + pieces[0].second) / 2, y).AnchorRect.Left);
+        EXPECT_LE(kept.AnchorRect.Left, pieces[0].first + 1) << "the piece where the anchor starts";
+        EXPECT_LT(kept.AnchorRect.Right, pieces[1].first);
+    }
+}
+
 TEST_F(BidiTextTest, RightToLeftLayoutStandsLinesAtTheRight)
 {
     struct Case {
