@@ -84,7 +84,12 @@ def main():
         line = ""
         os.set_blocking(program.stdout.fileno(), False)
         while time.time() < deadline and "clicked" not in line:
-            line += program.stdout.read() or ""
+            # The descriptor itself: a text stream over a descriptor that has
+            # nothing yet fails in its decoder rather than giving nothing.
+            try:
+                line += os.read(program.stdout.fileno(), 4096).decode(errors="replace")
+            except BlockingIOError:
+                pass
             time.sleep(0.2)
         if "clicked Open" not in line:
             fail("choosing the menu's first item printed %r" % line)
