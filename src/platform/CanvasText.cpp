@@ -221,19 +221,28 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         painter_.drawText(QPoint(originX, baseline), s);
     }
     // Each underline is placed from the one before it: measuring every prefix
-    // takes time by the square of their number. Tab stops count from the start.
-    const bool fromStart = tabbed;
-    long long ux = originX;
+    // takes time by the square of their number. Tab stops count from the
+    // text's start, as its advance counts them.
+    long long advance = 0;
     qsizetype measuredTo = 0;
+    const auto advanceTo = [&](qsizetype to) {
+        while (measuredTo < to) {
+            const qsizetype tab = tabbed ? s.indexOf(QLatin1Char('\t'), measuredTo) : -1;
+            const bool tabFirst = tab >= 0 && tab < to;
+            const qsizetype end = tabFirst ? tab : to;
+            advance += fc.Advance(s.mid(measuredTo, end - measuredTo), false);
+            measuredTo = end;
+            if (tabFirst) {
+                advance = (advance / fc.TabWidth() + 1) * fc.TabWidth();
+                measuredTo = tab + 1;
+            }
+        }
+    };
     for (int i : parsed.Underlined) {
         if (offDevice || i >= s.size())
             break;
-        if (fromStart) {
-            ux = originX + fc.Advance(s.left(i), expandTabs);
-        } else {
-            ux += fc.Advance(s.mid(measuredTo, i - measuredTo), false);
-            measuredTo = i;
-        }
+        advanceTo(i);
+        const long long ux = originX + advance;
         if (ux > reachX)
             break;
         const int uw = fc.Metrics().horizontalAdvance(s.mid(i, CharacterLength(s, i)));
