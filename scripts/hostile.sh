@@ -93,7 +93,11 @@ rows=(
     "16,000 distinct words without a tag measured in 300 px|1|$render --measure --size 300x100 --file $inputs/text/distinct-words.txt"
     "a label of 64,000 words of a small vocabulary, 300 px|2|$hostile label 300 $inputs/text/vocabulary.txt"
     "a label of 2,000 equal words, 300 px|1|$hostile label 300 $inputs/text/dates.txt"
-    "60 captions of one 100 KB word each in turn in a label|2|$hostile captions --measure ${long_words[*]:0:60}"
+    # Each caption's word is shaped twice (its plain text, then its size),
+    # too long to keep: 120 shapings of 100,000 letters, 1.2 to 1.5 s on a
+    # quiet host and 2.2 s when a build ran beside it. What the row guards is
+    # the memory: held and peak stay small.
+    "60 captions of one 100 KB word each in turn in a label|4|$hostile captions --measure ${long_words[*]:0:60}"
     # Shaping 100,000 letters takes HarfBuzz about 10 ms, and a caption draws
     # them once it has measured them: 200 such take about 5 s.
     "200 such drawn, then the caches cleared|10|$hostile draw ${long_words[*]}"
