@@ -397,17 +397,18 @@ void RetainLayout(LayoutKey key, RetainedLayout layout)
         kept.DropOldest();
     slots.push_back({mark, ++kept.Uses, std::make_unique<Entry>(Entry{std::move(key), std::move(layout)})});
     // The others go, least recently used first, until all fit the budget; the
-    // new one goes too when it alone does not fit.
+    // new one stays whatever it holds, so that a long caption under the mouse
+    // is answered from its layout while it is the one hit-tested. It holds no
+    // more than its caption, at most a quarter of the budget, makes.
     const std::size_t limit = RetainedLayoutLimit();
     std::size_t held = BytesHeldBy(slots);
-    while (held > limit && !slots.empty()) {
-        const auto oldest = slots.size() == 1 ? slots.begin()
-                                              : std::min_element(slots.begin(), slots.end() - 1,
-                                                    [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
+    while (held > limit && slots.size() > 1) {
+        const auto oldest = std::min_element(slots.begin(), slots.end() - 1,
+            [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
         held -= BytesHeldBy(*oldest->Held);
         slots.erase(oldest);
     }
-    kept.Last = slots.empty() ? 0 : slots.size() - 1;
+    kept.Last = slots.size() - 1;
 }
 
 void ClearRetainedLayouts()
