@@ -112,6 +112,7 @@ void LineLayout::Run()
             continue;
 
         shapedTo_ = 0;
+        Ctx.ShapedUntil = nullptr;
         DispatchTag(ClassifyTag(Markup));
         if (LineFull)
             continue;
@@ -131,6 +132,11 @@ void LineLayout::ShapeWordsToTag()
 {
     if (consumed_ < shapedTo_ || Pass != LinePass::Layout || !Ctx.In.WordWrap || Ctx.HiddenOn)
         return;
+    // An earlier line shaped the words here already.
+    if (Markup.data() < Ctx.ShapedUntil) {
+        shapedTo_ = consumed_ + static_cast<std::size_t>(Ctx.ShapedUntil - Markup.data());
+        return;
+    }
     // No more than a few lines' worth: a narrow line looks no further than it needs.
     const auto room = static_cast<std::size_t>(std::max(LineRect.Right - LineRect.Left, 0));
     const std::size_t window = std::min(kShapedAtOnce, 8 * room + 256);
@@ -147,6 +153,7 @@ void LineLayout::ShapeWordsToTag()
     }
     // A stretch with no word to shape is not looked through again.
     shapedTo_ = consumed_ + std::max<std::size_t>(text.empty() ? ahead.size() : text.size(), 1);
+    Ctx.ShapedUntil = Markup.data() + (shapedTo_ - consumed_);
     // Fewer than two words, or none before the next tag: nothing to gain, and
     // the font between two tags may never draw anything.
     const auto space = text.find(' ');

@@ -56,6 +56,10 @@ struct MarkupContext {
     int ImageAtPoint = -1;
     int SavedFontHandle = 0; // escapement selected before the current rotation
 
+    // How far into the caption word wrap shaped the words ahead at once, since
+    // the last tag: lines that start before it find their words shaped.
+    const char* ShapedUntil = nullptr;
+
     LayoutRecorder* Recorder = nullptr; // set while a layout is being kept for later calls
     MarkupAnchorCollector* Anchors = nullptr; // set while the caption's anchors are listed
 };
