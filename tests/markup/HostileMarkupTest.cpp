@@ -16,12 +16,13 @@
 namespace htmlbtns {
 namespace {
 
-MarkupResult Measure(const std::string& markup)
+MarkupResult Measure(const std::string& markup, TTextEncoding encoding = TTextEncoding::Windows1252)
 {
     TBitmap bitmap(10, 10);
     MarkupRequest request;
     request.Bounds = {0, 0, 100000, 100000};
     request.MeasureOnly = true;
+    request.Encoding = encoding;
     return DrawMarkup(bitmap.Canvas(), markup, request);
 }
 
@@ -125,15 +126,7 @@ TEST(HostileMarkup, ExtentsPastAnIntOfPixelsSaturate)
 namespace htmlbtns {
 namespace {
 
-MarkupResult MeasureUtf8(const std::string& markup)
-{
-    TBitmap bitmap(10, 10);
-    MarkupRequest request;
-    request.Bounds = {0, 0, 300, 1000};
-    request.MeasureOnly = true;
-    request.Encoding = TTextEncoding::Utf8;
-    return DrawMarkup(bitmap.Canvas(), markup, request);
-}
+MarkupResult MeasureUtf8(const std::string& markup) { return Measure(markup, TTextEncoding::Utf8); }
 
 // Controls and format characters (a NUL, bidi isolates and marks) take no
 // room, whatever was measured before: Qt's own advance of them changes once
