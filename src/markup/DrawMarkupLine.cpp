@@ -454,7 +454,7 @@ void LineLayout::NotePiece(LinePiece piece, int startX)
     pieces_.push_back(std::move(piece));
 }
 
-void LineLayout::NoteImagePlaced(int width)
+void LineLayout::NoteObjectPlaced(int width)
 {
     if (Pass == LinePass::Layout && Ctx.Bidirectional)
         NotePiece({{}, {}, width, true}, Line.LineWidth);

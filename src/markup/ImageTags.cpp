@@ -286,7 +286,7 @@ void PlaceImage(LineLayout& l)
         return;
     }
     HitTestImage(l, img);
-    l.NoteImagePlaced(img.ImgW);
+    l.NoteObjectPlaced(img.ImgW);
     if (l.InVisualOrder() && ctx.InAnchor)
         l.WidenAnchorSpan(l.TextRect.Left, l.TextRect.Left + img.ImgW);
     if (ctx.Anchors && ctx.InAnchor && l.Pass == LinePass::HitTest && img.ImgW > 0) {

@@ -55,9 +55,10 @@ public:
     // The passes after the layout pass of a line in visual order: the stretches
     // of the run or image placed next.
     std::span<const VisualSegment> NextPieceSegments();
-    // The layout pass of a bidirectional caption: an image placed on the line
-    // (before the line's width counts it).
-    void NoteImagePlaced(int width);
+    // The layout pass of a bidirectional caption: an image or a list item's
+    // marker placed on the line (before the line's width counts it). Either
+    // reads as one neutral character, which takes the direction around it.
+    void NoteObjectPlaced(int width);
     // On a line in visual order, where the open anchor is drawn: its stretches
     // in the order they were placed, which other text may stand between.
     void ResetAnchorSpan() { anchorStretches_.clear(); }

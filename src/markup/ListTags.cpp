@@ -21,24 +21,39 @@ const char* Bullet(TTextEncoding encoding) { return encoding == TTextEncoding::U
 
 int IndentedLevel(const MarkupContext& ctx) { return std::min(ctx.ListLevel, kMaxIndentedListLevels); }
 
-// <LI>: a bullet at the list level, the item's text 12 pixels right of it.
+// <LI>: a bullet at the list level, the item's text 12 pixels right of it. On
+// a line put in visual order the marker (indent and bullet) stands before the
+// text in reading order: at the right in a right-to-left paragraph, mirrored.
 void PlaceListItem(LineLayout& l)
 {
     const int level = IndentedLevel(l.Ctx);
-    l.Line.LineWidth = AddPixels(l.Line.LineWidth, static_cast<long long>(level) * kListIndentPixels);
+    const int indent = level * kListIndentPixels;
     // The indent counts before the second item on a line ends it: the measured
     // width of the line includes it.
     if (l.ListItemSeen) {
+        l.Line.LineWidth = AddPixels(l.Line.LineWidth, indent);
         l.LineFull = true;
         return;
     }
     l.ListItemSeen = true;
-    l.TextRect.Left += (level - 1) * kListIndentPixels;
-    if (!l.Measuring) {
-        TRect r = l.TextRect;
-        l.Canvas.DrawText(level % 2 == 1 ? Bullet(l.Ctx.In.Encoding) : "o", r);
+    int markerLeft = l.TextRect.Left;
+    bool mirrored = false;
+    if (l.InVisualOrder()) {
+        if (const auto place = l.NextPieceSegments(); !place.empty()) {
+            markerLeft = l.LineRect.Left + place.front().X;
+            mirrored = place.front().RightToLeft;
+        }
     }
-    l.TextRect.Left += kListIndentPixels;
+    l.NoteObjectPlaced(indent);
+    l.Line.LineWidth = AddPixels(l.Line.LineWidth, indent);
+    if (!l.Measuring) {
+        const char* mark = level % 2 == 1 ? Bullet(l.Ctx.In.Encoding) : "o";
+        TRect r = l.TextRect;
+        r.Left = mirrored ? markerLeft + kListIndentPixels - l.Canvas.TextWidth(mark)
+                          : markerLeft + (level - 1) * kListIndentPixels;
+        l.Canvas.DrawText(mark, r);
+    }
+    l.TextRect.Left = AddPixels(markerLeft, indent);
 }
 
 } // namespace

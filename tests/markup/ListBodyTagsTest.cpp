@@ -95,6 +95,55 @@ TEST_F(ListBodyTagsTest, TheBulletIsABulletInEveryEncoding)
     }
 }
 
+// The marker stands before the item's text in reading order: at the right of
+// a right-to-left paragraph, whichever way the caption is laid out, and its
+// indent at the paragraph's start.
+TEST_F(ListBodyTagsTest, TheBulletStandsBeforeTheTextInReadingOrder)
+{
+    struct Case {
+        const char* Text;
+        bool RightToLeftLayout;
+        bool BulletAtRight;
+    };
+    for (const Case c : {
+             Case{"first", false, false},
+             Case{"first", true, false},
+             Case{"\u05E9\u05DC\u05D5\u05DD", false, true},
+             Case{"\u05E9\u05DC\u05D5\u05DD", true, true},
+             Case{"\u05E9\u05DC\u05D5\u05DD ok", true, true},
+             Case{"ok \u05E9\u05DC\u05D5\u05DD", true, false},
+         }) {
+        for (const int level : {1, 2}) {
+            SCOPED_TRACE(std::string(c.Text) + (c.RightToLeftLayout ? " laid out right to left" : "") + " level " +
+                std::to_string(level));
+            canvas.Brush().SetColor(clWhite);
+            canvas.FillRect({0, 0, 300, 100});
+            MarkupRequest request = pictures.Request({0, 0, 300, 100});
+            request.Encoding = TTextEncoding::Utf8;
+            request.RightToLeft = c.RightToLeftLayout;
+            const std::string open = level == 1 ? "<UL>" : "<UL><UL>";
+            const std::string close = level == 1 ? "</UL>" : "</UL></UL>";
+            const MarkupResult r = DrawMarkup(canvas,
+                open + "<LI><FONT color=\"#FF0000\">" + c.Text + "</FONT>" + close, request);
+            const TRect text = InkBounds(bitmap, {0, 0, 300, 100}, IsRed);
+            const TRect bullet = InkBounds(bitmap, {0, 0, 300, 100}, IsDark);
+            ASSERT_FALSE(text.IsEmpty());
+            ASSERT_FALSE(bullet.IsEmpty());
+            const int lineLeft = c.RightToLeftLayout ? 300 - r.MeasuredWidth : 1;
+            const int lineRight = lineLeft + r.MeasuredWidth;
+            if (c.BulletAtRight) {
+                EXPECT_GE(bullet.Left, text.Right);
+                // The deeper level's indent stands right of its bullet.
+                EXPECT_LE(bullet.Right, lineRight - (level - 1) * 12);
+                EXPECT_GT(bullet.Right, lineRight - level * 12);
+            } else {
+                EXPECT_LE(bullet.Right, text.Left);
+                EXPECT_GE(bullet.Left, lineLeft + (level - 1) * 12);
+            }
+        }
+    }
+}
+
 TEST_F(ListBodyTagsTest, ClosingAListBelowLevelZeroEndsUnderline)
 {
     Paint("<U>ab</UL>cd");
