@@ -1,10 +1,8 @@
 #include "CaptionInput.h"
 
-namespace htmlbtns {
+#include "platform/AsciiCase.h"
 
-namespace {
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-} // namespace
+namespace htmlbtns {
 
 std::optional<char> CaptionAccelerator(std::string_view caption)
 {
@@ -17,7 +15,7 @@ std::optional<char> CaptionAccelerator(std::string_view caption)
 bool IsCaptionAccelerator(char c, std::string_view caption)
 {
     const std::optional<char> accelerator = CaptionAccelerator(caption);
-    return accelerator && AsciiUpper(*accelerator) == AsciiUpper(c);
+    return accelerator && UpperAscii(*accelerator) == UpperAscii(c);
 }
 
 bool IsWebOrMailTarget(std::string_view target)

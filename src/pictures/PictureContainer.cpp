@@ -1,5 +1,6 @@
 #include "PictureContainer.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/components/Exceptions.h"
 #include "platform/streaming/ClassBuilder.h"
 
@@ -12,9 +13,7 @@ bool EqualsUpperCased(std::string_view itemName, std::string_view name)
     if (itemName.size() != name.size())
         return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = itemName[i];
-        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-        if (upper != name[i])
+        if (UpperAscii(itemName[i]) != name[i])
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "TextFormat.h"
 
+#include "AsciiCase.h"
+
 namespace htmlbtns {
 
 TPrefixedText ParsePrefixedText(std::string_view text)
@@ -18,6 +20,13 @@ TPrefixedText ParsePrefixedText(std::string_view text)
         result.Visible += text[i];
     }
     return result;
+}
+
+bool IsTextAccelerator(char c, std::string_view text)
+{
+    const TPrefixedText shown = ParsePrefixedText(text);
+    return !shown.Underlined.empty()
+        && UpperAscii(shown.Visible[static_cast<std::size_t>(shown.Underlined.front())]) == UpperAscii(c);
 }
 
 } // namespace htmlbtns

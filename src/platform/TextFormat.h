@@ -36,5 +36,8 @@ struct TPrefixedText {
     std::vector<int> Underlined; // indexes into Visible, ascending
 };
 HTMLBTNS_PLATFORM_EXPORT TPrefixedText ParsePrefixedText(std::string_view text);
+// Whether c is the text's accelerator, the character after its first single
+// "&", regardless of the case of ASCII letters.
+HTMLBTNS_PLATFORM_EXPORT bool IsTextAccelerator(char c, std::string_view text);
 
 } // namespace htmlbtns

@@ -1,6 +1,7 @@
 #include "ArgumentValues.h"
 
 #include "markup/MarkupReading.h"
+#include "platform/AsciiCase.h"
 
 #include <charconv>
 #include <string>
@@ -35,14 +36,6 @@ std::optional<TColor> ParseHexColor(std::string_view text)
     return RGB(channels[0], channels[1], channels[2]);
 }
 
-std::string AsciiLower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 } // namespace
 
@@ -97,7 +90,7 @@ std::optional<TColor> ParseColor(std::string_view text)
         return ParseHexColor(text);
     // The table answers black for a name it does not hold, so black itself is
     // the one name whose value cannot tell a match from a miss.
-    const std::string name = AsciiLower(text);
+    const std::string name = LowerCaseAscii(text);
     const TColor color = ColorFromName(name);
     if (color == clBlack && name != "clblack")
         return std::nullopt;
@@ -106,7 +99,7 @@ std::optional<TColor> ParseColor(std::string_view text)
 
 std::optional<TColor> ParseColorOrNone(std::string_view text)
 {
-    if (AsciiLower(text) == "clnone")
+    if (LowerCaseAscii(text) == "clnone")
         return clNone;
     return ParseColor(text);
 }

@@ -1,6 +1,7 @@
 #include "PictureFolder.h"
 
 #include "pictures/PictureContainer.h"
+#include "platform/AsciiCase.h"
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
@@ -34,9 +35,7 @@ void FillFromFolder(TPictureContainer& container, const std::string& folder)
         picture.LoadFromFile(file.string());
         if (picture.Empty())
             continue;
-        std::string name = file.stem().string();
-        std::transform(name.begin(), name.end(), name.begin(),
-            [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; });
+        const std::string name = UpperCaseAscii(file.stem().string());
         TPictureItem* item = container.Items().Add();
         item->SetName(name);
         item->SetPicture(&picture);

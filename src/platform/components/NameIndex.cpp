@@ -8,7 +8,7 @@ std::size_t TNameIndex::CaselessHash::operator()(std::string_view name) const
 {
     std::string lower(name);
     for (char& c : lower)
-        c = AsciiLower(c);
+        c = LowerAscii(c);
     return std::hash<std::string>{}(lower);
 }
 

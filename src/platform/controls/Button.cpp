@@ -10,16 +10,6 @@ namespace htmlbtns {
 
 namespace {
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// The window text's accelerator: the character after its first single "&".
-bool IsTextAccelerator(char c, const std::string& text)
-{
-    const TPrefixedText shown = ParsePrefixedText(text);
-    return !shown.Underlined.empty()
-        && AsciiUpper(shown.Visible[static_cast<std::size_t>(shown.Underlined.front())]) == AsciiUpper(c);
-}
-
 TForm* ParentForm(TControl* control)
 {
     TControl* c = control;

@@ -202,10 +202,7 @@ void TCheckBox::DoExit()
 // The accelerator focuses and toggles the box.
 bool TCheckBox::DialogChar(char c)
 {
-    const TPrefixedText text = ParsePrefixedText(caption_);
-    if (text.Underlined.empty() || !CanFocus())
-        return TWinControl::DialogChar(c);
-    if (AsciiLower(text.Visible[static_cast<std::size_t>(text.Underlined.front())]) != AsciiLower(c))
+    if (!IsTextAccelerator(c, caption_) || !CanFocus())
         return TWinControl::DialogChar(c);
     const TLiveness alive = Liveness();
     SetFocus();

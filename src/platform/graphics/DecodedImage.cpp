@@ -1,5 +1,6 @@
 #include "DecodedImage.h"
 
+#include "FileBytes.h"
 #include "PictureMemory.h"
 
 #include "platform/Canvas.h"
@@ -54,12 +55,6 @@ std::size_t TDecodedImage::HeldBytes() const
 namespace {
 
 std::atomic<std::uint64_t> decodings{0};
-
-int ReadU16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
-std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return static_cast<std::uint32_t>(ReadU16(b, at)) | static_cast<std::uint32_t>(ReadU16(b, at + 2)) << 16;
-}
 
 std::size_t PixelBytes(QSize size)
 {

@@ -1,5 +1,7 @@
 #include "IconDirectory.h"
 
+#include "FileBytes.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -8,19 +10,6 @@
 namespace htmlbtns {
 
 namespace {
-
-int ReadU16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
-
-std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return static_cast<std::uint32_t>(ReadU16(b, at)) | static_cast<std::uint32_t>(ReadU16(b, at + 2)) << 16;
-}
-
-std::uint32_t ReadU32BigEndian(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16
-        | static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3];
-}
 
 int SizeValue(std::uint32_t value) { return static_cast<int>(std::min<std::uint32_t>(value, INT_MAX)); }
 

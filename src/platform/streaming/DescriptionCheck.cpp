@@ -31,7 +31,7 @@ std::string Lower(std::string_view s)
 {
     std::string out(s);
     for (char& c : out)
-        c = AsciiLower(c);
+        c = LowerAscii(c);
     return out;
 }
 
