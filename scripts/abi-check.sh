@@ -72,8 +72,7 @@ build_case() { # SOURCE LIBRARY
     g++ -g -O0 -shared -fPIC -I"$selftest/include" "$selftest/shape.cpp" -o "$2"
 }
 # The small libraries are built under the machine-wide build lock, as every build is.
-(
-    flock 9
+self_test() {
     build_case "$base" "$selftest/base.so"
     dump "$selftest/base.so" "$selftest/include" "$selftest/base.abi"
     for row in "${cases[@]}"; do
@@ -89,7 +88,8 @@ build_case() { # SOURCE LIBRARY
             exit 1
         fi
     done
-) 9>/tmp/htmlbtns-build.lock
+}
+locked self_test
 
 cmake --install build-shared --prefix "$work/prefix" >/dev/null
 headers=$work/prefix/include

@@ -6,12 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh libbenchmark-dev
-(
-    flock 9
-    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-          -DHTMLBTNS_BUILD_TESTS=OFF -DHTMLBTNS_BUILD_BENCH=ON >/dev/null
-    cmake --build build-release --target htmlbtns_bench >/dev/null
-) 9>/tmp/htmlbtns-build.lock
+source scripts/lib.sh
+build() {
+    cmake --preset release >/dev/null
+    cmake --build --preset release >/dev/null
+}
+locked build
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
 echo "Machine: $(nproc) cores, ${cpu:-unknown CPU}; $(date -u '+%Y-%m-%d %H:%M UTC')"

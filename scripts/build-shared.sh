@@ -8,17 +8,13 @@
 #   build-shared.sh [PREFIX]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
-source scripts/ccache.sh
-(
-    flock 9
-    cmake -S . -B build-shared -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-          -DHTMLBTNS_WERROR="$werror" -DBUILD_SHARED_LIBS=ON -DHTMLBTNS_BUILD_TESTS=OFF \
-          -DHTMLBTNS_BUILD_DEMO=OFF -DHTMLBTNS_BUILD_EXAMPLES=OFF -DHTMLBTNS_BUILD_DOCS=ON \
-          -DCMAKE_INSTALL_PREFIX=/usr "${cmake_launcher[@]}" >/dev/null
+source scripts/lib.sh
+build() {
+    cmake --preset shared -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+          -DHTMLBTNS_WERROR="$werror" "${cmake_launcher[@]}" >/dev/null
     cmake --build build-shared >/dev/null
-) 9>/tmp/htmlbtns-build.lock
+}
+locked build
 if (($#)); then
     cmake --install build-shared --prefix "$1" >/dev/null
 fi

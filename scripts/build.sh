@@ -3,11 +3,10 @@
 # lock so that two of them never run at once on this two-core machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
-exec 9>/tmp/htmlbtns-build.lock
-flock 9
-source scripts/ccache.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-      -DHTMLBTNS_WERROR="$werror" "${cmake_launcher[@]}" >/dev/null
-cmake --build build "$@"
+source scripts/lib.sh
+build() {
+    cmake --preset default -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+          -DHTMLBTNS_WERROR="$werror" "${cmake_launcher[@]}" >/dev/null
+    cmake --build build "$@"
+}
+locked build "$@"

@@ -12,14 +12,12 @@ seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 scripts/setup-debian.sh clang-14 libclang-rt-14-dev llvm-14
 
-flags="-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link"
-(
-    flock 9
-    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE= \
-          -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$flags" \
-          -DHTMLBTNS_BUILD_TESTS=OFF -DHTMLBTNS_BUILD_FUZZ=ON >/dev/null
-    cmake --build build-fuzz --target fuzz_targets
-) 9>/tmp/htmlbtns-build.lock
+source scripts/lib.sh
+build() {
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz
+}
+locked build
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer

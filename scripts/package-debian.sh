@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh dpkg-dev lintian file
-source scripts/ccache.sh
+source scripts/lib.sh
 
 step() { echo "== package-debian: $*"; }
 
@@ -46,13 +46,12 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq --no-install-recommends "${packages[@]/#/./}" >/dev/null
 
 step "the example against the installed packages, no prefix given"
-# Under the machine-wide build lock, as scripts/build-shared.sh builds.
-(
-    flock 9
+build_example() {
     cmake -S examples/settings-dialog -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
           "${cmake_launcher[@]}" >/dev/null
     cmake --build "$work/example" >/dev/null
-) 9>/tmp/htmlbtns-build.lock
+}
+locked build_example
 program=$work/example/settings-dialog
 # (/lib is /usr/lib on a Debian of merged folders.)
 ldd "$program" | grep -E "libhtmlbtns\.so\.[0-9.]+ => (/usr)?/lib/x86_64-linux-gnu/" ||

@@ -22,13 +22,13 @@ if [ -z "$prefix" ]; then
     scripts/build-shared.sh "$prefix"
 fi
 
-source scripts/ccache.sh
+source scripts/lib.sh
 qmake=$(command -v qmake6 || echo /usr/lib/qt6/bin/qmake)
 # sip-install starts from an empty build folder; ccache keeps the compiling cheap.
-(
-    flock 9
+build_module() {
     cd python
     sip-install --quiet --qmake "$qmake" --htmlbtns-prefix "$prefix" \
         --build-dir "$root/build-python/sip" --target-dir "$target"
-) 9>/tmp/htmlbtns-build.lock
+}
+locked build_module
 echo "python.sh: htmlbtns module in $target"

@@ -7,7 +7,7 @@
 # pkg-config answers. Run by scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/ccache.sh
+source scripts/lib.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,12 +21,12 @@ scripts/build-shared.sh "$prefix"
 libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' build-shared/CMakeCache.txt)
 
 step "the example as an outside project against $prefix"
-(
-    flock 9
-    cmake -S examples/settings-dialog -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+build_outside() { # SOURCE BUILD
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
           -DCMAKE_PREFIX_PATH="$prefix" "${cmake_launcher[@]}" >/dev/null
-    cmake --build "$work/example" >/dev/null
-) 9>/tmp/htmlbtns-build.lock
+    cmake --build "$2" >/dev/null
+}
+locked build_outside examples/settings-dialog "$work/example"
 # The program finds the libraries through the runpath CMake gave it, and they
 # find each other through theirs: no LD_LIBRARY_PATH.
 program=$work/example/settings-dialog
@@ -45,12 +45,7 @@ done
 QT_QPA_PLATFORM=offscreen examples/settings-dialog/check-screenshot.sh "$program" "$work/settings-dialog.png"
 
 step "a stored-window program that fills a picture container, against $prefix"
-(
-    flock 9
-    cmake -S examples/stored-window-pictures -B "$work/pictures" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-          -DCMAKE_PREFIX_PATH="$prefix" "${cmake_launcher[@]}" >/dev/null
-    cmake --build "$work/pictures" >/dev/null
-) 9>/tmp/htmlbtns-build.lock
+locked build_outside examples/stored-window-pictures "$work/pictures"
 # It checks the pictures it finds by name and sees on its button itself.
 QT_QPA_PLATFORM=offscreen "$work/pictures/stored-window-pictures" --screenshot "$work/stored-window-pictures.png"
 
