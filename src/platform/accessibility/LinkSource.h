@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/Control.h"
+#include "platform/accessibility/AccessibleLink.h"
 
 #include <QRect>
 #include <QString>

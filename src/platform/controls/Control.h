@@ -9,6 +9,7 @@
 #include "platform/Colors.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
+#include "platform/accessibility/AccessibleLink.h"
 #include "platform/components/Component.h"
 #include "platform/components/Events.h"
 
@@ -39,13 +40,6 @@ enum class TAccessibleRole {
     arGrouping
 };
 using enum TAccessibleRole;
-
-// A link inside a control's caption, as assistive technology is told of it.
-struct TAccessibleLink {
-    std::string Name;   // what it reads as
-    std::string Target; // where it leads
-    TRect Rect;         // where it is drawn (its first line), client coordinates
-};
 
 // A visible control: a rectangle of its parent's client area with a font, a
 // colour, a cursor and a click event, drawn by Paint. A Qt widget stands behind
