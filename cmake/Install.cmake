@@ -13,7 +13,7 @@
 #   lib/                           libhtmlbtns.so.0.5.0, or the layers' static archives
 #   lib/cmake/htmlbtns/            the package configuration, its version and the exported targets
 #   lib/pkgconfig/htmlbtns.pc
-#   share/doc/htmlbtns/LICENSE
+#   share/doc/htmlbtns/LICENSE, markup.md (the caption markup) and its pictures
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -99,3 +99,6 @@ configure_file(cmake/htmlbtns.pc.in ${PROJECT_BINARY_DIR}/htmlbtns.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/htmlbtns.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
 
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)
+# The markup reference with its pictures, readable without the API reference.
+install(FILES docs/markup.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)
+install(DIRECTORY docs/markup DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development FILES_MATCHING PATTERN "*.png")

@@ -1,6 +1,13 @@
 #include "MarkupWidgetsPlugin.h"
 
+#include "CaptionEditing.h"
+
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QExtensionManager>
+
 #include <QIcon>
+
+#include <utility>
 
 #include <htmlbtns/widgets/MarkupCheckBox.h>
 #include <htmlbtns/widgets/MarkupLabel.h>
@@ -67,10 +74,23 @@ MarkupWidgetInterface::MarkupWidgetInterface(MarkupWidgetEntry entry, QObject* p
 {
 }
 
+// The caption is edited in Designer's dialog of several lines (its "..."
+// button) and translated; Designer's rich text dialog would write Qt's HTML.
 QString MarkupWidgetInterface::domXml() const
 {
-    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\">%3</widget></ui>")
+    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\">%3</widget>"
+                          "<customwidgets><customwidget><class>%1</class><propertyspecifications>"
+                          "<stringpropertyspecification name=\"caption\" notr=\"false\" type=\"multiline\"/>"
+                          "</propertyspecifications></customwidget></customwidgets></ui>")
         .arg(entry_.ClassName, ObjectName(entry_.ClassName), entry_.Properties);
+}
+
+void MarkupWidgetInterface::initialize(QDesignerFormEditorInterface* core)
+{
+    if (std::exchange(initialized_, true) || !core)
+        return;
+    core->extensionManager()->registerExtensions(
+        new CaptionTaskMenuFactory(entry_.ClassName, core), Q_TYPEID(QDesignerTaskMenuExtension));
 }
 
 MarkupWidgetsPlugin::MarkupWidgetsPlugin(QObject* parent) : QObject(parent)

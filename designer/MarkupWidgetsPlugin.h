@@ -38,7 +38,8 @@ public:
     bool isContainer() const override { return false; }
     QWidget* createWidget(QWidget* parent) override { return entry_.Create(parent); }
     bool isInitialized() const override { return initialized_; }
-    void initialize(QDesignerFormEditorInterface*) override { initialized_ = true; }
+    // Designer's double click edits the caption (CaptionEditing.h).
+    void initialize(QDesignerFormEditorInterface* core) override;
     QString domXml() const override;
 
 private:

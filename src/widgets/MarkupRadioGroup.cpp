@@ -25,47 +25,168 @@ MarkupRadioGroup::MarkupRadioGroup(const QString& caption, QWidget* parent) : Ma
 // the group's shortcut.
 void MarkupRadioGroup::captionSet() { setTitle(markup().PrefixedText()); }
 
+// Items that stay keep their buttons (a change of language gives new
+// captions to the same buttons, which programs may have disabled, given tool
+// tips or connected); buttons come and go at the end.
+void MarkupRadioGroup::setItems(const QStringList& items)
+{
+    const bool changed = items != items_;
+    const int previous = currentIndex_;
+    if (items.isEmpty()) {
+        removeButtons();
+    } else {
+        const int kept = std::min(count(), static_cast<int>(items.size()));
+        for (int i = 0; i < kept; ++i)
+            buttons_[i]->setCaption(items[i]);
+        if (kept < count())
+            removeButtonsFrom(kept);
+        else
+            appendButtons(items.mid(kept));
+    }
+    items_ = items;
+    // An index asked for before there were items is theirs now, clamped.
+    const int wanted = count() > 0 ? std::exchange(requestedIndex_, -1) : -1;
+    const int index = std::min(wanted >= 0 ? wanted : previous, count() - 1);
+    if (changed)
+        emit itemsChanged(items_);
+    settleIndex(index, previous);
+}
+
+void MarkupRadioGroup::setItemText(int index, const QString& text)
+{
+    if (index < 0 || index >= count() || items_[index] == text)
+        return;
+    items_[index] = text;
+    buttons_[index]->setCaption(text);
+    emit itemsChanged(items_);
+}
+
+void MarkupRadioGroup::insertItem(int index, const QString& text)
+{
+    index = std::clamp(index, 0, count());
+    if (index == count()) {
+        appendButtons({text});
+    } else {
+        MarkupRadioButton* button = makeButton(text, buttons_.front()->parentWidget());
+        buttons_.insert(index, button);
+        group_.addButton(button, index);
+        renumberFrom(index + 1);
+        arrange();
+        button->show();
+    }
+    items_.insert(index, text);
+    emit itemsChanged(items_);
+    const int previous = currentIndex_;
+    if (previous < 0 && requestedIndex_ >= 0) // the first item, after an index set with none
+        settleIndex(std::min(std::exchange(requestedIndex_, -1), count() - 1), previous);
+    else
+        settleIndex(previous >= index ? previous + 1 : previous, previous);
+}
+
+void MarkupRadioGroup::removeItem(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    if (count() == 1) {
+        removeButtons();
+    } else {
+        MarkupRadioButton* button = buttons_.takeAt(index);
+        group_.removeButton(button);
+        delete button;
+        renumberFrom(index);
+        arrange();
+    }
+    items_.removeAt(index);
+    emit itemsChanged(items_);
+    const int previous = currentIndex_;
+    settleIndex(previous == index ? -1 : previous > index ? previous - 1 : previous, previous);
+}
+
+// Enabled as far as the group goes: a disabled group disables its items
+// without changing what this says.
+bool MarkupRadioGroup::isItemEnabled(int index) const
+{
+    const MarkupRadioButton* item = button(index);
+    return item && item->isEnabledTo(this);
+}
+
+void MarkupRadioGroup::setItemEnabled(int index, bool enabled)
+{
+    if (MarkupRadioButton* item = button(index))
+        item->setEnabled(enabled);
+}
+
+void MarkupRadioGroup::settleIndex(int index, int previous)
+{
+    currentIndex_ = index;
+    if (index >= 0)
+        buttons_[index]->setChecked(true); // buttonToggled sees the index already set
+    if (index != previous)
+        emit currentIndexChanged(index);
+}
+
+MarkupRadioButton* MarkupRadioGroup::makeButton(const QString& caption, QWidget* pane)
+{
+    auto* button = new MarkupRadioButton(caption, pane);
+    applyLook(*button);
+    connect(button, &MarkupRadioButton::anchorClicked, this, &MarkupRadioGroup::anchorClicked);
+    connect(button, &MarkupRadioButton::anchorHovered, this, &MarkupRadioGroup::anchorHovered);
+    return button;
+}
+
 // The item buttons share a pane of their own, the one item of the group's
 // layout, so that many of them come and go in time linear in their number:
 // Qt takes a child out of its parent's list by a search of it, but not while
-// the parent deletes all its children; the pane is made hidden, so that no
+// the parent deletes all its children; a new pane is made hidden, so that no
 // button is shown or laid out one at a time.
-void MarkupRadioGroup::setItems(const QStringList& items)
+void MarkupRadioGroup::appendButtons(const QStringList& captions)
 {
-    // The same items make new buttons too (as they always have), but are no change.
-    const bool changed = items != items_;
-    items_ = items;
-    removeButtons();
-    if (!items.isEmpty()) {
-        auto* pane = new QWidget(this);
+    if (captions.isEmpty())
+        return;
+    const bool newPane = buttons_.isEmpty();
+    QWidget* pane = newPane ? new QWidget(this) : buttons_.front()->parentWidget();
+    if (newPane)
         pane->hide();
-        buttons_.reserve(items.size());
-        for (int i = 0; i < items.size(); ++i) {
-            auto* button = new MarkupRadioButton(items[i], pane);
-            applyLook(*button);
-            connect(button, &MarkupRadioButton::anchorClicked, this, &MarkupRadioGroup::anchorClicked);
-            connect(button, &MarkupRadioButton::anchorHovered, this, &MarkupRadioGroup::anchorHovered);
-            group_.addButton(button, i);
-            buttons_.push_back(button);
-        }
-        // Every new widget posts itself a polish request, and one destroyed with
-        // a request pending searches the whole queue for it: they are delivered
-        // now, as the event loop would deliver them.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-        arrange();
+    const int first = count();
+    buttons_.reserve(first + captions.size());
+    for (const QString& caption : captions) {
+        MarkupRadioButton* button = makeButton(caption, pane);
+        group_.addButton(button, count());
+        buttons_.push_back(button);
+    }
+    // Every new widget posts itself a polish request, and one destroyed with
+    // a request pending searches the whole queue for it: they are delivered
+    // now, as the event loop would deliver them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    arrange();
+    if (newPane) {
         grid_->addWidget(pane, 0, 0);
         pane->show();
+    } else {
+        // Children added to a shown widget wait for their own show().
+        for (int i = first; i < count(); ++i)
+            buttons_[i]->show();
     }
-    const int previous = currentIndex_;
-    // An index asked for before there were items is theirs now, clamped.
-    const int wanted = count() > 0 ? std::exchange(requestedIndex_, -1) : -1;
-    currentIndex_ = std::min(wanted >= 0 ? wanted : previous, count() - 1);
-    if (currentIndex_ >= 0)
-        buttons_[currentIndex_]->setChecked(true); // buttonToggled sees the index already set
-    if (changed)
-        emit itemsChanged(items_);
-    if (currentIndex_ != previous)
-        emit currentIndexChanged(currentIndex_);
+}
+
+// From the last button on, each search of QButtonGroup's list and of the
+// pane's children is short; the layout, which would be searched too, is made
+// again without them.
+void MarkupRadioGroup::removeButtonsFrom(int first)
+{
+    delete buttons_.front()->parentWidget()->layout();
+    while (count() > first) {
+        MarkupRadioButton* button = buttons_.takeLast();
+        group_.removeButton(button);
+        delete button;
+    }
+    arrange();
+}
+
+void MarkupRadioGroup::renumberFrom(int first)
+{
+    for (int i = first; i < count(); ++i)
+        group_.setId(buttons_[i], i);
 }
 
 MarkupRadioButton* MarkupRadioGroup::button(int index) const

@@ -8,11 +8,13 @@
 
 #include <htmlbtns/widgets/MarkupRadioGroup.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QLayout>
 #include <QMetaProperty>
+#include <QTranslator>
 #include <QUiLoader>
 #include <QWidget>
 
@@ -113,6 +115,56 @@ TEST(CompiledForm, TheRadioGroupsCurrentItemIsChecked)
     ASSERT_NE(group->button(1), nullptr);
     EXPECT_TRUE(group->button(1)->isChecked());
     EXPECT_EQ(group->buttonGroup()->checkedId(), 1);
+}
+
+// A language whose every string of the form is the source in capitals.
+class CapitalsTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("EveryPropertyForm") ? QString::fromUtf8(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A program that changes its language calls uic's retranslateUi, which sets
+// the items afresh: the item buttons the program set up stay as they were.
+TEST(CompiledForm, TheRadioGroupsItemButtonsSurviveAChangeOfLanguage)
+{
+    Forms forms;
+    htmlbtns::MarkupRadioGroup* group = forms.ui.radioGroup;
+    ASSERT_EQ(group->count(), 3);
+    const QList<htmlbtns::MarkupRadioButton*> before{group->button(0), group->button(1), group->button(2)};
+    group->setItemEnabled(2, false);
+    before[0]->setToolTip(QStringLiteral("the small one"));
+    int clicks = 0;
+    QObject::connect(before[0], &QAbstractButton::clicked, [&] { ++clicks; });
+    before[1]->setFocus();
+    ASSERT_EQ(forms.compiled.focusWidget(), before[1]);
+    int itemsChanged = 0;
+    QObject::connect(group, &htmlbtns::MarkupRadioGroup::itemsChanged, [&] { ++itemsChanged; });
+
+    CapitalsTranslator capitals;
+    QCoreApplication::installTranslator(&capitals);
+    forms.ui.retranslateUi(&forms.compiled);
+    QCoreApplication::removeTranslator(&capitals);
+
+    EXPECT_EQ(itemsChanged, 1);
+    ASSERT_EQ(group->count(), 3);
+    EXPECT_EQ(group->itemText(0), QStringLiteral("<B>SMALL</B>"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(group->button(i), before[i]) << i;
+        EXPECT_EQ(before[i]->caption(), group->items()[i]) << i;
+    }
+    EXPECT_FALSE(group->isItemEnabled(2));
+    EXPECT_FALSE(before[2]->isEnabled());
+    EXPECT_EQ(before[0]->toolTip(), QStringLiteral("the small one"));
+    EXPECT_EQ(forms.compiled.focusWidget(), before[1]);
+    EXPECT_EQ(group->currentIndex(), 1);
+    EXPECT_TRUE(before[1]->isChecked());
+    before[0]->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(group->currentIndex(), 0);
 }
 
 } // namespace

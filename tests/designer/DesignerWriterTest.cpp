@@ -16,9 +16,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QVariant>
 #include <QWidget>
 
@@ -164,6 +167,51 @@ TEST(DesignerWriter, ReadsTheFormBackAsItWroteIt)
 {
     QDesignerFormWindowInterface* form = FormWindow(CheckedInForm());
     ExpectForm(form->contents(), "every-property-read-back.ui");
+    delete form;
+}
+
+// Designer's double click edits the caption in place, markup and
+// all: Enter sets what was typed as the caption, which the form then holds
+// once, with no Qt text or title beside it.
+TEST(DesignerWriter, EditingInPlaceSetsTheCaptionWithItsMarkup)
+{
+    QDesignerFormWindowInterface* form = FormWindow(kNewForm);
+    QWidget* root = form->mainContainer();
+    ASSERT_NE(root, nullptr);
+    const char* widgets[] = {"checkBox", "radioButton", "pushButton", "radioGroup", "label"};
+    const auto markupOf = [](const char* widget) {
+        return QStringLiteral("<B>Bold</B> &amp;%1 <A href=\"https://example.org\">link</A>").arg(QLatin1String(widget));
+    };
+    for (const char* name : widgets) {
+        SCOPED_TRACE(name);
+        QWidget* widget = root->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr);
+        widget->setProperty("caption", QStringLiteral("<I>before</I>"));
+        form->clearSelection(false);
+        form->selectWidget(widget, true);
+        emit form->activated(widget); // as a double click on it does
+        QCoreApplication::processEvents();
+        auto* editor = widget->window()->findChild<QLineEdit*>(QStringLiteral("__qt__passive_htmlbtnsCaptionEditor"));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QStringLiteral("<I>before</I>"));
+        editor->setText(markupOf(name));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &enter);
+        EXPECT_EQ(widget->property("caption").toString(), markupOf(name));
+        delete editor;
+    }
+
+    const QString written = form->contents();
+    for (const char* name : widgets) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(written.count(markupOf(name).toHtmlEscaped()), 1) << written.toStdString();
+    }
+    EXPECT_FALSE(written.contains(QLatin1String("name=\"text\""))) << written.toStdString();
+    EXPECT_FALSE(written.contains(QLatin1String("name=\"title\""))) << written.toStdString();
+
+    // Each edit is a step of the form's history.
+    form->commandHistory()->undo();
+    EXPECT_EQ(root->findChild<QWidget*>(QStringLiteral("label"))->property("caption").toString(), QStringLiteral("<I>before</I>"));
     delete form;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace htmlbtns {
 namespace {
@@ -211,6 +212,137 @@ TEST(MarkupRadioGroup, TheLookReachesEveryItemButtonNowAndLater)
     emit group.button(1)->anchorClicked(QStringLiteral("more"));
     ASSERT_EQ(anchors.count(), 1);
     EXPECT_EQ(anchors.at(0).at(0).toString(), QStringLiteral("more"));
+}
+
+// The ids of the exclusive group are the items' indexes, and each button
+// shows its item.
+void ExpectButtonsFollowTheItems(const MarkupRadioGroup& group)
+{
+    ASSERT_EQ(group.count(), group.items().size());
+    ASSERT_EQ(group.buttonGroup()->buttons().size(), group.count());
+    for (int i = 0; i < group.count(); ++i) {
+        EXPECT_EQ(group.buttonGroup()->id(group.button(i)), i);
+        EXPECT_EQ(group.button(i)->caption(), group.items()[i]);
+        EXPECT_EQ(group.itemText(i), group.items()[i]);
+    }
+    EXPECT_EQ(group.buttonGroup()->checkedId(), group.currentIndex());
+}
+
+// Items given again update the buttons there are: the same objects, their
+// settings kept, new ones at the end or the last ones gone.
+TEST(MarkupRadioGroup, NewItemsKeepTheButtonsThereAre)
+{
+    for (const QStringList& items : {QStringList{QStringLiteral("<b>Klein</b>"), QStringLiteral("Mittel"), QStringLiteral("Gro\u00DF")},
+             kSizes + QStringList{QStringLiteral("Huge"), QStringLiteral("Giant")}, kSizes.mid(0, 2), kSizes}) {
+        SCOPED_TRACE(items.join(QLatin1Char(',')).toStdString());
+        MarkupRadioGroup group;
+        group.setItems(kSizes);
+        group.setCurrentIndex(1);
+        group.resize(300, 200);
+        group.show();
+        const QList<MarkupRadioButton*> before{group.button(0), group.button(1), group.button(2)};
+        group.setItemEnabled(0, false);
+        before[1]->setToolTip(QStringLiteral("tip"));
+        QSignalSpy changed(&group, &MarkupRadioGroup::itemsChanged);
+
+        group.setItems(items);
+        EXPECT_EQ(changed.count(), items == kSizes ? 0 : 1);
+        ExpectButtonsFollowTheItems(group);
+        for (int i = 0; i < std::min<int>(3, items.size()); ++i)
+            EXPECT_EQ(group.button(i), before[i]) << i;
+        EXPECT_FALSE(group.isItemEnabled(0));
+        EXPECT_EQ(group.button(1)->toolTip(), QStringLiteral("tip"));
+        EXPECT_EQ(group.currentIndex(), 1);
+        QApplication::processEvents();
+        for (int i = 1; i < group.count(); ++i) {
+            EXPECT_TRUE(group.button(i)->isVisible()) << i;
+            EXPECT_GT(group.button(i)->y(), group.button(i - 1)->y()) << i;
+        }
+    }
+}
+
+// Inserting and removing one item keeps the user's choice on its item.
+TEST(MarkupRadioGroup, InsertingAndRemovingAnItemKeepsTheCheckedItem)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(MarkupRadioGroup&)> Change;
+        QStringList Items;
+        int Index; // from 1 (Medium)
+    };
+    const QString tiny = QStringLiteral("<i>Tiny</i>");
+    const Case cases[] = {
+        {"insert first", [&](MarkupRadioGroup& g) { g.insertItem(0, tiny); }, QStringList{tiny} + kSizes, 2},
+        {"insert before", [&](MarkupRadioGroup& g) { g.insertItem(1, tiny); }, QStringList{kSizes[0], tiny, kSizes[1], kSizes[2]}, 2},
+        {"insert after", [&](MarkupRadioGroup& g) { g.insertItem(2, tiny); }, QStringList{kSizes[0], kSizes[1], tiny, kSizes[2]}, 1},
+        {"append", [&](MarkupRadioGroup& g) { g.insertItem(99, tiny); }, kSizes + QStringList{tiny}, 1},
+        {"prepend below 0", [&](MarkupRadioGroup& g) { g.insertItem(-5, tiny); }, QStringList{tiny} + kSizes, 2},
+        {"remove before", [](MarkupRadioGroup& g) { g.removeItem(0); }, kSizes.mid(1), 0},
+        {"remove the checked", [](MarkupRadioGroup& g) { g.removeItem(1); }, QStringList{kSizes[0], kSizes[2]}, -1},
+        {"remove after", [](MarkupRadioGroup& g) { g.removeItem(2); }, kSizes.mid(0, 2), 1},
+        {"remove outside", [](MarkupRadioGroup& g) { g.removeItem(3); }, kSizes, 1},
+        {"new text", [&](MarkupRadioGroup& g) { g.setItemText(1, tiny); }, QStringList{kSizes[0], tiny, kSizes[2]}, 1},
+        {"text outside", [&](MarkupRadioGroup& g) { g.setItemText(-1, tiny); }, kSizes, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MarkupRadioGroup group;
+        group.setItems(kSizes);
+        group.setCurrentIndex(1);
+        MarkupRadioButton* medium = group.button(1);
+        QSignalSpy itemsChanged(&group, &MarkupRadioGroup::itemsChanged);
+        QSignalSpy indexChanged(&group, &MarkupRadioGroup::currentIndexChanged);
+        c.Change(group);
+        EXPECT_EQ(group.items(), c.Items);
+        ExpectButtonsFollowTheItems(group);
+        EXPECT_EQ(group.currentIndex(), c.Index);
+        EXPECT_EQ(itemsChanged.count(), c.Items == kSizes ? 0 : 1);
+        EXPECT_EQ(indexChanged.count(), c.Index == 1 ? 0 : 1);
+        if (c.Index >= 0) {
+            EXPECT_EQ(group.button(c.Index), medium);
+        }
+    }
+}
+
+TEST(MarkupRadioGroup, ItemsComeOneByOneIntoAnEmptyGroupAndGoAgain)
+{
+    MarkupRadioGroup group;
+    group.setCurrentIndex(1); // waits for the items, as with setItems
+    group.show();
+    for (const QString& item : kSizes)
+        group.insertItem(group.count(), item);
+    EXPECT_EQ(group.items(), kSizes);
+    ExpectButtonsFollowTheItems(group);
+    EXPECT_EQ(group.currentIndex(), 0) << "clamped to the one item there was";
+    QApplication::processEvents();
+    EXPECT_TRUE(group.button(2)->isVisible());
+    while (group.count() > 0)
+        group.removeItem(0);
+    EXPECT_EQ(group.currentIndex(), -1);
+    EXPECT_TRUE(group.findChildren<MarkupRadioButton*>().isEmpty());
+}
+
+TEST(MarkupRadioGroup, AnItemDisabledTakesNoClickAndStaysDisabledWithTheGroup)
+{
+    MarkupRadioGroup group;
+    group.setItems(kSizes);
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    group.setItemEnabled(1, false);
+    group.setItemEnabled(7, false); // nothing
+    EXPECT_FALSE(group.isItemEnabled(1));
+    EXPECT_TRUE(group.isItemEnabled(0));
+    EXPECT_FALSE(group.isItemEnabled(7));
+    QTest::mouseClick(group.button(1), Qt::LeftButton, {}, OnGlyph(*group.button(1)));
+    EXPECT_EQ(group.currentIndex(), -1);
+
+    group.setEnabled(false);
+    EXPECT_TRUE(group.isItemEnabled(0)) << "the group's own state is not the item's";
+    group.setEnabled(true);
+    EXPECT_FALSE(group.isItemEnabled(1));
+    group.setItemEnabled(1, true);
+    QTest::mouseClick(group.button(1), Qt::LeftButton, {}, OnGlyph(*group.button(1)));
+    EXPECT_EQ(group.currentIndex(), 1);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace htmlbtns {
 /// caption drawn by the library, anchors in the caption clickable.
 class HTMLBTNS_WIDGETS_EXPORT MarkupCheckBox : public QCheckBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
-    /// The caption: markup measured, drawn and hit-tested by the engine (see the README for the tags).
+    /// The caption: markup measured, drawn and hit-tested by the engine (the tags: the markup page of the API reference, docs/markup.md).
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     /// The glyph's look: Classic (the style's own), Borland, Flat or Orlix.
     Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle NOTIFY glyphStyleChanged)

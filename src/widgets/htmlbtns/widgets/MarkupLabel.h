@@ -12,7 +12,7 @@ namespace htmlbtns {
 /// to the width its layout gives it.
 class HTMLBTNS_WIDGETS_EXPORT MarkupLabel : public QWidget, public MarkupCaptionProperties {
     Q_OBJECT
-    /// The caption: markup measured, drawn and hit-tested by the engine (see the README for the tags).
+    /// The caption: markup measured, drawn and hit-tested by the engine (the tags: the markup page of the API reference, docs/markup.md).
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     /// Lines that do not fit end in an ellipsis instead of wrapping.
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis NOTIFY ellipsisChanged)

@@ -23,7 +23,7 @@ namespace htmlbtns {
 /// (the arrows move the check within the group) or code.
 class HTMLBTNS_WIDGETS_EXPORT MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
-    /// The caption: markup measured, drawn and hit-tested by the engine (see the README for the tags).
+    /// The caption: markup measured, drawn and hit-tested by the engine (the tags: the markup page of the API reference, docs/markup.md).
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     /// One markup caption per radio button, in the order of the columns.
     Q_PROPERTY(QStringList items READ items WRITE setItems NOTIFY itemsChanged)
@@ -67,10 +67,35 @@ public:
 
     /// One markup caption per radio button, in the order of the columns.
     const QStringList& items() const { return items_; }
-    /// Makes the item buttons again; the checked index stays, or becomes the
-    /// last item's when the new items are fewer (-1 when there are none). An
-    /// index set while there were no items is checked now (clamped likewise).
+    /// Gives the item buttons there are the new captions in place, as
+    /// retranslateUi does after a change of language: the same buttons stay,
+    /// with their focus, enabled state, tool tips and connections; buttons
+    /// are added or removed at the end for more or fewer items. The checked
+    /// index stays, or becomes the last item's when the new items are fewer
+    /// (-1 when there are none). An index set while there were no items is
+    /// checked now (clamped likewise).
     void setItems(const QStringList& items);
+    ///@}
+
+    /// @name One item
+    ///@{
+
+    /// The caption of the item at index (empty outside the items).
+    QString itemText(int index) const { return items_.value(index); }
+    /// A new caption for the item at index, on the same button; outside the
+    /// items nothing happens.
+    void setItemText(int index, const QString& text);
+    /// A new item before index (clamped to 0 .. count(): count() appends); the
+    /// checked item stays checked, its index moving with it.
+    void insertItem(int index, const QString& text);
+    /// Removes the item at index with its button; the checked item stays
+    /// checked, its index moving with it, and none is checked (-1) when it was
+    /// the one removed. Outside the items nothing happens.
+    void removeItem(int index);
+    /// Whether the item at index can be checked by the user (false outside
+    /// the items); a disabled item draws disabled and takes no clicks.
+    bool isItemEnabled(int index) const;
+    void setItemEnabled(int index, bool enabled);
     ///@}
     /// @name currentIndex
     ///@{
@@ -159,9 +184,16 @@ protected:
 
 private:
     void applyLook(MarkupRadioButton& button) const;
+    MarkupRadioButton* makeButton(const QString& caption, QWidget* pane);
+    void appendButtons(const QStringList& captions);
+    void removeButtonsFrom(int first);
     void removeButtons();
+    void renumberFrom(int first);
     void arrange();
     void buttonToggled(int id, bool checked);
+    // Checks the item at index (-1: none) after items came or went, and
+    // tells of the change from previous.
+    void settleIndex(int index, int previous);
 
     QStringList items_;
     QList<MarkupRadioButton*> buttons_;
