@@ -12,8 +12,8 @@ build=${1:-build}
 export HTMLBTNS_VERSION_HEADER=$build/include/htmlbtns/version.h
 if [ ! -e "$HTMLBTNS_VERSION_HEADER" ]; then
     echo "docs: configuring $build for the version header"
-    source scripts/ccache.sh
-    flock /tmp/htmlbtns-build.lock cmake -S . -B "$build" -G Ninja \
+    source scripts/lib.sh
+    locked cmake -S . -B "$build" -G Ninja \
         -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${cmake_launcher[@]}" >/dev/null
 fi
 export HTMLBTNS_DOCS_OUTPUT=$build/docs

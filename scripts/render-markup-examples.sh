@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+source scripts/lib.sh
 if [ -e "$build/build.ninja" ]; then
-    flock /tmp/htmlbtns-build.lock cmake --build "$build" --target htmlbtns-render >/dev/null
+    locked cmake --build "$build" --target htmlbtns-render >/dev/null
 else
     scripts/build.sh --target htmlbtns-render >/dev/null
 fi
