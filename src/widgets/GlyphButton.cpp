@@ -1,6 +1,7 @@
 #include "GlyphButton.h"
 
 #include "CaptionCanvas.h"
+#include "LabelPalette.h"
 #include "WidgetCaption.h"
 
 #include "controls/ButtonType.h"
@@ -25,12 +26,17 @@ struct StyleElements {
     QStyle::SubElement IndicatorRect;
     QStyle::SubElement Contents;
     QStyle::ContentsType Size;
+    QStyle::ControlElement Label;
+    QStyle::SubElement FocusRect;
+    QStyle::SubElement ClickRect;
 };
 
 constexpr StyleElements kElements[] = {
-    {QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents, QStyle::CT_CheckBox},
+    {QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents, QStyle::CT_CheckBox,
+        QStyle::CE_CheckBoxLabel, QStyle::SE_CheckBoxFocusRect, QStyle::SE_CheckBoxClickRect},
     {QStyle::PE_IndicatorRadioButton, QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents,
-        QStyle::CT_RadioButton},
+        QStyle::CT_RadioButton, QStyle::CE_RadioButtonLabel, QStyle::SE_RadioButtonFocusRect,
+        QStyle::SE_RadioButtonClickRect},
 };
 static_assert(std::size(kElements) == static_cast<std::size_t>(GlyphKind::Radio) + 1, "one entry per kind");
 
@@ -205,6 +211,20 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts)
     return {visual(glyph), visual(icon), caption, visual(focus)};
 }
 
+bool HitsGlyphButton(const GlyphButtonParts& parts, const QPoint& pos)
+{
+    const GlyphButtonGeometry g = LayOutGlyphButton(parts);
+    if (g.Glyph.contains(pos) || g.Focus.contains(pos))
+        return true;
+    const QStyle& style = StyleOf(parts);
+    const StyleElements& e = ElementsOf(parts.Kind);
+    const QStyleOptionButton& o = parts.Option;
+    const QRect click = style.subElementRect(e.ClickRect, &o, &parts.Button);
+    const QRect common = style.subElementRect(e.IndicatorRect, &o, &parts.Button)
+        | style.subElementRect(e.FocusRect, &o, &parts.Button);
+    return click != common && click.contains(pos);
+}
+
 void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
 {
     const GlyphButtonGeometry g = LayOutGlyphButton(parts);
@@ -237,7 +257,7 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
         const QPixmap pixmap = o.icon.pixmap(o.iconSize, painter.device()->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled);
         painter.drawItemPixmap(g.Icon, Qt::AlignCenter, pixmap);
     }
-    parts.Caption.Paint(painter, g.Caption);
+    parts.Caption.Paint(painter, g.Caption, LabelPalette(button, o, ElementsOf(parts.Kind).Label));
 
     // The style decides whether focus shows (most show it only after keys
     // moved it); a focused anchor shows the focus itself.

@@ -90,8 +90,12 @@ void MarkupCheckBox::paintEvent(QPaintEvent*)
     PaintGlyphButton(*this, {*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()});
 }
 
-// The whole widget is the button: the glyph and the caption.
-bool MarkupCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+// As Qt's: the glyph and the caption toggle, the space beside them not.
+bool MarkupCheckBox::hitButton(const QPoint& pos) const
+{
+    const QStyleOptionButton o = styleOption();
+    return HitsGlyphButton({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, pos);
+}
 
 void MarkupCheckBox::mousePressEvent(QMouseEvent* event)
 {

@@ -1,0 +1,214 @@
+// The glyph buttons beside Qt's check box, radio button and push button: a
+// style sheet's colours for their states and where a click toggles them.
+// The same cases run again at twice the pixel ratio (QT_SCALE_FACTOR=2).
+
+#include <htmlbtns/widgets/MarkupCheckBox.h>
+#include <htmlbtns/widgets/MarkupPushButton.h>
+#include <htmlbtns/widgets/MarkupRadioButton.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace htmlbtns {
+namespace {
+
+struct Kind {
+    const char* Name;
+    std::function<QAbstractButton*(const QString&)> Ours;
+    std::function<QAbstractButton*(const QString&)> Qts;
+};
+
+const Kind kCheckBox{"check box", [](const QString& t) { return new MarkupCheckBox(t); },
+    [](const QString& t) { return new QCheckBox(t); }};
+const Kind kRadioButton{"radio button", [](const QString& t) { return new MarkupRadioButton(t); },
+    [](const QString& t) { return new QRadioButton(t); }};
+const Kind kPushButton{"push button", [](const QString& t) { return new MarkupPushButton(t); },
+    [](const QString& t) { return new QPushButton(t); }};
+
+QPalette DarkPalette()
+{
+    QPalette p(QColor(50, 50, 50), QColor(35, 35, 35));
+    p.setColor(QPalette::Base, QColor(20, 20, 20));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, QColor(235, 235, 235));
+    return p;
+}
+
+struct Look {
+    Qt::LayoutDirection Direction;
+    bool Dark;
+};
+
+const Look kLooks[] = {{Qt::LeftToRight, false}, {Qt::RightToLeft, false}, {Qt::LeftToRight, true}, {Qt::RightToLeft, true}};
+
+std::string Describe(const Kind& kind, const Look& look)
+{
+    return std::string(kind.Name) + (look.Direction == Qt::RightToLeft ? ", right to left" : ", left to right") +
+        (look.Dark ? ", dark" : ", light");
+}
+
+void Apply(QWidget& w, const Look& look)
+{
+    w.setLayoutDirection(look.Direction);
+    if (look.Dark)
+        w.setPalette(DarkPalette());
+    w.resize(w.sizeHint());
+}
+
+QImage Shot(QWidget& w) { return w.grab().toImage(); }
+
+bool HasColour(const QImage& shot, const QColor& wanted)
+{
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == wanted)
+                return true;
+    return false;
+}
+
+// A state of the button, a style sheet's pseudo-state for it and the colour
+// the sheet gives its text in that state.
+struct ButtonState {
+    const char* Pseudo;
+    QColor Colour;
+    std::function<void(QAbstractButton&)> Enter;
+};
+
+// Hovering, as the pointer brings it: the widget is under the mouse and the
+// pointer moves onto the caption (a check box hovers only on its click area).
+void Hover(QAbstractButton& b)
+{
+    b.setAttribute(Qt::WA_UnderMouse);
+    const QPoint middle = b.rect().center();
+    QMouseEvent move(QEvent::MouseMove, middle, b.mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&b, &move);
+}
+
+const ButtonState kStates[] = {
+    {"checked", QColor(255, 0, 0),
+        [](QAbstractButton& b) {
+            b.setCheckable(true);
+            b.setChecked(true);
+        }},
+    {"hover", QColor(0, 170, 0), Hover},
+    {"pressed", QColor(0, 0, 255), [](QAbstractButton& b) { b.setDown(true); }},
+};
+
+// A style sheet's text colour for a state reaches the caption as it reaches
+// Qt's text: Qt's style sheet style puts it into the option's palette as it
+// draws the label, never into the widget's palette.
+TEST(QtLookButtons, AStyleSheetsStateColourReachesTheCaption)
+{
+    for (const Kind& kind : {kCheckBox, kRadioButton, kPushButton})
+        for (const Look& look : kLooks)
+            for (const ButtonState& state : kStates) {
+                SCOPED_TRACE(Describe(kind, look) + ", " + state.Pseudo);
+                const std::unique_ptr<QAbstractButton> qts(kind.Qts(QStringLiteral("Stated")));
+                const QString sheet = QStringLiteral("%1:%2 { color: %3 }")
+                                          .arg(QString::fromUtf8(qts->metaObject()->className()), QString::fromUtf8(state.Pseudo),
+                                              state.Colour.name());
+                const std::unique_ptr<QAbstractButton> ours(kind.Ours(QStringLiteral("<b>Stated</b>")));
+                for (QAbstractButton* b : {qts.get(), ours.get()}) {
+                    b->setStyleSheet(sheet);
+                    Apply(*b, look);
+                    b->resize(b->sizeHint() + QSize(20, 0));
+                    b->show();
+                    EXPECT_FALSE(HasColour(Shot(*b), state.Colour)) << "not before the state";
+                    state.Enter(*b);
+                }
+                ASSERT_TRUE(HasColour(Shot(*qts), state.Colour)) << "Qt's text";
+                EXPECT_TRUE(HasColour(Shot(*ours), state.Colour)) << "the caption";
+            }
+}
+
+// Whether a click at each point toggles the button.
+struct Clicks {
+    std::map<const char*, bool> Toggled;
+    bool operator==(const Clicks&) const = default;
+};
+
+QRect IndicatorOf(const QAbstractButton& b, QStyle::SubElement indicator)
+{
+    QStyleOptionButton o;
+    o.initFrom(&b);
+    return b.style()->subElementRect(indicator, &o, &b);
+}
+
+bool TogglesAt(QAbstractButton& b, QPoint point)
+{
+    b.setChecked(false);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, point);
+    return b.isChecked();
+}
+
+// A click toggles where Qt's toggles: on the glyph and on the caption, not in
+// the empty width beside them (the style's click rectangle), in either direction.
+TEST(QtLookButtons, AClickTogglesOnTheGlyphAndTheCaptionOnly)
+{
+    struct GlyphKind {
+        const Kind& Buttons;
+        QStyle::SubElement Indicator;
+    };
+    for (const GlyphKind& kind : {GlyphKind{kCheckBox, QStyle::SE_CheckBoxIndicator}, GlyphKind{kRadioButton, QStyle::SE_RadioButtonIndicator}})
+        for (const Look& look : kLooks) {
+            SCOPED_TRACE(Describe(kind.Buttons, look));
+            const std::unique_ptr<QAbstractButton> qts(kind.Buttons.Qts(QStringLiteral("Check me")));
+            const std::unique_ptr<QAbstractButton> ours(kind.Buttons.Ours(QStringLiteral("Check me")));
+            std::vector<bool> toggled[2];
+            for (QAbstractButton* b : {qts.get(), ours.get()}) {
+                b->setAutoExclusive(false);
+                Apply(*b, look);
+                b->resize(380, b->height());
+                b->show();
+                const QRect glyph = IndicatorOf(*b, kind.Indicator);
+                const bool leftToRight = look.Direction == Qt::LeftToRight;
+                // The caption lies a glyph's width past the glyph's far edge.
+                const int caption = leftToRight ? glyph.right() + glyph.width() + 8 : glyph.left() - glyph.width() - 8;
+                const int beside = leftToRight ? b->width() - 10 : 10;
+                const int middle = b->height() / 2;
+                for (const QPoint point : {glyph.center(), QPoint(caption, middle), QPoint(beside, middle)})
+                    toggled[b == ours.get()].push_back(TogglesAt(*b, point));
+            }
+            EXPECT_EQ(toggled[0], (std::vector<bool>{true, true, false})) << "Qt's";
+            EXPECT_EQ(toggled[1], toggled[0]);
+        }
+}
+
+// The caption's own extent takes the click, not that of Qt's plain text: a
+// caption in a larger font reaches further.
+TEST(QtLookButtons, TheCaptionsOwnExtentTakesTheClick)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        MarkupCheckBox box(QStringLiteral("<FONT size=\"24\">Larger</FONT> text"));
+        box.setLayoutDirection(direction);
+        box.resize(box.sizeHint().width() + 200, box.sizeHint().height());
+        box.show();
+        // Qt's plain text ("Larger text") ends long before the caption's.
+        const int plain = QFontMetrics(box.font()).horizontalAdvance(box.text());
+        const int end = box.sizeHint().width() - 4;
+        ASSERT_GT(end, plain + 40);
+        const bool leftToRight = direction == Qt::LeftToRight;
+        const auto at = [&](int fromLeadingEdge) {
+            return QPoint(leftToRight ? fromLeadingEdge : box.width() - 1 - fromLeadingEdge, box.height() / 2);
+        };
+        EXPECT_TRUE(TogglesAt(box, at(end))) << "at the caption's end";
+        EXPECT_FALSE(TogglesAt(box, at(end + 30))) << "past the caption";
+    }
+}
+
+} // namespace
+} // namespace htmlbtns
