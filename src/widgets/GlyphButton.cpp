@@ -2,6 +2,7 @@
 
 #include "CaptionCanvas.h"
 #include "LabelPalette.h"
+#include "GlyphColours.h"
 #include "WidgetCaption.h"
 
 #include "controls/ButtonType.h"
@@ -9,6 +10,7 @@
 #include "controls/GlyphLayout.h"
 #include "controls/RadioGlyph.h"
 #include "platform/Canvas.h"
+#include "platform/SystemColorPalette.h"
 
 #include <QAbstractButton>
 #include <QStylePainter>
@@ -49,14 +51,29 @@ constexpr int kIconSpacing = 4;
 // caption starts a pixel before where Qt's text would.
 constexpr int kCaptionInset = 1;
 
-// The Borland and Orlix glyphs are the library's own drawings; the others are the style's.
-bool DrawsOwnGlyph(GlyphStyle style) { return style == GlyphStyle::Borland || style == GlyphStyle::Orlix; }
+// How each glyph style is drawn and placed. Classic is the style's indicator;
+// the others are the library's drawings: Flat in the style's place for the
+// indicator (no style draws its indicator flat in every style), Borland and
+// Orlix in places of their own sizes.
+struct GlyphStyleLook {
+    TButtonType Type;
+    bool StyleDraws;
+    bool OwnPlace;
+};
 
-TButtonType ToButtonType(GlyphStyle style)
-{
-    static constexpr TButtonType kTypes[] = {btClassic, btBorland, btFlat, btOrlix};
-    return kTypes[static_cast<int>(style)];
-}
+constexpr GlyphStyleLook kGlyphStyles[] = {
+    {btClassic, true, false},
+    {btBorland, false, true},
+    {btFlat, false, false},
+    {btOrlix, false, true},
+};
+static_assert(std::size(kGlyphStyles) == static_cast<std::size_t>(GlyphStyle::Orlix) + 1, "one entry per style");
+
+const GlyphStyleLook& LookOf(GlyphStyle style) { return kGlyphStyles[static_cast<int>(style)]; }
+
+bool DrawsOwnGlyph(GlyphStyle style) { return LookOf(style).OwnPlace; }
+
+TButtonType ToButtonType(GlyphStyle style) { return LookOf(style).Type; }
 
 const TGlyphMetrics& OwnMetrics(const GlyphButtonParts& parts)
 {
@@ -235,7 +252,12 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
     painter.drawPrimitive(QStyle::PE_Widget, o);
 
     const bool enabled = o.state & QStyle::State_Enabled;
-    if (DrawsOwnGlyph(parts.Look.Style)) {
+    if (!LookOf(parts.Look.Style).StyleDraws) {
+        // In the button's colours, as the style draws its indicator: the
+        // system colours of the drawing are the option's palette's.
+        const QPalette palette = GlyphPalette(o.palette, parts.Look.Style == GlyphStyle::Flat);
+        const SystemColorPalette colours(palette);
+        const TColor mark = ToTColor(MarkColour(o.palette));
         TCanvas canvas(painter);
         const bool down = o.state & QStyle::State_Sunken;
         const TButtonType type = ToButtonType(parts.Look.Style);
@@ -243,9 +265,9 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
             const TCheckBoxState state = o.state & QStyle::State_On ? cbChecked
                 : o.state & QStyle::State_NoChange                 ? cbGrayed
                                                                     : cbUnchecked;
-            DrawCheckGlyph(canvas, type, ToTRect(g.Glyph), {state, down, enabled, clBlack});
+            DrawCheckGlyph(canvas, type, ToTRect(g.Glyph), {state, down, enabled, mark});
         } else {
-            DrawRadioGlyph(canvas, type, ToTRect(g.Glyph), {bool(o.state & QStyle::State_On), down, enabled, clBlack});
+            DrawRadioGlyph(canvas, type, ToTRect(g.Glyph), {bool(o.state & QStyle::State_On), down, enabled, mark});
         }
     } else {
         QStyleOptionButton indicator = o;

@@ -71,7 +71,8 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts);
 // button, say) keeps it.
 bool HitsGlyphButton(const GlyphButtonParts& parts, const QPoint& pos);
 // Paints the style's background, the glyph (the style's indicator for the
-// Classic and Flat styles, the library's own drawing for the others), the
+// Classic style, the library's own drawing in the button's palette for the
+// others), the
 // icon, the caption and, where the style shows keyboard focus, the focus frame.
 void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts);
 

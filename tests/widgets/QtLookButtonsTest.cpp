@@ -1,5 +1,6 @@
 // The glyph buttons beside Qt's check box, radio button and push button: a
-// style sheet's colours for their states and where a click toggles them.
+// style sheet's colours for their states, where a click toggles them, and the
+// library's glyph styles in the styles Qt ships, on light and dark palettes.
 // The same cases run again at twice the pixel ratio (QT_SCALE_FACTOR=2).
 
 #include <htmlbtns/widgets/MarkupCheckBox.h>
@@ -13,11 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -208,6 +211,123 @@ TEST(QtLookButtons, TheCaptionsOwnExtentTakesTheClick)
         EXPECT_TRUE(TogglesAt(box, at(end))) << "at the caption's end";
         EXPECT_FALSE(TogglesAt(box, at(end + 30))) << "past the caption";
     }
+}
+
+std::unique_ptr<QStyle> StyleNamed(const char* name) { return std::unique_ptr<QStyle>(QStyleFactory::create(QString::fromUtf8(name))); }
+
+// A button's shot and the style's indicator rectangle in its pixels.
+struct GlyphShot {
+    QImage Shot;
+    QRect Indicator;
+};
+
+GlyphShot ShotOf(MarkupGlyph::GlyphStyle glyph, const Kind& kind, QStyle* style, bool checked, const Look& look)
+{
+    const std::unique_ptr<QAbstractButton> b(kind.Ours(QStringLiteral("Glyph")));
+    b->setProperty("glyphStyle", QVariant::fromValue(glyph));
+    if (style)
+        b->setStyle(style);
+    b->setChecked(checked);
+    Apply(*b, look);
+    const QImage shot = Shot(*b);
+    const QRect indicator =
+        IndicatorOf(*b, qobject_cast<QCheckBox*>(b.get()) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator);
+    const qreal ratio = shot.devicePixelRatio();
+    return {shot, QRectF(QPointF(indicator.topLeft()) * ratio, QSizeF(indicator.size()) * ratio).toRect()};
+}
+
+int ColoursIn(const QImage& image)
+{
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++colours[image.pixel(x, y)];
+    return static_cast<int>(colours.size());
+}
+
+double Luminance(const QColor& c)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How many of the image's pixels stand out from the colour by the contrast
+// WCAG asks of graphics (3:1).
+int PixelsStandingOutFrom(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Contrast(image.pixelColor(x, y), colour) >= 3.0)
+                ++count;
+    return count;
+}
+
+// Flat is flat in every style: not the style's indicator, which Fusion shades
+// and Windows sinks, but an outline round a plain box (with the background
+// round a circle), checked or not; the outline shows on a dark palette as on
+// a light one.
+TEST(QtLookButtons, AFlatGlyphIsFlatInEveryStyle)
+{
+    for (const char* styleName : {"Fusion", "Windows"}) {
+        const std::unique_ptr<QStyle> style = StyleNamed(styleName);
+        ASSERT_TRUE(style) << styleName;
+        for (const Kind& kind : {kCheckBox, kRadioButton})
+            for (const Look& look : kLooks)
+                for (const bool checked : {false, true}) {
+                    SCOPED_TRACE(Describe(kind, look) + ", " + styleName + (checked ? ", checked" : ""));
+                    const GlyphShot flat = ShotOf(MarkupGlyph::Flat, kind, style.get(), checked, look);
+                    EXPECT_NE(flat.Shot, ShotOf(MarkupGlyph::Classic, kind, style.get(), checked, look).Shot);
+                    if (checked)
+                        continue;
+                    const QImage glyph = flat.Shot.copy(flat.Indicator);
+                    EXPECT_LE(ColoursIn(glyph), 3) << "the outline, the inside and the background";
+                    const QColor window = flat.Shot.pixelColor(look.Direction == Qt::LeftToRight ? flat.Shot.width() - 1 : 0, 0);
+                    EXPECT_GE(PixelsStandingOutFrom(glyph, window), 2 * glyph.width()) << "an outline round the glyph";
+                }
+    }
+}
+
+// How many pixels of the mark (what checking changes) stand out from what
+// was there before, the box, by the contrast WCAG asks of graphics (3:1).
+int PixelsStandingOut(const QImage& unchecked, const QImage& checked)
+{
+    int count = 0;
+    for (int y = 0; y < checked.height(); ++y)
+        for (int x = 0; x < checked.width(); ++x)
+            if (Contrast(checked.pixelColor(x, y), unchecked.pixelColor(x, y)) >= 3.0)
+                ++count;
+    return count;
+}
+
+// The library's marks show on any palette: on a dark one, the widget's or the
+// whole application's, the mark stands out from its box (3:1 at least) in
+// every glyph style the library draws itself.
+TEST(QtLookButtons, TheLibrarysMarksStandOutOnADarkPalette)
+{
+    const QPalette light = QApplication::palette();
+    for (const bool application : {false, true}) {
+        if (application)
+            QApplication::setPalette(DarkPalette());
+        const Look dark{Qt::LeftToRight, !application};
+        for (const MarkupGlyph::GlyphStyle glyph : {MarkupGlyph::Borland, MarkupGlyph::Flat, MarkupGlyph::Orlix})
+            for (const Kind& kind : {kCheckBox, kRadioButton}) {
+                SCOPED_TRACE(testing::Message() << kind.Name << ", glyph style " << static_cast<int>(glyph)
+                                                << (application ? ", the application's palette" : ", the widget's palette"));
+                const QImage checked = ShotOf(glyph, kind, nullptr, true, dark).Shot;
+                const int ratio = static_cast<int>(checked.devicePixelRatio());
+                // A tick or a dot: a few pixels across at the least.
+                EXPECT_GE(PixelsStandingOut(ShotOf(glyph, kind, nullptr, false, dark).Shot, checked), 8 * ratio * ratio);
+            }
+    }
+    QApplication::setPalette(light);
 }
 
 } // namespace
