@@ -250,6 +250,8 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
     o.text.clear();
     // A style sheet's background and border, as Qt's style draws them under its button.
     painter.drawPrimitive(QStyle::PE_Widget, o);
+    // The rest in a style sheet's colours for the button's state.
+    o.palette = LabelPalette(button, o, ElementsOf(parts.Kind).Label);
 
     const bool enabled = o.state & QStyle::State_Enabled;
     if (!LookOf(parts.Look.Style).StyleDraws) {
@@ -279,7 +281,7 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
         const QPixmap pixmap = o.icon.pixmap(o.iconSize, painter.device()->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled);
         painter.drawItemPixmap(g.Icon, Qt::AlignCenter, pixmap);
     }
-    parts.Caption.Paint(painter, g.Caption, LabelPalette(button, o, ElementsOf(parts.Kind).Label));
+    parts.Caption.Paint(painter, g.Caption, o.palette);
 
     // The style decides whether focus shows (most show it only after keys
     // moved it); a focused anchor shows the focus itself.

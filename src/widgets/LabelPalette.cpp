@@ -75,8 +75,11 @@ QPalette LabelPalette(const QWidget& widget, const QStyleOptionButton& option, Q
         painter.setFont(widget.font());
         widget.style()->drawControl(label, &text, &painter, &widget);
     }
-    if (const std::optional<QColor> colour = device.TextColour())
-        palette.setColor(palette.currentColorGroup(), widget.foregroundRole(), *colour);
+    const std::optional<QColor> colour = device.TextColour();
+    if (!colour || *colour == palette.color(widget.foregroundRole()))
+        return palette;
+    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        palette.setColor(palette.currentColorGroup(), role, *colour);
     return palette;
 }
 

@@ -73,13 +73,33 @@ void Apply(QWidget& w, const Look& look)
 
 QImage Shot(QWidget& w) { return w.grab().toImage(); }
 
-bool HasColour(const QImage& shot, const QColor& wanted)
+// Whether the colour is in the shot, outside the rectangle left out.
+bool HasColour(const QImage& shot, const QColor& wanted, const QRect& leftOut = QRect())
 {
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixelColor(x, y) == wanted)
+            if (shot.pixelColor(x, y) == wanted && !leftOut.contains(x, y))
                 return true;
     return false;
+}
+
+QRect IndicatorOf(const QAbstractButton& b, QStyle::SubElement indicator)
+{
+    QStyleOptionButton o;
+    o.initFrom(&b);
+    return b.style()->subElementRect(indicator, &o, &b);
+}
+
+// The style's indicator of a check box or a radio button in the shot's pixels
+// (none for a push button).
+QRect GlyphIn(const QAbstractButton& b, const QImage& shot)
+{
+    const bool check = qobject_cast<const QCheckBox*>(&b);
+    if (!check && !qobject_cast<const QRadioButton*>(&b))
+        return {};
+    const QRect r = IndicatorOf(b, check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator);
+    const qreal ratio = shot.devicePixelRatio();
+    return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toRect();
 }
 
 // A state of the button, a style sheet's pseudo-state for it and the colour
@@ -111,8 +131,9 @@ const ButtonState kStates[] = {
 };
 
 // A style sheet's text colour for a state reaches the caption as it reaches
-// Qt's text: Qt's style sheet style puts it into the option's palette as it
-// draws the label, never into the widget's palette.
+// Qt's text, and the glyph as it reaches Qt's indicator (a check mark, a
+// pressed box): Qt's style sheet style puts it into the option's palette as
+// it draws the button, never into the widget's palette.
 TEST(QtLookButtons, AStyleSheetsStateColourReachesTheCaption)
 {
     for (const Kind& kind : {kCheckBox, kRadioButton, kPushButton})
@@ -132,22 +153,16 @@ TEST(QtLookButtons, AStyleSheetsStateColourReachesTheCaption)
                     EXPECT_FALSE(HasColour(Shot(*b), state.Colour)) << "not before the state";
                     state.Enter(*b);
                 }
-                ASSERT_TRUE(HasColour(Shot(*qts), state.Colour)) << "Qt's text";
-                EXPECT_TRUE(HasColour(Shot(*ours), state.Colour)) << "the caption";
+                const QImage qtsShot = Shot(*qts);
+                const QImage ourShot = Shot(*ours);
+                const QRect qtsGlyph = GlyphIn(*qts, qtsShot);
+                const QRect ourGlyph = GlyphIn(*ours, ourShot);
+                ASSERT_TRUE(HasColour(qtsShot, state.Colour, qtsGlyph)) << "Qt's text";
+                EXPECT_TRUE(HasColour(ourShot, state.Colour, ourGlyph)) << "the caption";
+                if (!ourGlyph.isNull()) {
+                    EXPECT_EQ(ourShot.copy(ourGlyph), qtsShot.copy(qtsGlyph)) << "the glyph";
+                }
             }
-}
-
-// Whether a click at each point toggles the button.
-struct Clicks {
-    std::map<const char*, bool> Toggled;
-    bool operator==(const Clicks&) const = default;
-};
-
-QRect IndicatorOf(const QAbstractButton& b, QStyle::SubElement indicator)
-{
-    QStyleOptionButton o;
-    o.initFrom(&b);
-    return b.style()->subElementRect(indicator, &o, &b);
 }
 
 bool TogglesAt(QAbstractButton& b, QPoint point)
