@@ -17,6 +17,24 @@ int MeasuredWidth(TCanvas& canvas, std::string_view text, TTextFormat format)
     return r.Right - r.Left;
 }
 
+// An accelerator's "&" goes with the character it marks. A neutral "&" takes
+// the direction of the text before it: where the direction changes between
+// the two, the run before gives the "&" up, or the character would be drawn
+// without its underline ("&&" is a literal "&", and stays).
+void KeepMarksWithTheirCharacters(std::vector<TBidiRun>& runs, std::string_view text)
+{
+    for (std::size_t k = 0; k + 1 < runs.size(); ++k) {
+        std::size_t marks = 0;
+        while (marks < runs[k].End - runs[k].Begin && text[runs[k].End - 1 - marks] == '&')
+            ++marks;
+        if (marks % 2 == 1) {
+            --runs[k].End;
+            --runs[k + 1].Begin;
+        }
+    }
+    std::erase_if(runs, [](const TBidiRun& run) { return run.Begin == run.End; });
+}
+
 } // namespace
 
 std::string LineText(std::span<const LinePiece> pieces)
@@ -40,7 +58,8 @@ PlacedLine PlaceInVisualOrder(TCanvas& canvas, std::span<const LinePiece> pieces
         at += p.Image ? kObject.size() : p.Text.size();
     }
 
-    const std::vector<TBidiRun> runs = BidiRuns(text, base);
+    std::vector<TBidiRun> runs = BidiRuns(text, base);
+    KeepMarksWithTheirCharacters(runs, text);
     const TFont font = canvas.Font();
     PlacedLine line;
     std::vector<std::uint8_t> levels;

@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 
+#include "BidiText.h"
 #include "CanvasPainting.h"
 #include "FontLines.h"
 #include "GlyphBatch.h"
@@ -238,16 +239,28 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
             }
         }
     };
+    const int uy = baseline + fc.UnderlinePos();
+    const int underlineHeight = std::max(1, fc.LineWidth());
+    // Text that reads right to left, wholly or in part, places each underline
+    // under its character's glyph as laid out: the advance of the characters
+    // before it lies to its right, not its left.
+    const bool bidirectional = !tabbed && !offDevice && !parsed.Underlined.empty() &&
+        (rightToLeft || (encoding_ == TTextEncoding::Utf8 && HoldsRightToLeft(visible)));
+    if (bidirectional) {
+        std::erase_if(parsed.Underlined, [&](int i) { return i >= s.size(); });
+        for (const ResolvedFont::CharacterPlace& place : fc.PlacesOf(s, parsed.Underlined, reading))
+            if (originX + static_cast<long long>(place.Left) <= reachX)
+                painter_.fillRect(originX + place.Left, uy, place.Width, underlineHeight, ToQColor(font_.Color()));
+    }
     for (int i : parsed.Underlined) {
-        if (offDevice || i >= s.size())
+        if (bidirectional || offDevice || i >= s.size())
             break;
         advanceTo(i);
         const long long ux = originX + advance;
         if (ux > reachX)
             break;
         const int uw = fc.Metrics().horizontalAdvance(s.mid(i, CharacterLength(s, i)));
-        const int uy = baseline + fc.UnderlinePos();
-        painter_.fillRect(static_cast<int>(ux), uy, uw, std::max(1, fc.LineWidth()), ToQColor(font_.Color()));
+        painter_.fillRect(static_cast<int>(ux), uy, uw, underlineHeight, ToQColor(font_.Color()));
     }
     if (isolated)
         painter_.restore();

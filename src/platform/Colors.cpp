@@ -1,9 +1,11 @@
 #include "Colors.h"
+#include "SystemColorPalette.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
 #include <array>
+#include <utility>
 
 namespace htmlbtns {
 
@@ -43,7 +45,14 @@ constexpr std::array<SystemColorRole, 25> kSystemColorRoles = {{
     {QPalette::Active, QPalette::ToolTipBase},     // 24 tooltip background
 }};
 
+// The palette of the innermost SystemColorPalette of this thread, if any.
+thread_local const QPalette* scopedPalette = nullptr;
+
 } // namespace
+
+SystemColorPalette::SystemColorPalette(const QPalette& palette) : outer_(std::exchange(scopedPalette, &palette)) {}
+
+SystemColorPalette::~SystemColorPalette() { scopedPalette = outer_; }
 
 TColor ColorToRGB(TColor c)
 {
@@ -54,7 +63,7 @@ TColor ColorToRGB(TColor c)
     const auto index = static_cast<std::size_t>(c & 0xFF);
     if (index >= kSystemColorRoles.size())
         return clBlack;
-    const QPalette palette = QGuiApplication::palette();
+    const QPalette palette = scopedPalette ? *scopedPalette : QGuiApplication::palette();
     const QColor q = palette.color(kSystemColorRoles[index].Group, kSystemColorRoles[index].Role);
     return RGB(q.red(), q.green(), q.blue());
 }

@@ -431,6 +431,27 @@ bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) cons
     return true;
 }
 
+std::vector<ResolvedFont::CharacterPlace> ResolvedFont::PlacesOf(const QString& s, std::span<const int> indexes,
+    Reading reading) const
+{
+    QTextLayout& layout = LayoutFor(reading);
+    layout.setText(s);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<CharacterPlace> places;
+    places.reserve(indexes.size());
+    for (const int i : indexes) {
+        const int length = (s.at(i).isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
+        // A character's two cursor edges: the right one first where it reads right to left.
+        const qreal leading = line.cursorToX(i);
+        const qreal trailing = line.cursorToX(i + length);
+        const int from = qRound(std::min(leading, trailing));
+        places.push_back({from, qRound(std::max(leading, trailing)) - from});
+    }
+    return places;
+}
+
 bool ResolvedFont::MayOverflow(qsizetype length) const
 {
     return static_cast<long long>(length) * std::max(1, maxWidth_) >= kFixedPointReach;

@@ -17,9 +17,11 @@ class QTextLayout;
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace htmlbtns {
 
@@ -103,6 +105,16 @@ public:
     bool ShapeWords(std::string_view run, TTextEncoding encoding = TTextEncoding::Windows1252) const;
     // The same for text already in Qt's form.
     int Advance(const QString& s, bool expandTabs) const;
+
+    // Where the characters at the given indexes of s stand on the line that
+    // Shape lays s out on in the reading: each one's left edge from the line's
+    // start and its width. In text that reads right to left a character's
+    // place is not the advance of the characters before it.
+    struct CharacterPlace {
+        int Left = 0;
+        int Width = 0;
+    };
+    std::vector<CharacterPlace> PlacesOf(const QString& s, std::span<const int> indexes, Reading reading) const;
 
     // Qt works out text positions in 26.6 fixed point, which overflows past
     // 2^25 pixels: text that long is measured in pieces, and drawn only as far

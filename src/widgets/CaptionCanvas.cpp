@@ -11,7 +11,9 @@ TColor ToTColor(const QColor& c) { return c.isValid() ? RGB(c.red(), c.green(), 
 
 QColor ToQColor(TColor c) { return c == clNone ? QColor() : QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget)
+void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget) { PrepareCaptionCanvas(canvas, widget, widget.palette()); }
+
+void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget, const QPalette& palette)
 {
     const QFont& qf = widget.font();
     TFont font;
@@ -27,9 +29,9 @@ void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget)
     if (qf.strikeOut())
         style.Include(fsStrikeOut);
     font.SetStyle(style);
-    font.SetColor(ToTColor(widget.palette().color(widget.foregroundRole())));
+    font.SetColor(ToTColor(palette.color(widget.foregroundRole())));
     canvas.SetFont(font);
-    canvas.Brush().SetColor(ToTColor(widget.palette().color(widget.backgroundRole())));
+    canvas.Brush().SetColor(ToTColor(palette.color(widget.backgroundRole())));
 }
 
 } // namespace htmlbtns

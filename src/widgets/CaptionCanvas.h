@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 
 class QWidget;
@@ -19,5 +20,7 @@ QColor ToQColor(TColor c);
 // The widget's font and text colour (from its palette and style sheet) as the
 // canvas's font, its background as the brush.
 void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget);
+// The same with the colours of the palette given (a style option's).
+void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget, const QPalette& palette);
 
 } // namespace htmlbtns

@@ -1,6 +1,8 @@
 #include "GlyphButton.h"
 
 #include "CaptionCanvas.h"
+#include "LabelPalette.h"
+#include "GlyphColours.h"
 #include "WidgetCaption.h"
 
 #include "controls/ButtonType.h"
@@ -8,6 +10,7 @@
 #include "controls/GlyphLayout.h"
 #include "controls/RadioGlyph.h"
 #include "platform/Canvas.h"
+#include "platform/SystemColorPalette.h"
 
 #include <QAbstractButton>
 #include <QStylePainter>
@@ -25,12 +28,17 @@ struct StyleElements {
     QStyle::SubElement IndicatorRect;
     QStyle::SubElement Contents;
     QStyle::ContentsType Size;
+    QStyle::ControlElement Label;
+    QStyle::SubElement FocusRect;
+    QStyle::SubElement ClickRect;
 };
 
 constexpr StyleElements kElements[] = {
-    {QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents, QStyle::CT_CheckBox},
+    {QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents, QStyle::CT_CheckBox,
+        QStyle::CE_CheckBoxLabel, QStyle::SE_CheckBoxFocusRect, QStyle::SE_CheckBoxClickRect},
     {QStyle::PE_IndicatorRadioButton, QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents,
-        QStyle::CT_RadioButton},
+        QStyle::CT_RadioButton, QStyle::CE_RadioButtonLabel, QStyle::SE_RadioButtonFocusRect,
+        QStyle::SE_RadioButtonClickRect},
 };
 static_assert(std::size(kElements) == static_cast<std::size_t>(GlyphKind::Radio) + 1, "one entry per kind");
 
@@ -43,14 +51,29 @@ constexpr int kIconSpacing = 4;
 // caption starts a pixel before where Qt's text would.
 constexpr int kCaptionInset = 1;
 
-// The Borland and Orlix glyphs are the library's own drawings; the others are the style's.
-bool DrawsOwnGlyph(GlyphStyle style) { return style == GlyphStyle::Borland || style == GlyphStyle::Orlix; }
+// How each glyph style is drawn and placed. Classic is the style's indicator;
+// the others are the library's drawings: Flat in the style's place for the
+// indicator (no style draws its indicator flat in every style), Borland and
+// Orlix in places of their own sizes.
+struct GlyphStyleLook {
+    TButtonType Type;
+    bool StyleDraws;
+    bool OwnPlace;
+};
 
-TButtonType ToButtonType(GlyphStyle style)
-{
-    static constexpr TButtonType kTypes[] = {btClassic, btBorland, btFlat, btOrlix};
-    return kTypes[static_cast<int>(style)];
-}
+constexpr GlyphStyleLook kGlyphStyles[] = {
+    {btClassic, true, false},
+    {btBorland, false, true},
+    {btFlat, false, false},
+    {btOrlix, false, true},
+};
+static_assert(std::size(kGlyphStyles) == static_cast<std::size_t>(GlyphStyle::Orlix) + 1, "one entry per style");
+
+const GlyphStyleLook& LookOf(GlyphStyle style) { return kGlyphStyles[static_cast<int>(style)]; }
+
+bool DrawsOwnGlyph(GlyphStyle style) { return LookOf(style).OwnPlace; }
+
+TButtonType ToButtonType(GlyphStyle style) { return LookOf(style).Type; }
 
 const TGlyphMetrics& OwnMetrics(const GlyphButtonParts& parts)
 {
@@ -205,6 +228,20 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts)
     return {visual(glyph), visual(icon), caption, visual(focus)};
 }
 
+bool HitsGlyphButton(const GlyphButtonParts& parts, const QPoint& pos)
+{
+    const GlyphButtonGeometry g = LayOutGlyphButton(parts);
+    if (g.Glyph.contains(pos) || g.Focus.contains(pos))
+        return true;
+    const QStyle& style = StyleOf(parts);
+    const StyleElements& e = ElementsOf(parts.Kind);
+    const QStyleOptionButton& o = parts.Option;
+    const QRect click = style.subElementRect(e.ClickRect, &o, &parts.Button);
+    const QRect common = style.subElementRect(e.IndicatorRect, &o, &parts.Button)
+        | style.subElementRect(e.FocusRect, &o, &parts.Button);
+    return click != common && click.contains(pos);
+}
+
 void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
 {
     const GlyphButtonGeometry g = LayOutGlyphButton(parts);
@@ -213,9 +250,16 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
     o.text.clear();
     // A style sheet's background and border, as Qt's style draws them under its button.
     painter.drawPrimitive(QStyle::PE_Widget, o);
+    // The rest in a style sheet's colours for the button's state.
+    o.palette = LabelPalette(button, o, ElementsOf(parts.Kind).Label);
 
     const bool enabled = o.state & QStyle::State_Enabled;
-    if (DrawsOwnGlyph(parts.Look.Style)) {
+    if (!LookOf(parts.Look.Style).StyleDraws) {
+        // In the button's colours, as the style draws its indicator: the
+        // system colours of the drawing are the option's palette's.
+        const QPalette palette = GlyphPalette(o.palette, parts.Look.Style == GlyphStyle::Flat);
+        const SystemColorPalette colours(palette);
+        const TColor mark = ToTColor(MarkColour(o.palette));
         TCanvas canvas(painter);
         const bool down = o.state & QStyle::State_Sunken;
         const TButtonType type = ToButtonType(parts.Look.Style);
@@ -223,9 +267,9 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
             const TCheckBoxState state = o.state & QStyle::State_On ? cbChecked
                 : o.state & QStyle::State_NoChange                 ? cbGrayed
                                                                     : cbUnchecked;
-            DrawCheckGlyph(canvas, type, ToTRect(g.Glyph), {state, down, enabled, clBlack});
+            DrawCheckGlyph(canvas, type, ToTRect(g.Glyph), {state, down, enabled, mark});
         } else {
-            DrawRadioGlyph(canvas, type, ToTRect(g.Glyph), {bool(o.state & QStyle::State_On), down, enabled, clBlack});
+            DrawRadioGlyph(canvas, type, ToTRect(g.Glyph), {bool(o.state & QStyle::State_On), down, enabled, mark});
         }
     } else {
         QStyleOptionButton indicator = o;
@@ -237,7 +281,7 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
         const QPixmap pixmap = o.icon.pixmap(o.iconSize, painter.device()->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled);
         painter.drawItemPixmap(g.Icon, Qt::AlignCenter, pixmap);
     }
-    parts.Caption.Paint(painter, g.Caption);
+    parts.Caption.Paint(painter, g.Caption, o.palette);
 
     // The style decides whether focus shows (most show it only after keys
     // moved it); a focused anchor shows the focus itself.

@@ -64,8 +64,15 @@ QSize GlyphButtonMinimumSize(const GlyphButtonParts& parts);
 // or bottom, as the glyph's place says, and a caption of several lines has the
 // glyph beside its first or last line for those places.
 GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts);
+// Whether a click at pos is on the button, as QCheckBox's and QRadioButton's
+// hitButton ask the style's click rectangle. Qt's styles make it the glyph and
+// the focus frame around the label, which is the caption's own extent here,
+// not that of Qt's plain text; a style with a rule of its own (the whole
+// button, say) keeps it.
+bool HitsGlyphButton(const GlyphButtonParts& parts, const QPoint& pos);
 // Paints the style's background, the glyph (the style's indicator for the
-// Classic and Flat styles, the library's own drawing for the others), the
+// Classic style, the library's own drawing in the button's palette for the
+// others), the
 // icon, the caption and, where the style shows keyboard focus, the focus frame.
 void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts);
 

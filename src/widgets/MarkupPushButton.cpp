@@ -1,5 +1,6 @@
 #include "htmlbtns/widgets/MarkupPushButton.h"
 
+#include "LabelPalette.h"
 #include "WidgetCaption.h"
 
 #include <QDialogButtonBox>
@@ -146,7 +147,7 @@ void MarkupPushButton::paintEvent(QPaintEvent*)
         const QIcon::State state = o.state & QStyle::State_On ? QIcon::On : QIcon::Off;
         painter.drawItemPixmap(label.Icon, Qt::AlignCenter, o.icon.pixmap(o.iconSize, devicePixelRatio(), mode, state));
     }
-    markup().Paint(painter, label.Caption);
+    markup().Paint(painter, label.Caption, LabelPalette(*this, o, QStyle::CE_PushButtonLabel));
 }
 
 void MarkupPushButton::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #include "htmlbtns/widgets/MarkupRadioButton.h"
 
+#include "EnumValues.h"
 #include "WidgetCaption.h"
 
 #include "GlyphButton.h"
@@ -26,7 +27,7 @@ void MarkupRadioButton::captionSet() { setText(markup().PrefixedText()); }
 
 void MarkupRadioButton::setGlyphStyle(GlyphStyle style)
 {
-    if (std::exchange(glyphStyle_, style) == style)
+    if (!IsKnownValue(style, "glyphStyle") || std::exchange(glyphStyle_, style) == style)
         return;
     lookChanged(true);
     emit glyphStyleChanged(style);
@@ -34,7 +35,7 @@ void MarkupRadioButton::setGlyphStyle(GlyphStyle style)
 
 void MarkupRadioButton::setGlyphSide(GlyphSide side)
 {
-    if (std::exchange(glyphSide_, side) == side)
+    if (!IsKnownValue(side, "glyphSide") || std::exchange(glyphSide_, side) == side)
         return;
     lookChanged(true);
     emit glyphSideChanged(side);
@@ -42,7 +43,7 @@ void MarkupRadioButton::setGlyphSide(GlyphSide side)
 
 void MarkupRadioButton::setGlyphPlace(GlyphPlace place)
 {
-    if (std::exchange(glyphPlace_, place) == place)
+    if (!IsKnownValue(place, "glyphPlace") || std::exchange(glyphPlace_, place) == place)
         return;
     lookChanged(true);
     emit glyphPlaceChanged(place);
@@ -89,8 +90,12 @@ void MarkupRadioButton::paintEvent(QPaintEvent*)
     PaintGlyphButton(*this, {*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()});
 }
 
-// The whole widget is the button: the glyph and the caption.
-bool MarkupRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+// As Qt's: the glyph and the caption toggle, the space beside them not.
+bool MarkupRadioButton::hitButton(const QPoint& pos) const
+{
+    const QStyleOptionButton o = styleOption();
+    return HitsGlyphButton({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, pos);
+}
 
 void MarkupRadioButton::mousePressEvent(QMouseEvent* event)
 {

@@ -1,5 +1,6 @@
 #include "htmlbtns/widgets/MarkupRadioGroup.h"
 
+#include "EnumValues.h"
 #include "WidgetCaption.h"
 
 #include <QCoreApplication>
@@ -268,7 +269,7 @@ void MarkupRadioGroup::arrange()
 
 void MarkupRadioGroup::setGlyphStyle(GlyphStyle style)
 {
-    if (std::exchange(glyphStyle_, style) == style)
+    if (!IsKnownValue(style, "glyphStyle") || std::exchange(glyphStyle_, style) == style)
         return;
     lookChanged(true);
     emit glyphStyleChanged(style);
@@ -276,7 +277,7 @@ void MarkupRadioGroup::setGlyphStyle(GlyphStyle style)
 
 void MarkupRadioGroup::setGlyphSide(GlyphSide side)
 {
-    if (std::exchange(glyphSide_, side) == side)
+    if (!IsKnownValue(side, "glyphSide") || std::exchange(glyphSide_, side) == side)
         return;
     lookChanged(true);
     emit glyphSideChanged(side);
@@ -284,7 +285,7 @@ void MarkupRadioGroup::setGlyphSide(GlyphSide side)
 
 void MarkupRadioGroup::setGlyphPlace(GlyphPlace place)
 {
-    if (std::exchange(glyphPlace_, place) == place)
+    if (!IsKnownValue(place, "glyphPlace") || std::exchange(glyphPlace_, place) == place)
         return;
     lookChanged(true);
     emit glyphPlaceChanged(place);

@@ -289,15 +289,17 @@ int WidgetCaption::MeasureWidestWord() const
     return widest + metrics.horizontalAdvance(QLatin1Char(' ')) + 2;
 }
 
-void WidgetCaption::Paint(QPainter& painter, const QRect& area) const
+void WidgetCaption::Paint(QPainter& painter, const QRect& area) const { Paint(painter, area, owner_.palette()); }
+
+void WidgetCaption::Paint(QPainter& painter, const QRect& area, const QPalette& palette) const
 {
     TCanvas canvas(painter);
-    PrepareCaptionCanvas(canvas, owner_);
+    PrepareCaptionCanvas(canvas, owner_, palette);
     // As Qt's widgets: the palette's colours for the owner's state (a disabled
     // owner's text in the disabled colour, not engraved as the controls' is).
     TMarkupCaption look = CurrentLook();
     if (look.AnchorColor == clNone)
-        look.AnchorColor = ToTColor(owner_.palette().color(QPalette::Link));
+        look.AnchorColor = ToTColor(palette.color(QPalette::Link));
     MarkupRequest request = look.Request(ToTRect(area));
     request.FocusAnchorIndex = anchorFocus_->Index();
     DrawMarkup(canvas, utf8_, request);

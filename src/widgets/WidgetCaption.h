@@ -28,6 +28,7 @@ class QAbstractButton;
 class QEvent;
 class QMouseEvent;
 class QPainter;
+class QPalette;
 class QPushButton;
 class QWidget;
 
@@ -122,6 +123,8 @@ public:
     int WidestWord() const;
     // In the owner's palette for its state.
     void Paint(QPainter& painter, const QRect& area) const;
+    // In the palette given: a style option's, which a style sheet colours by the owner's state.
+    void Paint(QPainter& painter, const QRect& area, const QPalette& palette) const;
     QString AnchorAt(const QRect& area, const QPoint& point) const;
     // The anchors laid out in Area() as the links screen readers are told of
     // (UTF-8 names and targets, rectangles in the owner's coordinates).

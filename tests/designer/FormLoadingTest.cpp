@@ -6,6 +6,7 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -114,6 +115,33 @@ TEST(DesignerPlugin, AFormWithTheFiveWidgetsLoadsWithTheirCaptions)
 
     form->resize(form->sizeHint());
     form->grab().save(QStringLiteral(HTMLBTNS_DESIGNER_PLUGIN_DIR "/../designer-form.png"));
+}
+
+} // namespace
+
+namespace {
+
+// A hand-edited form may give an enumeration's property a number that names
+// none of its keys: the widget keeps its value, and shows its glyph and caption.
+TEST(DesignerPlugin, AFormsNumberOutsideAnEnumerationsKeysChangesNothing)
+{
+    QByteArray form = R"(<ui version="4.0"><class>Form</class>
+        <widget class="QWidget" name="Form"><layout class="QVBoxLayout" name="layout"><item>
+        <widget class="htmlbtns::MarkupCheckBox" name="checkBox">
+          <property name="caption"><string>Edited by hand</string></property>
+          <property name="glyphPlace"><number>7</number></property>
+          <property name="glyphStyle"><enum>7</enum></property>
+        </widget></item></layout></widget></ui>)";
+    QBuffer buffer(&form);
+    QUiLoader loader;
+    loader.addPluginPath(QStringLiteral(HTMLBTNS_DESIGNER_PLUGIN_DIR));
+    std::unique_ptr<QWidget> loaded(loader.load(&buffer));
+    ASSERT_TRUE(loaded) << loader.errorString().toStdString();
+    QObject* box = loaded->findChild<QWidget*>(QStringLiteral("checkBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->property("glyphPlace").toInt(), 1) << "Center, as it was";
+    EXPECT_EQ(box->property("glyphStyle").toInt(), 0) << "Classic, as it was";
+    EXPECT_EQ(box->property("caption").toString(), QStringLiteral("Edited by hand"));
 }
 
 } // namespace

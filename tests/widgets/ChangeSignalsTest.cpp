@@ -7,6 +7,7 @@
 #include <htmlbtns/widgets/MarkupRadioButton.h>
 #include <htmlbtns/widgets/MarkupRadioGroup.h>
 
+#include <QImage>
 #include <QMetaProperty>
 #include <QSignalSpy>
 
@@ -87,6 +88,47 @@ TEST(ChangeSignals, EveryPropertyNotifiesOncePerRealChange)
             EXPECT_EQ(spy.at(0).at(0), value->second) << "the signal carries the new value";
             ASSERT_TRUE(property.write(widget.get(), value->second));
             EXPECT_EQ(spy.count(), 1) << "writing the same value again is no change";
+        }
+    }
+}
+
+// Qt writes any number to an enumeration's property (setProperty with an int,
+// a style sheet's qproperty-, a hand-edited form). A number that names none of
+// the keys leaves the value as it was, as Qt's own properties do: the glyph's
+// look indexes tables with it, and the caption and the glyph vanished.
+TEST(ChangeSignals, AnEnumerationKeepsItsValueForANumberOutsideItsKeys)
+{
+    enum class Way { SetProperty, StyleSheet };
+    for (const WidgetCase& widgetCase : kWidgets) {
+        const QMetaObject& meta = *widgetCase.make()->metaObject();
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QMetaProperty property = meta.property(i);
+            if (!property.isEnumType() || property.isFlagType())
+                continue;
+            const int keys = property.enumerator().keyCount();
+            for (const int outside : {keys, 7, -1})
+                for (const Way way : {Way::SetProperty, Way::StyleSheet}) {
+                    SCOPED_TRACE(testing::Message() << widgetCase.name << "::" << property.name() << " = " << outside
+                                                    << (way == Way::StyleSheet ? " in a style sheet" : ""));
+                    const std::unique_ptr<QWidget> widget = widgetCase.make();
+                    widget->resize(240, 60);
+                    const QVariant before = property.read(widget.get());
+                    const QImage look = widget->grab().toImage();
+                    QSignalSpy spy(widget.get(), property.notifySignal());
+                    if (way == Way::SetProperty) {
+                        widget->setProperty(property.name(), outside);
+                    } else {
+                        // The class's own selector: its children have no such property.
+                        const QString selector = QString::fromUtf8(meta.className()).replace(QStringLiteral("::"), QStringLiteral("--"));
+                        widget->setStyleSheet(QStringLiteral("%1 { qproperty-%2: %3 }").arg(selector, QString::fromUtf8(property.name())).arg(outside));
+                        widget->ensurePolished();
+                    }
+                    EXPECT_EQ(property.read(widget.get()), before);
+                    EXPECT_EQ(spy.count(), 0);
+                    if (way == Way::SetProperty) {
+                        EXPECT_EQ(widget->grab().toImage(), look);
+                    }
+                }
         }
     }
 }

@@ -527,3 +527,80 @@ TEST(QtLook, SetTextSetsTheCaption)
 
 } // namespace
 } // namespace htmlbtns
+
+namespace htmlbtns {
+namespace {
+
+// The runs of columns that hold ink (pixels unlike the shot's top-left corner)
+// in the rows above bottom, left of before: a glyph each, or glyphs that touch.
+std::vector<std::pair<int, int>> InkRuns(const QImage& shot, int bottom, int before)
+{
+    const int background = shot.pixelColor(0, 0).lightness();
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < before; ++x) {
+        bool ink = false;
+        for (int y = 0; y < bottom && !ink; ++y)
+            ink = std::abs(shot.pixelColor(x, y).lightness() - background) > 60;
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// The accelerator's underline in right-to-left text stands under the letter
+// that follows "&", as Qt's does: not under the word's last letter, nor in the
+// space after it, and a letter of a left-to-right word after a right-to-left
+// one keeps its underline. (Qt lays its text out in the application's
+// direction, the caption in the widget's: the application reads right to left
+// here, so that both read alike.)
+TEST(QtLook, ARightToLeftAcceleratorIsUnderlinedUnderItsLetter)
+{
+    struct Case {
+        const char* Marked;
+        // The marked letter's place among the letters, counted from the right
+        // (the first letter of the right-to-left word) from 0.
+        std::size_t FromRight;
+    };
+    const Case cases[] = {
+        {"&\u05E9\u05DC\u05D5\u05DD OK", 0}, // shin
+        {"\u05E9\u05DC&\u05D5\u05DD OK", 2}, // vav
+        {"\u05E9\u05DC\u05D5\u05DD &OK", 5}, // O, left of K
+    };
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    for (const Case& c : cases)
+        for (const bool markup : {false, true}) {
+            const QString marked = QString::fromUtf8(c.Marked);
+            SCOPED_TRACE((markup ? "ours, " : "Qt's, ") + marked.toStdString());
+            std::unique_ptr<QAbstractButton> b(markup ? kKinds[0].Ours(QString()) : kKinds[0].Qts(QString()));
+            b->setText(marked);
+            b->resize(b->sizeHint());
+            const QImage underlined = Shot(*b);
+            b->setText(QString(marked).remove(QLatin1Char('&')));
+            const QImage plain = Shot(*b);
+            const QRect underline = Difference(underlined, plain).Where;
+            ASSERT_FALSE(underline.isNull());
+            const QRect glyph = InShot(StyleRect(*b, QStyle::SE_CheckBoxIndicator), plain);
+            const std::vector<std::pair<int, int>> letters = InkRuns(plain, underline.top(), glyph.left() - 1);
+            ASSERT_EQ(letters.size(), 6u) << "four Hebrew letters and two Latin ones, apart";
+            const std::size_t at = letters.size() - 1 - c.FromRight;
+            const auto [left, right] = letters[at];
+            const int slack = 2 * static_cast<int>(plain.devicePixelRatio());
+            EXPECT_GE(underline.left(), left - slack);
+            EXPECT_LE(underline.right(), right + slack);
+            if (at > 0) {
+                EXPECT_GT(underline.left(), letters[at - 1].second) << "not under the letter at its left";
+            }
+            if (at + 1 < letters.size()) {
+                EXPECT_LT(underline.right(), letters[at + 1].first) << "not under the letter at its right";
+            }
+        }
+    QGuiApplication::setLayoutDirection(direction);
+}
+
+} // namespace
+} // namespace htmlbtns

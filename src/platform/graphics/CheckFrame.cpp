@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <iterator>
 
 namespace htmlbtns {
@@ -61,11 +62,15 @@ void DrawFlatRadio(TCanvas& canvas, const TRect& r, TCheckFrame look)
 {
     const TColor inside = look.Inactive ? clBtnFace : clWindow;
     const TColor dot = !look.Checked ? inside : look.Inactive ? clBtnShadow : clWindowText;
-    for (int y = 0; y < static_cast<int>(std::size(kFlatRadio)); ++y)
+    // In the middle of a larger rectangle (a style's indicator may be).
+    const int size = static_cast<int>(std::size(kFlatRadio));
+    const int left = r.Left + std::max(0, r.Width() - size) / 2;
+    const int top = r.Top + std::max(0, r.Height() - size) / 2;
+    for (int y = 0; y < size; ++y)
         for (int x = 0; kFlatRadio[y][x] != '\0'; ++x) {
             const char c = kFlatRadio[y][x];
             if (c != ' ')
-                canvas.SetPixel(r.Left + x, r.Top + y, c == '#' ? clBtnShadow : c == 'o' ? dot : inside);
+                canvas.SetPixel(left + x, top + y, c == '#' ? clBtnShadow : c == 'o' ? dot : inside);
         }
 }
 
