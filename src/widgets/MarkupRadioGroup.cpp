@@ -45,6 +45,8 @@ void MarkupRadioGroup::setItems(const QStringList& items)
             applyLook(*button);
             connect(button, &MarkupRadioButton::anchorClicked, this, &MarkupRadioGroup::anchorClicked);
             connect(button, &MarkupRadioButton::anchorHovered, this, &MarkupRadioGroup::anchorHovered);
+            connect(button, &MarkupRadioButton::linkActivated, this, &MarkupRadioGroup::linkActivated);
+            connect(button, &MarkupRadioButton::linkHovered, this, &MarkupRadioGroup::linkHovered);
             group_.addButton(button, i);
             buttons_.push_back(button);
         }
@@ -180,7 +182,7 @@ void MarkupRadioGroup::applyLook(MarkupRadioButton& button) const
     button.setShadowOffset(shadowOffset());
     button.setPictures(pictures());
     button.setPictureSources(pictureSources());
-    button.setOpenWebAddresses(openWebAddresses());
+    button.setOpenExternalLinks(openExternalLinks());
     button.setTextInteractionFlags(textInteractionFlags());
 }
 
