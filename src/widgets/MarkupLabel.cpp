@@ -14,6 +14,12 @@ namespace htmlbtns {
 
 namespace {
 
+// The engine starts lines a pixel in (and ends right-aligned ones at the
+// edge): the caption is laid out from a pixel before the contents, so that its
+// text stands where QLabel's does.
+constexpr int kCaptionInset = 1;
+const QSize kInsets(kCaptionInset, 0);
+
 QSize MarginsSize(const QWidget& w)
 {
     const QMargins m = w.contentsMargins();
@@ -109,10 +115,10 @@ bool MarkupLabel::event(QEvent* event)
 int MarkupLabel::captionRoom(int width) const
 {
     const bool wraps = markup().WordWrap || markup().Look.Ellipsis;
-    return wraps ? std::max(1, width - MarginsSize(*this).width()) : 0;
+    return wraps ? std::max(1, width - MarginsSize(*this).width() + kInsets.width()) : 0;
 }
 
-QSize MarkupLabel::sizeHint() const { return markup().Measure(0) + MarginsSize(*this); }
+QSize MarkupLabel::sizeHint() const { return markup().Measure(0) - kInsets + MarginsSize(*this); }
 
 // As Qt's word-wrapping label: as narrow as the widest word, as low as the
 // caption on one line; a layout gives the height for the width it gives.
@@ -123,7 +129,7 @@ QSize MarkupLabel::minimumSizeHint() const
         return sizeHint();
     // Laid out narrower than it was measured in, the words would not wrap as measured.
     const int widest = markup().WidestWord();
-    const int width = markup().Look.Ellipsis ? 0 : std::max(widest, markup().Measure(widest).width());
+    const int width = markup().Look.Ellipsis ? 0 : std::max(widest, markup().Measure(widest).width()) - kInsets.width();
     return QSize(width, markup().Measure(0).height()) + MarginsSize(*this);
 }
 
@@ -140,7 +146,7 @@ int MarkupLabel::heightForWidth(int width) const
 QRect MarkupLabel::captionRect() const
 {
     return markup().KeptArea([this] {
-        const QRect contents = contentsRect();
+        const QRect contents = contentsRect().adjusted(-kCaptionInset, 0, 0, 0);
         const int room = captionRoom(width());
         const QSize measured = markup().Measure(room);
         const int width = room > 0 ? room : std::max(contents.width(), measured.width());

@@ -167,6 +167,8 @@ TEST(QtLookLabel, InAFormRowTheTextIsCentredOnTheField)
         auto* qtsField = new QLineEdit;
         form->addRow(ours, ourField);
         form->addRow(qts, qtsField);
+        ours->setBuddy(ourField);
+        qts->setBuddy(qtsField);
         // Links across the rows, for the picture left in the build folder.
         const QString link = QStringLiteral("See the <a href=\"https://example.org\">manual</a> for more");
         form->addRow(new MarkupLabel(link));
