@@ -50,11 +50,11 @@ void LabelBuddy::Release()
 
 // As QLabel: the focus to the buddy, and a button clicked unless the mnemonic
 // is shared (then the next press moves on).
-bool LabelBuddy::Shortcut(QEvent& event)
+bool LabelBuddy::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event.type() != QEvent::Shortcut || shortcutId_ == 0)
+    if (watched != &label_ || event->type() != QEvent::Shortcut || shortcutId_ == 0)
         return false;
-    const auto& shortcut = static_cast<const QShortcutEvent&>(event);
+    const auto& shortcut = static_cast<const QShortcutEvent&>(*event);
     if (shortcut.shortcutId() != shortcutId_ || !buddy_)
         return false;
     if (buddy_->focusPolicy() != Qt::NoFocus)

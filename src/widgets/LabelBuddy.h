@@ -5,6 +5,7 @@
 // label's text as its accessible name unless the program named it. For the
 // widget classes' sources only.
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,10 +14,12 @@ class QEvent;
 
 namespace htmlbtns {
 
-class LabelBuddy {
+// Watches the label's events for its mnemonic (the label's class keeps the
+// event handlers it was published with).
+class LabelBuddy : public QObject {
 public:
-    explicit LabelBuddy(QWidget& label) : label_(label) {}
-    ~LabelBuddy() { Release(); }
+    explicit LabelBuddy(QWidget& label) : label_(label) { label.installEventFilter(this); }
+    ~LabelBuddy() override { Release(); }
     LabelBuddy(const LabelBuddy&) = delete;
     LabelBuddy& operator=(const LabelBuddy&) = delete;
 
@@ -25,8 +28,9 @@ public:
     void Set(QWidget* buddy, const QString& prefixedText, const QString& plainText);
     // After the label's caption changed.
     void TextChanged(const QString& prefixedText, const QString& plainText);
-    // For the label's event(): true when the event was its mnemonic, handled.
-    bool Shortcut(QEvent& event);
+protected:
+    // The label's mnemonic, handled as QLabel handles it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Take(const QString& prefixedText, const QString& plainText);

@@ -105,13 +105,6 @@ void MarkupLabel::setBuddy(QWidget* buddy)
     markup().Buddy->Set(buddy, markup().PrefixedText(), markup().PlainText());
 }
 
-bool MarkupLabel::event(QEvent* event)
-{
-    if (markup().Buddy && markup().Buddy->Shortcut(*event))
-        return true;
-    return QWidget::event(event);
-}
-
 int MarkupLabel::captionRoom(int width) const
 {
     const bool wraps = markup().WordWrap || markup().Look.Ellipsis;

@@ -139,8 +139,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void textInteractionChanged() override;
     void changeEvent(QEvent* event) override;
-    /// The mnemonic of the caption, for the buddy.
-    bool event(QEvent* event) override;
     void captionSet() override;
     ///@}
 
