@@ -27,7 +27,9 @@ def new_values():
         "shadowOffset": 3,
         "pictures": htmlbtns.MarkupPictures(),
         "pictureSources": Source.NamedPictures | Source.PictureFiles,
-        "openWebAddresses": False,
+        "openExternalLinks": True,
+        "alignment": Qt.AlignmentFlag.AlignRight | Qt.AlignmentFlag.AlignTop,
+        "wordWrap": False,
         "textInteractionFlags": Qt.TextInteractionFlag.LinksAccessibleByMouse
                                 | Qt.TextInteractionFlag.LinksAccessibleByKeyboard,
     }
@@ -40,6 +42,9 @@ def own_properties(widget):
             for i in range(meta.superClass().propertyCount(), meta.propertyCount())]
 
 
+# Former names of properties, the same settings (tested with the new name).
+ALIASES = {"openWebAddresses": "openExternalLinks"}
+
 CLASSES = [htmlbtns.MarkupCheckBox, htmlbtns.MarkupRadioButton, htmlbtns.MarkupPushButton,
            htmlbtns.MarkupLabel, htmlbtns.MarkupRadioGroup]
 
@@ -49,7 +54,7 @@ def test_every_property_is_written_and_read_through_its_methods(app):
         widget = cls()
         values = new_values()
         names = own_properties(widget)
-        assert set(names) <= set(values), f"{cls.__name__}: a property without a test value"
+        assert set(names) <= set(values) | set(ALIASES), f"{cls.__name__}: a property without a test value"
         for name in (n for n in values if n in names):
             value = values[name]
             assert getattr(widget, name)() != value, f"{cls.__name__}.{name} starts as the test value"
@@ -97,3 +102,13 @@ def test_enumerations_are_inherited_and_flags_combine(app):
     every = Source.NamedPictures | Source.DesktopIcons | Source.ProgramResources | Source.PictureFiles
     assert Source.PictureFiles in every
     assert htmlbtns.MarkupLabel().pictureSources() == every & ~Source.PictureFiles
+
+
+def test_open_web_addresses_is_open_external_links_by_its_former_name(app):
+    for cls in CLASSES:
+        widget = cls()
+        assert not widget.openExternalLinks(), cls
+        widget.setOpenWebAddresses(True)
+        assert widget.openExternalLinks() and widget.property("openExternalLinks"), cls
+        widget.setOpenExternalLinks(False)
+        assert not widget.openWebAddresses(), cls

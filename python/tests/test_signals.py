@@ -56,6 +56,39 @@ def test_anchor_clicked_carries_the_target_and_does_not_toggle(app):
             assert not widget.isChecked(), cls
 
 
+def test_links_are_reported_as_qlabel_reports_them(app):
+    for cls in (htmlbtns.MarkupCheckBox, htmlbtns.MarkupRadioButton,
+                htmlbtns.MarkupPushButton, htmlbtns.MarkupLabel):
+        widget = cls('I accept the <A href="licence.html">licence</A>')
+        activated, hovered = [], []
+        widget.linkActivated.connect(activated.append)
+        widget.linkHovered.connect(hovered.append)
+        widget.show()
+        point = anchor_point(widget)
+        QTest.mouseMove(widget, point)
+        QTest.mouseClick(widget, Qt.MouseButton.LeftButton, pos=point)
+        assert activated == ["licence.html"], cls
+        assert "licence.html" in hovered, cls
+
+
+def test_a_labels_buddy_takes_its_mnemonic(app):
+    from PyQt6.QtWidgets import QApplication, QLineEdit, QVBoxLayout, QWidget
+    window = QWidget()
+    layout = QVBoxLayout(window)
+    first, field = QLineEdit(), QLineEdit()
+    label = htmlbtns.MarkupLabel("<B>&amp;Your</B> &name")
+    for widget in (first, label, field):
+        layout.addWidget(widget)
+    label.setBuddy(field)
+    assert label.buddy() is field
+    window.show()
+    QApplication.setActiveWindow(window)
+    QTest.qWaitForWindowActive(window)
+    first.setFocus()
+    QTest.keyClick(first, Qt.Key.Key_N, Qt.KeyboardModifier.AltModifier)
+    assert field.hasFocus()
+
+
 def test_current_index_changed_by_code_and_by_mouse(app):
     group = htmlbtns.MarkupRadioGroup("<B>Size</B>")
     group.setItems(["Small", "Medium", "Large"])

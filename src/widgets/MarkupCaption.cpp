@@ -142,16 +142,21 @@ void MarkupCaptionProperties::setPictureSources(MarkupPictureSource::Sources sou
     emitChanged("pictureSources");
 }
 
-bool MarkupCaptionProperties::openWebAddresses() const { return markup_->OpenWebAddresses; }
+bool MarkupCaptionProperties::openExternalLinks() const { return markup_->OpenExternalLinks; }
 
-void MarkupCaptionProperties::setOpenWebAddresses(bool open)
+void MarkupCaptionProperties::setOpenExternalLinks(bool open)
 {
     // Not drawn, but a radio group hands it on to its items with the look.
-    if (std::exchange(markup_->OpenWebAddresses, open) == open)
+    if (std::exchange(markup_->OpenExternalLinks, open) == open)
         return;
     lookChanged(false);
+    emitChanged("openExternalLinks");
     emitChanged("openWebAddresses");
 }
+
+bool MarkupCaptionProperties::openWebAddresses() const { return openExternalLinks(); }
+
+void MarkupCaptionProperties::setOpenWebAddresses(bool open) { setOpenExternalLinks(open); }
 
 Qt::TextInteractionFlags MarkupCaptionProperties::textInteractionFlags() const { return markup_->Interaction; }
 

@@ -14,8 +14,7 @@ MarkupCheckBox::MarkupCheckBox(QWidget* parent) : QCheckBox(parent), MarkupCapti
 {
     setMouseTracking(true); // anchors under the mouse
     setSizePolicy(WrappingGlyphButtonPolicy(QSizePolicy::CheckBox));
-    markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
-    markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    ConnectAnchorSignals(markup(), *this);
     markup().Area = [this] { return captionRect(); };
 }
 

@@ -70,8 +70,7 @@ PushButtonLabel LayOutLabel(const QPushButton& button, const QStyleOptionButton&
 MarkupPushButton::MarkupPushButton(QWidget* parent) : QPushButton(parent), MarkupCaptionProperties(this)
 {
     setMouseTracking(true);
-    markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
-    markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    ConnectAnchorSignals(markup(), *this);
     markup().Area = [this] { return captionRect(); };
 }
 

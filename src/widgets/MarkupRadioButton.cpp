@@ -14,8 +14,7 @@ MarkupRadioButton::MarkupRadioButton(QWidget* parent) : QRadioButton(parent), Ma
 {
     setMouseTracking(true); // anchors under the mouse
     setSizePolicy(WrappingGlyphButtonPolicy(QSizePolicy::RadioButton));
-    markup().AnchorClicked = [this](const QString& a) { emit anchorClicked(a); };
-    markup().AnchorHovered = [this](const QString& a) { emit anchorHovered(a); };
+    ConnectAnchorSignals(markup(), *this);
     markup().Area = [this] { return captionRect(); };
 }
 

@@ -132,6 +132,8 @@ MarkupRadioButton* MarkupRadioGroup::makeButton(const QString& caption, QWidget*
     applyLook(*button);
     connect(button, &MarkupRadioButton::anchorClicked, this, &MarkupRadioGroup::anchorClicked);
     connect(button, &MarkupRadioButton::anchorHovered, this, &MarkupRadioGroup::anchorHovered);
+    connect(button, &MarkupRadioButton::linkActivated, this, &MarkupRadioGroup::linkActivated);
+    connect(button, &MarkupRadioButton::linkHovered, this, &MarkupRadioGroup::linkHovered);
     return button;
 }
 
@@ -302,7 +304,7 @@ void MarkupRadioGroup::applyLook(MarkupRadioButton& button) const
     button.setShadowOffset(shadowOffset());
     button.setPictures(pictures());
     button.setPictureSources(pictureSources());
-    button.setOpenWebAddresses(openWebAddresses());
+    button.setOpenExternalLinks(openExternalLinks());
     button.setTextInteractionFlags(textInteractionFlags());
 }
 

@@ -1,5 +1,6 @@
 #include "WidgetAccessible.h"
 
+#include "LabelBuddy.h"
 #include "WidgetCaption.h"
 
 #include "platform/accessibility/LinkHolderAccessible.h"
@@ -65,6 +66,17 @@ public:
             s.hasPopup = push->menu() != nullptr;
         }
         return s;
+    }
+
+    // As Qt's label: the label tells that it labels its buddy.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = TLinkHolderAccessible::relations(match);
+        const WidgetCaption* caption = WidgetCaption::Of(widget());
+        if ((match & QAccessible::Labelled) && caption && caption->Buddy)
+            if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(caption->Buddy->Widget()))
+                found.append({buddy, QAccessible::Labelled});
+        return found;
     }
 
     QStringList actionNames() const override

@@ -2,11 +2,13 @@
 
 #include "AnchorFocus.h"
 #include "CaptionCanvas.h"
+#include "LabelBuddy.h"
 
 #include "controls/CaptionLinks.h"
 
 #include "platform/LineBreaks.h"
 #include "platform/QtText.h"
+#include "platform/desktop/OpenDocument.h"
 #include "platform/desktop/WebAddress.h"
 
 #include <QAbstractButton>
@@ -116,6 +118,7 @@ bool WidgetCaption::SetCaption(const QString& caption)
         return false;
     caption_ = caption;
     utf8_ = caption.toUtf8().toStdString();
+    Align();
     anchorFocus_->Clear(); // its anchors are others now
     // Pictures load when the caption is laid out, not here (the text below
     // needs none); a caption replaced before it was laid out showed none.
@@ -129,6 +132,29 @@ bool WidgetCaption::SetCaption(const QString& caption)
     prefixedText_ = QString::fromStdString(prefixed);
     plainText_ = QString::fromStdString(TMarkupCaption::PlainTextOf(prefixed));
     return true;
+}
+
+void WidgetCaption::SetLineAlign(Qt::Alignment visual)
+{
+    if (std::exchange(lineAlign_, visual & Qt::AlignHorizontal_Mask) == (visual & Qt::AlignHorizontal_Mask))
+        return;
+    Align();
+    Forget();
+}
+
+// The engine aligns the lines of a paragraph as its tag says; a paragraph of
+// the caption that says otherwise still does.
+void WidgetCaption::Align()
+{
+    static constexpr std::pair<Qt::AlignmentFlag, std::string_view> kTags[] = {
+        {Qt::AlignLeft, "<P align=\"left\">"},
+        {Qt::AlignRight, "<P align=\"right\">"},
+        {Qt::AlignHCenter, "<P align=\"center\">"},
+    };
+    aligned_.clear();
+    for (const auto& [flag, tag] : kTags)
+        if (lineAlign_ == flag)
+            aligned_.append(tag).append(utf8_);
 }
 
 void WidgetCaption::SetPictures(MarkupPictures* pictures)
@@ -176,7 +202,7 @@ QSize WidgetCaption::Measure(int width) const
     MeasuringCanvas m(MeasuringFont());
     MarkupRequest request = CurrentLook().Request({0, 0, width > 0 ? width : kRoom, kRoom});
     request.MeasureOnly = true;
-    const MarkupResult r = DrawMarkup(m.canvas, utf8_, request);
+    const MarkupResult r = DrawMarkup(m.canvas, LaidOut(), request);
     DropOldPictures();
     // Lines start one pixel in, and a run fits only strictly inside its line:
     // laid out in less, the last word would wrap. A caption is at least as
@@ -240,6 +266,7 @@ void WidgetCaption::OwnerChanged(const QEvent& event)
     case QEvent::PaletteChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::ThemeChange:
+    case QEvent::ContentsRectChange:
         Forget();
         break;
     default:
@@ -302,7 +329,7 @@ void WidgetCaption::Paint(QPainter& painter, const QRect& area, const QPalette& 
         look.AnchorColor = ToTColor(palette.color(QPalette::Link));
     MarkupRequest request = look.Request(ToTRect(area));
     request.FocusAnchorIndex = anchorFocus_->Index();
-    DrawMarkup(canvas, utf8_, request);
+    DrawMarkup(canvas, LaidOut(), request);
     DropOldPictures();
 }
 
@@ -334,7 +361,7 @@ QString WidgetCaption::AnchorAt(const QRect& area, const QPoint& point) const
     request.HitX = point.x();
     request.HitY = point.y();
     MarkupResult& r = HitResult();
-    DrawMarkup(m.canvas, utf8_, request, r);
+    DrawMarkup(m.canvas, LaidOut(), request, r);
     return r.AnchorHit ? QString::fromStdString(r.AnchorAtPoint) : QString();
 }
 
@@ -343,18 +370,19 @@ std::vector<TAccessibleLink> WidgetCaption::Links() const
     if (!Area)
         return {};
     MeasuringCanvas m(MeasuringFont());
-    return CaptionLinks(m.canvas, utf8_, CurrentLook().Request(ToTRect(Area())));
+    return CaptionLinks(m.canvas, LaidOut(), CurrentLook().Request(ToTRect(Area())));
 }
 
 // Read before the signal: a handler may destroy the owner.
 void WidgetCaption::ClickAnchor(const QString& anchor)
 {
-    const bool open = OpenWebAddresses;
-    if (AnchorClicked)
-        AnchorClicked(anchor);
     // Only web and mail addresses leave the program; others are the program's own.
-    if (open)
-        OpenWebAddress(anchor.toUtf8().toStdString(), TTextEncoding::Utf8);
+    const std::optional<std::string> address =
+        OpenExternalLinks ? SafeWebAddress(anchor.toUtf8().toStdString(), TTextEncoding::Utf8) : std::nullopt;
+    if (AnchorClicked)
+        AnchorClicked(anchor, address.has_value());
+    if (address)
+        OpenDocument(*address);
 }
 
 bool WidgetCaption::MousePress(QMouseEvent* event, const QRect& area)

@@ -35,6 +35,7 @@ class QWidget;
 namespace htmlbtns {
 
 class AnchorFocus;
+class LabelBuddy;
 
 // What a caption's kept measure depends on beyond its width.
 struct CaptionMeasureInputs {
@@ -79,7 +80,18 @@ public:
     // The look; Encoding and PictureCache are the adapter's own; an
     // AnchorColor of clNone is the palette's link colour.
     TMarkupCaption Look;
-    bool OpenWebAddresses = true;
+    // As QLabel's openExternalLinks: a click on a web or mail address opens it
+    // on the desktop instead of reporting it as a link activated.
+    bool OpenExternalLinks = false;
+    // Where lines stand that no paragraph of the caption aligns: the leading
+    // side (none), or Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter as seen
+    // on the screen (a label's alignment, made visual).
+    void SetLineAlign(Qt::Alignment visual);
+    // A label's alignment and wordWrap, as QLabel's.
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool WordWrap = true;
+    // A label's buddy (made when the label first has one).
+    std::unique_ptr<LabelBuddy> Buddy;
     // As QLabel's: whether the mouse and the keyboard reach the anchors.
     Qt::TextInteractionFlags Interaction = Qt::LinksAccessibleByMouse;
     // After Interaction changed: a hovered or focused anchor out of reach is let go.
@@ -95,7 +107,9 @@ public:
     // Repaints the owner whenever the pictures change.
     void SetPictures(MarkupPictures* pictures);
 
-    std::function<void(const QString&)> AnchorClicked;
+    // A click on an anchor, and whether the desktop opens it (a web or mail
+    // address under OpenExternalLinks).
+    std::function<void(const QString& anchor, bool opened)> AnchorClicked;
     std::function<void(const QString&)> AnchorHovered;
     // Where the owner lays the caption out, in its own coordinates; unset for
     // an owner that leaves its caption to Qt (a group box's title).
@@ -129,8 +143,8 @@ public:
     // The anchors laid out in Area() as the links screen readers are told of
     // (UTF-8 names and targets, rectangles in the owner's coordinates).
     std::vector<TAccessibleLink> Links() const;
-    // What a click on the anchor does: AnchorClicked, then the desktop opens a
-    // web or mail address (unless OpenWebAddresses is off).
+    // What a click on the anchor does: AnchorClicked, then, under
+    // OpenExternalLinks, the desktop opens a web or mail address.
     void ClickAnchor(const QString& anchor);
 
     // Mouse input on the caption in area; true when an anchor took the event.
@@ -150,6 +164,12 @@ private:
     QWidget& owner_;
     QString caption_;
     std::string utf8_;
+    // The caption behind the paragraph tag of its line alignment; empty for
+    // the leading side, where the caption is laid out as it is.
+    std::string aligned_;
+    Qt::Alignment lineAlign_;
+    const std::string& LaidOut() const { return aligned_.empty() ? utf8_ : aligned_; }
+    void Align();
     QString prefixedText_;
     QString plainText_;
     QString pressedAnchor_;
@@ -186,5 +206,26 @@ private:
     mutable std::optional<std::pair<std::uint64_t, TFont>> measuringFont_;
     const TFont& MeasuringFont() const;
 };
+
+// The widget class's anchor signals from the caption's anchor input: the
+// library's anchorClicked and anchorHovered, and QLabel's linkActivated (for a
+// click the desktop does not open) and linkHovered. A handler may destroy the
+// owner: nothing is emitted after that.
+template <class Owner>
+void ConnectAnchorSignals(WidgetCaption& caption, Owner& owner)
+{
+    caption.AnchorClicked = [&owner](const QString& anchor, bool opened) {
+        const QPointer<Owner> alive(&owner);
+        emit owner.anchorClicked(anchor);
+        if (alive && !opened)
+            emit owner.linkActivated(anchor);
+    };
+    caption.AnchorHovered = [&owner](const QString& anchor) {
+        const QPointer<Owner> alive(&owner);
+        emit owner.anchorHovered(anchor);
+        if (alive)
+            emit owner.linkHovered(anchor);
+    };
+}
 
 } // namespace htmlbtns

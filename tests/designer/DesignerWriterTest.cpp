@@ -87,6 +87,8 @@ std::vector<Setting> Settings()
         {"radioGroup", "textInteractionFlags", keyboardLinks},
         {"label", "caption", QStringLiteral("Read <A href=\"https://example.org/more\">more</A> <SH>here</SH>")},
         {"label", "textInteractionFlags", keyboardLinks},
+        {"label", "alignment", int(Qt::AlignRight | Qt::AlignTop)},
+        {"label", "wordWrap", false},
     };
     // The look that every class has.
     for (const char* widget : {"checkBox", "radioButton", "pushButton", "radioGroup", "label"}) {
@@ -94,7 +96,7 @@ std::vector<Setting> Settings()
         settings.push_back({widget, "anchorColor", QColor(0xC0, 0x30, 0x80)});
         settings.push_back({widget, "shadowColor", QColor(0x20, 0x90, 0x40)});
         settings.push_back({widget, "shadowOffset", 2});
-        settings.push_back({widget, "openWebAddresses", false});
+        settings.push_back({widget, "openExternalLinks", true});
     }
     return settings;
 }

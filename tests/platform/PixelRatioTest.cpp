@@ -82,7 +82,8 @@ TEST(AtPixelRatio, DesktopIconsKeepTheirSize)
     MarkupLabel label(QStringLiteral("<IMG src=\"SSYS:3\">"));
     label.resize(label.sizeHint());
     QImage shot = label.grab().toImage();
-    const QColor background = shot.pixelColor(0, 0);
+    // The icon reaches the label's edges, as QLabel's pictures do.
+    const QColor background = label.palette().color(QPalette::Window);
     const QRectF ink = InkOf(shot, [&](QColor c) { return c != background; });
     if (ink.isEmpty())
         GTEST_SKIP() << "no icon theme";

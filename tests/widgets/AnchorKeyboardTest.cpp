@@ -64,6 +64,8 @@ protected:
             layout->addWidget(w);
         box->setTextInteractionFlags(kKeyboardLinks);
         label->setTextInteractionFlags(kKeyboardLinks);
+        box->setOpenExternalLinks(true);
+        label->setOpenExternalLinks(true);
         dialog.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         before->setFocus(Qt::OtherFocusReason);

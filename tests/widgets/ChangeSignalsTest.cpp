@@ -38,7 +38,9 @@ std::map<std::string, QVariant> NewValues(MarkupPictures* pictures)
         {"shadowOffset", 3},
         {"pictures", QVariant::fromValue(pictures)},
         {"pictureSources", QVariant::fromValue(MarkupPictureSource::Sources(MarkupPictureSource::PictureFiles))},
-        {"openWebAddresses", false},
+        {"openExternalLinks", true},
+        {"alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop))},
+        {"wordWrap", false},
         {"textInteractionFlags", QVariant::fromValue(Qt::TextInteractionFlags(Qt::TextBrowserInteraction))},
     };
 }
@@ -75,6 +77,8 @@ TEST(ChangeSignals, EveryPropertyNotifiesOncePerRealChange)
             const QMetaProperty property = meta.property(i);
             SCOPED_TRACE(std::string(widgetCase.name) + "::" + property.name());
             ASSERT_TRUE(property.hasNotifySignal());
+            if (property.name() == std::string("openWebAddresses"))
+                continue; // another name of openExternalLinks, below
             const auto value = values.find(property.name());
             ASSERT_NE(value, values.end()) << "no new value in the table";
             ASSERT_NE(property.read(widget.get()), value->second) << "the new value is the default";
@@ -130,6 +134,28 @@ TEST(ChangeSignals, AnEnumerationKeepsItsValueForANumberOutsideItsKeys)
                     }
                 }
         }
+    }
+}
+
+// openWebAddresses is openExternalLinks by its former name: a change through
+// either name is one change of both, each signal sent once.
+TEST(ChangeSignals, BothNamesOfOpenExternalLinksNotifyOnce)
+{
+    for (const WidgetCase& widgetCase : kWidgets) {
+        SCOPED_TRACE(widgetCase.name);
+        const std::unique_ptr<QWidget> widget = widgetCase.make();
+        EXPECT_FALSE(widget->property("openExternalLinks").toBool()) << "off by default, as QLabel's";
+        QSignalSpy external(widget.get(), SIGNAL(openExternalLinksChanged(bool)));
+        QSignalSpy web(widget.get(), SIGNAL(openWebAddressesChanged(bool)));
+        for (const char* name : {"openWebAddresses", "openExternalLinks"}) {
+            const bool value = !widget->property(name).toBool();
+            ASSERT_TRUE(widget->setProperty(name, value));
+            ASSERT_TRUE(widget->setProperty(name, value));
+            EXPECT_EQ(widget->property("openExternalLinks").toBool(), value);
+            EXPECT_EQ(widget->property("openWebAddresses").toBool(), value);
+        }
+        EXPECT_EQ(external.count(), 2);
+        EXPECT_EQ(web.count(), 2);
     }
 }
 

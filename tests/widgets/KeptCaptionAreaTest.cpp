@@ -91,13 +91,55 @@ bool On(QWidget& w, const std::function<void(W&)>& change)
     return widget != nullptr;
 }
 
+// What a person and a layout see of the widget.
+struct Seen {
+    QSize SizeHint;
+    QSize MinimumSizeHint;
+    int HeightFor200;
+    std::vector<QString> Anchors;
+    QImage Pixels;
+};
+
 // A change to the widget (or its window), for the widgets that have Needs;
-// Apply is false when the widget was not one of them.
+// Apply is false when the widget was not one of them. Right, where a fresh
+// widget could share a fault, checks what the changed widget must show from
+// what it showed before.
 struct Change {
     const char* Name;
     std::function<bool(Window&)> Apply;
     unsigned Needs = Caption;
+    std::function<void(const Seen& before, const Seen& after)> Right = {};
 };
+
+// The pixels unlike the top left one (the widget's background).
+QRect Ink(const QImage& shot)
+{
+    QRect ink;
+    const QColor background = shot.pixelColor(0, 0);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Right to left, the widget shows its left-to-right look mirrored: its ink
+// inside it, as far from the right as it was from the left, and every anchor.
+void Mirrored(const Seen& before, const Seen& after)
+{
+    const QRect ltr = Ink(before.Pixels);
+    const QRect rtl = Ink(after.Pixels);
+    ASSERT_FALSE(ltr.isNull());
+    const int width = after.Pixels.width();
+    // Wrapped lines end a little unevenly in either direction.
+    const double slack = 3 * after.Pixels.devicePixelRatio();
+    EXPECT_NEAR(rtl.left(), width - 1 - ltr.right(), slack) << "ink at " << rtl.left() << ".." << rtl.right();
+    EXPECT_NEAR(rtl.right(), width - 1 - ltr.left(), slack) << "ink at " << rtl.left() << ".." << rtl.right();
+    EXPECT_EQ(rtl.top(), ltr.top());
+    for (const char* anchor : {"terms", "notes"})
+        EXPECT_NE(std::find(after.Anchors.begin(), after.Anchors.end(), QString::fromUtf8(anchor)), after.Anchors.end())
+            << anchor << " is under the mouse somewhere";
+}
 
 QStyle* WindowsStyle()
 {
@@ -117,7 +159,7 @@ const Change kChanges[] = {
     {"Qt text", [](Window& w) {
          return On<QAbstractButton>(*w.Widget, [](QAbstractButton& b) { b.setText(QStringLiteral("A plain &text")); });
      }, Button},
-    {"right to left", [](Window& w) { w.Widget->setLayoutDirection(Qt::RightToLeft); return true; }},
+    {"right to left", [](Window& w) { w.Widget->setLayoutDirection(Qt::RightToLeft); return true; }, Caption, Mirrored},
     {"style", [](Window& w) {
          w.Widget->setStyle(WindowsStyle());
          return true;
@@ -188,15 +230,6 @@ std::vector<QString> AnchorsUnderTheMouse(QWidget& w)
     return anchors;
 }
 
-// What a person and a layout see of the widget.
-struct Seen {
-    QSize SizeHint;
-    QSize MinimumSizeHint;
-    int HeightFor200;
-    std::vector<QString> Anchors;
-    QImage Pixels;
-};
-
 Seen Look(QWidget& w)
 {
     return {w.sizeHint(), w.minimumSizeHint(), w.heightForWidth(200), AnchorsUnderTheMouse(w), w.grab().toImage()};
@@ -236,6 +269,8 @@ TEST_P(KeptCaptionArea, AChangeGivesWhatAFreshWidgetGives)
     EXPECT_TRUE(after.Anchors == expected.Anchors) << "the anchors under the mouse are not a fresh widget's";
     EXPECT_TRUE(after.Pixels == expected.Pixels) << "the pixels are not a fresh widget's";
     EXPECT_TRUE(expected.Anchors != before.Anchors || expected.Pixels != before.Pixels) << "the change changed nothing";
+    if (change.Right)
+        change.Right(before, after);
 }
 
 // Every change with every widget class it applies to.

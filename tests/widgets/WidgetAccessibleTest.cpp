@@ -179,6 +179,7 @@ protected:
         window.resize(420, 100);
         box = new MarkupCheckBox(kCaption, &window);
         box->setGeometry(10, 20, 400, 40);
+        box->setOpenExternalLinks(true); // web addresses open on the desktop
         window.show();
     }
     ~WidgetLinks() override { SetDocumentOpener(previousOpener_); }

@@ -119,10 +119,23 @@ public:
     MarkupPictureSource::Sources pictureSources() const;
     void setPictureSources(MarkupPictureSource::Sources sources);
     ///@}
+    /// @name openExternalLinks
+    ///@{
+
+    /// As QLabel's, off by default: a clicked anchor whose target is a web
+    /// (http, https, ftp) or mail address is handed to the desktop
+    /// (QDesktopServices::openUrl, as one address, never through a shell)
+    /// instead of being reported by linkActivated. Other targets are the
+    /// program's own and always go to linkActivated; anchorClicked reports
+    /// every click either way.
+    bool openExternalLinks() const;
+    void setOpenExternalLinks(bool open);
+    ///@}
     /// @name openWebAddresses
     ///@{
 
-    /// Web and mail anchors are opened on the desktop (safely) when clicked.
+    /// \deprecated The former name of openExternalLinks (which was on by
+    /// default): the same setting.
     bool openWebAddresses() const;
     void setOpenWebAddresses(bool open);
     ///@}

@@ -36,8 +36,10 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupCheckBox : public QCheckBox, public MarkupCa
     /// Chosen by the program, for captions that it did not write: not offered in Designer.
     Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
             DESIGNABLE false)
-    /// Web and mail anchors are opened on the desktop (safely) when clicked.
-    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged)
+    /// As QLabel's: a clicked web or mail anchor is opened on the desktop instead of linkActivated (off by default).
+    Q_PROPERTY(bool openExternalLinks READ openExternalLinks WRITE setOpenExternalLinks NOTIFY openExternalLinksChanged)
+    /// The former name of openExternalLinks, kept for the programs that use it.
+    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged DESIGNABLE false)
     /// As QLabel's: whether the mouse and the keyboard (Tab, Enter) follow anchors.
     Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags NOTIFY textInteractionFlagsChanged)
 
@@ -94,6 +96,7 @@ signals:
     void shadowOffsetChanged(int offset);
     void picturesChanged(htmlbtns::MarkupPictures* pictures);
     void pictureSourcesChanged(htmlbtns::MarkupPictureSource::Sources sources);
+    void openExternalLinksChanged(bool open);
     void openWebAddressesChanged(bool open);
     void textInteractionFlagsChanged(Qt::TextInteractionFlags flags);
     ///@}
@@ -101,6 +104,11 @@ signals:
     void anchorClicked(const QString& anchor);
     /// The mouse came onto an anchor (its target) or left it (an empty string).
     void anchorHovered(const QString& anchor);
+    /// As QLabel's: an anchor was clicked (or opened with the keyboard) that
+    /// the desktop does not open (see openExternalLinks); after anchorClicked.
+    void linkActivated(const QString& link);
+    /// As QLabel's: the mouse came onto an anchor or left it (an empty string); after anchorHovered.
+    void linkHovered(const QString& link);
 
 protected:
     /// @name Reimplemented from Qt
