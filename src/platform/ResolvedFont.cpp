@@ -300,7 +300,7 @@ const ResolvedFont::ShapedText& ResolvedFont::Shape(
     if (unkeptTable_ == table && !unkeptText_.empty() && unkeptText_ == ansi)
         return unkept_;
     if (const ResolvedFont* unlined = Unlined())
-        return Keep(ansi, WithLines(unlined->Shape(ansi, encoding, reading), reading), table);
+        return Keep(ansi, WithLines(unlined->Shape(ansi, encoding, reading)), table);
     return Keep(ansi, ShapeAfresh(ansi, encoding, reading), table);
 }
 
@@ -321,13 +321,15 @@ const ResolvedFont* ResolvedFont::Unlined() const
 }
 
 // Text shaped without lines, with this font's lines: carried by the glyphs, as
-// a layout in this font gives them, or drawn apart for one run of left-to-right
-// text (drawGlyphRun measures a run's lines from its glyphs' boxes, drawText
-// from the text's advance).
-ResolvedFont::ShapedText ResolvedFont::WithLines(const ShapedText& unlined, Reading reading) const
+// a layout in this font gives them, or drawn apart for one run of text
+// (drawGlyphRun measures a run's lines from its glyphs' boxes, drawText from
+// the text's advance). Right-to-left glyphs carrying their lines had them
+// drawn at twice their place on a device of two pixels a pixel: Qt places
+// the lines of a run it drew reversed in device pixels, then scales them again.
+ResolvedFont::ShapedText ResolvedFont::WithLines(const ShapedText& unlined) const
 {
     ShapedText lined = unlined;
-    lined.LinesApart = reading != Reading::RightToLeft && lined.Glyphs.size() == 1;
+    lined.LinesApart = lined.Glyphs.size() == 1;
     if (!lined.LinesApart) {
         for (QGlyphRun& glyphs : lined.Glyphs) {
             glyphs.setUnderline(font_.underline());

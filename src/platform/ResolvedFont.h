@@ -164,7 +164,7 @@ private:
     // This font without underline and strike-out, for an underlined or
     // struck-out font; found on first use.
     const ResolvedFont* Unlined() const;
-    ShapedText WithLines(const ShapedText& unlined, Reading reading) const;
+    ShapedText WithLines(const ShapedText& unlined) const;
     mutable std::shared_ptr<const ResolvedFont> unlined_;
     QTextLayout& LayoutFor(Reading reading) const;
     // One table per encoding and reading: the same bytes are other characters

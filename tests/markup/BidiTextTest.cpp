@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace htmlbtns {
@@ -359,6 +362,48 @@ TEST(BidiRuns, LevelsOfLinesAsTheUnicodeRulesGiveThem)
     EXPECT_EQ(VisualOrder(levels), (std::vector<std::size_t>{0, 4, 3, 2, 1, 5}));
     EXPECT_FALSE(HoldsRightToLeft("plain ASCII \xC3\xA9t\xC3\xA9"));
     EXPECT_TRUE(HoldsRightToLeft("a " + shalom));
+}
+
+// An underlined word that reads right to left is underlined under itself,
+// wherever the line stands and on a device of two pixels a pixel too, where
+// the underline of an anchor in Hebrew once stood at twice its place.
+TEST_F(BidiTextTest, RightToLeftTextIsUnderlinedUnderItselfAtAnyPixelRatio)
+{
+    const std::string word = "\u05E9\u05DC\u05D5\u05DD";
+    for (const double ratio : {1.0, 2.0})
+        for (const char* align : {"", "<P align=\"center\">"})
+            for (const bool rightToLeft : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "pixel ratio " << ratio << (*align ? ", centred" : "")
+                                                << (rightToLeft ? ", laid out right to left" : ""));
+                const auto paint = [&](const std::string& markup) {
+                    auto painted = std::make_unique<TBitmap>(kWidth, kHeight, ratio);
+                    TCanvas& c = painted->Canvas();
+                    c.Brush().SetColor(clWhite);
+                    c.FillRect({0, 0, kWidth, kHeight});
+                    c.Font().SetColor(clBlack);
+                    DrawMarkup(c, std::string(align) + markup, Request(rightToLeft));
+                    return painted;
+                };
+                const auto plain = paint(word);
+                const auto underlined = paint("<U>" + word + "</U>");
+                // In device pixels: the columns of the word's ink, and those
+                // where the underline changed anything.
+                const QImage& before = plain->Image();
+                const QImage& after = underlined->Image();
+                int inkLeft = before.width(), inkRight = -1, changedLeft = before.width(), changedRight = -1;
+                for (int y = 0; y < before.height(); ++y)
+                    for (int x = 0; x < before.width(); ++x) {
+                        if (before.pixel(x, y) != qRgb(255, 255, 255))
+                            inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+                        if (before.pixel(x, y) != after.pixel(x, y))
+                            changedLeft = std::min(changedLeft, x), changedRight = std::max(changedRight, x);
+                    }
+                ASSERT_LE(inkLeft, inkRight);
+                ASSERT_LE(changedLeft, changedRight) << "no underline drawn";
+                EXPECT_GE(changedLeft, inkLeft - 2 * ratio);
+                EXPECT_LE(changedRight, inkRight + 2 * ratio);
+                EXPECT_GE(changedRight - changedLeft, (inkRight - inkLeft) * 3 / 4);
+            }
 }
 
 } // namespace

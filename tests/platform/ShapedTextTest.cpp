@@ -195,7 +195,7 @@ TEST(ShapedText, LinedFontsShapeAsALayoutInThem)
                 layout.endLayout();
                 QList<QGlyphRun> expected = line.glyphRuns();
                 EXPECT_EQ(shaped.Advance, line.horizontalAdvance());
-                EXPECT_EQ(shaped.LinesApart, reading == ResolvedFont::Reading::Natural && expected.size() == 1);
+                EXPECT_EQ(shaped.LinesApart, expected.size() == 1);
                 if (shaped.LinesApart) {
                     expected.front().setUnderline(false);
                     expected.front().setStrikeOut(false);
