@@ -511,8 +511,9 @@ void LineLayout::FinishLine()
     if (Pass == LinePass::Layout && Ctx.Bidirectional)
         PlaceLineInVisualOrder();
     // The later passes of a line in visual order measure as written, not as drawn.
-    if (Line.LineWidth > Ctx.Out.MeasuredWidth && (Pass == LinePass::Layout || !InVisualOrder()))
-        Ctx.Out.MeasuredWidth = Line.LineWidth;
+    const int measured = InVisualOrder() ? Line.LineWidth : AddPixels(Line.LineWidth, WidthPastLine);
+    if (measured > Ctx.Out.MeasuredWidth && (Pass == LinePass::Layout || !InVisualOrder()))
+        Ctx.Out.MeasuredWidth = measured;
     if (!Measuring)
         DrawFocusPieceAtLineEnd(*this);
     // A rotation never outlives its line.

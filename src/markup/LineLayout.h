@@ -38,6 +38,7 @@ public:
     bool LineEnded = false; // ends the line after the current element
     bool LineFull = false;  // ends the line before the current tag
     bool ListItemSeen = false; // a second list item on the line ends it
+    int WidthPastLine = 0;     // counted in the measured width, not in the line's
 
     // The tag text from the given 0-based offset up to the tag's ">" (empty
     // when there is no ">"), as the attribute readers take it.

@@ -29,9 +29,9 @@ void PlaceListItem(LineLayout& l)
     const int level = IndentedLevel(l.Ctx);
     const int indent = level * kListIndentPixels;
     // The indent counts before the second item on a line ends it: the measured
-    // width of the line includes it.
+    // width of the caption includes it, but the line is aligned by its own.
     if (l.ListItemSeen) {
-        l.Line.LineWidth = AddPixels(l.Line.LineWidth, indent);
+        l.WidthPastLine = indent;
         l.LineFull = true;
         return;
     }

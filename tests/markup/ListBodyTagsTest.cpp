@@ -144,6 +144,23 @@ TEST_F(ListBodyTagsTest, TheBulletStandsBeforeTheTextInReadingOrder)
     }
 }
 
+// Lines aligned to the right end where their text ends: the indent of the
+// item that ends a line counts in the caption's width, not in that line's.
+TEST_F(ListBodyTagsTest, ItemsAlignedToTheRightEndTogether)
+{
+    canvas.Brush().SetColor(clWhite);
+    canvas.FillRect({0, 0, 300, 100});
+    MarkupRequest request = pictures.Request({0, 0, 300, 100});
+    request.RightToLeft = true;
+    DrawMarkup(canvas, "<UL><LI>first<LI>second<UL><LI>nested</UL><LI>third</UL>", request);
+    const int gh = Gh();
+    const int right = InkBounds(bitmap, {0, 0, 300, gh}).Right;
+    for (int line = 1; line < 4; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_NEAR(InkBounds(bitmap, {0, line * gh, 300, (line + 1) * gh}).Right, right, 1);
+    }
+}
+
 TEST_F(ListBodyTagsTest, ClosingAListBelowLevelZeroEndsUnderline)
 {
     Paint("<U>ab</UL>cd");
