@@ -12,6 +12,7 @@
 #   scripts/abi-check.sh --baseline write the baseline (at a new minor release only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 scripts/setup-debian.sh abigail-tools xz-utils
 
 version=$(sed -n 's/^project(htmlbtns VERSION \([0-9]*\.[0-9]*\)\..*/\1/p' CMakeLists.txt)
