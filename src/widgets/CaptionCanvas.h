@@ -4,16 +4,12 @@
 // widget classes' sources only.
 
 #include "platform/Canvas.h"
-
-#include <QColor>
-#include <QRect>
+#include "platform/QtCanvasValues.h"
 
 class QWidget;
 
 namespace htmlbtns {
 
-TRect ToTRect(const QRect& r);
-TColor ToTColor(const QColor& c);
 // clNone gives the invalid colour.
 QColor ToQColor(TColor c);
 // The widget's font and text colour (from its palette and style sheet) as the
