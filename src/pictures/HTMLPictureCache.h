@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/pictures_export.h>
+
 #include "HTMLPicture.h"
 
 #include "platform/ChangeStamp.h"
@@ -24,7 +26,7 @@ namespace htmlbtns {
 // dropped the pictures that the caption shown has not used since it was set.
 // A picture is never dropped while the caption shown uses it, so it is decoded
 // once for each caption that shows it.
-class THTMLPictureCache : public TList<THTMLPicture> {
+class HTMLBTNS_PICTURES_EXPORT THTMLPictureCache : public TList<THTMLPicture> {
 public:
     // The program's picture budget, under the names it had when each cache
     // had one of its own.
