@@ -116,7 +116,8 @@ if(HTMLBTNS_WITH_QUICK)
     install(TARGETS htmlbtns_quick ${htmlbtns_quick_resource_targets}
         EXPORT htmlbtnsQuickTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
-        OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/htmlbtns COMPONENT Development)
+        OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/htmlbtns COMPONENT Development
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
     install(FILES src/quick/MarkupText.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/htmlbtns/quick COMPONENT Development)
     install(EXPORT htmlbtnsQuickTargets
         NAMESPACE htmlbtns::
