@@ -83,7 +83,7 @@ Item {
         function test_a_click_on_an_anchor_activates_it_and_nothing_else(data) {
             const control = data.control
             activated.target = control
-            clicked.target = control
+            clicked.target = control === label ? null : control
             const anchor = anchorColumns(control)
             mouseClick(control.contentItem, (anchor.first + anchor.last) / 2, anchor.y)
             compare(activated.count, 1)
