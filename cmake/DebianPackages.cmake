@@ -3,6 +3,7 @@
 #   libhtmlbtns0.5           the shared library (soname libhtmlbtns.so.0.5) and its shlibs
 #   libhtmlbtns-dev          headers, the CMake package, pkg-config, the API reference
 #   htmlbtns-designer-plugin the Qt Designer plugin
+#   qml6-module-htmlbtns     the QML module Htmlbtns, where Qt Quick was found
 # dpkg-shlibdeps finds the run-time dependencies on Debian's Qt and ICU
 # packages; each package carries the copyright and a changelog, as Debian's
 # policy (and lintian) asks.
@@ -16,7 +17,11 @@ set(CPACK_PACKAGE_CONTACT "htmlbtns maintainers <htmlbtns@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Qt 6 buttons and labels with markup captions")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL Runtime Development Designer)
+set(htmlbtns_debian_components Runtime Development Designer)
+if(HTMLBTNS_WITH_QUICK)
+    list(APPEND htmlbtns_debian_components Quick)
+endif()
+set(CPACK_COMPONENTS_ALL ${htmlbtns_debian_components})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -59,11 +64,22 @@ set(CPACK_COMPONENT_DESIGNER_DESCRIPTION "Qt 6 buttons and labels with markup ca
  The htmlbtns widgets in Qt Designer's widget box and in the forms that
  QUiLoader reads.")
 
+set(CPACK_DEBIAN_QUICK_PACKAGE_NAME qml6-module-htmlbtns)
+set(CPACK_DEBIAN_QUICK_PACKAGE_SECTION libs)
+# The module uses Qt Quick's private interface, which holds for one Qt version
+# only, and its controls are built on Qt Quick Controls' QML.
+set(CPACK_DEBIAN_QUICK_PACKAGE_DEPENDS "${htmlbtns_runtime_package} (= ${PROJECT_VERSION}-1), \
+qt6-declarative-abi (= ${Qt6Quick_VERSION}), qml6-module-qtquick, qml6-module-qtquick-controls")
+set(CPACK_COMPONENT_QUICK_DESCRIPTION "Qt 6 buttons and labels with markup captions (QML module)
+ The QML module Htmlbtns: MarkupText, a caption in the markup as a Qt Quick
+ item, and check boxes, radio buttons, buttons and labels of Qt Quick Controls
+ with such captions.")
+
 # Debian's policy: a copyright file and a compressed changelog in each
 # package's documentation folder.
 set(htmlbtns_changelog ${PROJECT_BINARY_DIR}/debian/changelog.Debian)
 string(TIMESTAMP htmlbtns_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-foreach(component Runtime Development Designer)
+foreach(component IN LISTS htmlbtns_debian_components)
     string(TOUPPER ${component} upper)
     set(package ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
     set(doc ${PROJECT_BINARY_DIR}/debian/${package})

@@ -13,6 +13,8 @@
 #   lib/                           libhtmlbtns.so.0.5.0, or the layers' static archives
 #   lib/cmake/htmlbtns/            the package configuration, its version and the exported targets
 #   lib/pkgconfig/htmlbtns.pc
+#   lib/qt6/qml/Htmlbtns/          the QML module (`import Htmlbtns`), where Qt Quick was found;
+#                                  its library htmlbtns::quick for programs that make items in C++
 #   share/doc/htmlbtns/LICENSE, markup.md (the caption markup) and its pictures
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -97,6 +99,30 @@ file(RELATIVE_PATH HTMLBTNS_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconf
 string(REGEX REPLACE "/$" "" HTMLBTNS_PC_TO_PREFIX ${HTMLBTNS_PC_TO_PREFIX})
 configure_file(cmake/htmlbtns.pc.in ${PROJECT_BINARY_DIR}/htmlbtns.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/htmlbtns.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
+
+# The QML module where Qt's QML folder is on Debian, and its library in a
+# package file of its own, read only where the program has Qt Quick too.
+if(HTMLBTNS_WITH_QUICK)
+    set(htmlbtns_qml_dir ${CMAKE_INSTALL_LIBDIR}/qt6/qml/Htmlbtns)
+    install(TARGETS htmlbtns_quickplugin LIBRARY DESTINATION ${htmlbtns_qml_dir} COMPONENT Quick)
+    # A shared build's plugin finds libhtmlbtns by climbing from its folder
+    # to the library folder, wherever the prefix is.
+    if(BUILD_SHARED_LIBS)
+        cmake_path(RELATIVE_PATH CMAKE_INSTALL_LIBDIR BASE_DIRECTORY ${htmlbtns_qml_dir} OUTPUT_VARIABLE htmlbtns_qml_to_libdir)
+        set_target_properties(htmlbtns_quickplugin PROPERTIES INSTALL_RPATH "$ORIGIN/${htmlbtns_qml_to_libdir}")
+    endif()
+    install(FILES ${PROJECT_BINARY_DIR}/qml/Htmlbtns/qmldir ${PROJECT_BINARY_DIR}/qml/Htmlbtns/htmlbtns_quick.qmltypes
+        DESTINATION ${htmlbtns_qml_dir} COMPONENT Quick)
+    install(TARGETS htmlbtns_quick ${htmlbtns_quick_resource_targets}
+        EXPORT htmlbtnsQuickTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+        OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/htmlbtns COMPONENT Development
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    install(FILES src/quick/MarkupText.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/htmlbtns/quick COMPONENT Development)
+    install(EXPORT htmlbtnsQuickTargets
+        NAMESPACE htmlbtns::
+        DESTINATION ${htmlbtns_cmake_dir} COMPONENT Development)
+endif()
 
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)
 # The markup reference with its pictures, readable without the API reference.

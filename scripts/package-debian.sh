@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Debian packages of the shared build in build-shared/ (scripts/test-package.sh
 # configures it for the prefix /usr and builds it; this builds what is missing):
-# CPack packs libhtmlbtns0.5, libhtmlbtns-dev and htmlbtns-designer-plugin into
+# CPack packs libhtmlbtns0.5, libhtmlbtns-dev, htmlbtns-designer-plugin and
+# qml6-module-htmlbtns (where Qt Quick is installed) into
 # build-shared/packages/, then lintian checks them and fails on an error.
 #   scripts/package-debian.sh           make and check the packages
 #   scripts/package-debian.sh --install  then install them with apt-get, build
@@ -35,7 +36,10 @@ lintian --fail-on error --suppress-tags no-manual-page "${packages[@]}"
 [ "${1:-}" = --install ] || { step "made"; exit 0; }
 
 step "apt-get install the packages"
-installed=(libhtmlbtns0.5 libhtmlbtns-dev htmlbtns-designer-plugin)
+installed=()
+for package in "${packages[@]}"; do
+    installed+=("$(dpkg-deb --field "$package" Package)")
+done
 work=$(mktemp -d)
 cleanup() {
     apt-get purge -y -qq "${installed[@]}" >/dev/null 2>&1 || true
@@ -62,6 +66,12 @@ pkg-config --exists htmlbtns || { echo "package-debian: pkg-config finds no html
 plugin=$(dpkg -L htmlbtns-designer-plugin | grep '\.so$')
 [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/designer/$(basename "$plugin")" ] ||
     { echo "package-debian: the Designer plugin is not in Qt's plugin folder: $plugin" >&2; exit 1; }
+
+# The QML module loads from Qt's QML folder with no import path given.
+if dpkg-query -W -f='${Status}' qml6-module-htmlbtns 2>/dev/null | grep -q "install ok installed"; then
+    QT_QPA_PLATFORM=offscreen /usr/lib/qt6/bin/qmltestrunner -input tests/quick >"$work/quick.log" 2>&1 ||
+        { cat "$work/quick.log" >&2; echo "package-debian: the packaged QML module fails its tests" >&2; exit 1; }
+fi
 
 step "apt-get remove"
 cleanup

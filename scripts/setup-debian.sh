@@ -4,7 +4,11 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgl-dev libgtest-dev
-          fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme qt6-tools-dev libqt6opengl6-dev "$@")
+          fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme qt6-tools-dev libqt6opengl6-dev
+          # The QML module Htmlbtns and its tests (Qt Quick, its controls and QtTest).
+          qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-templates
+          qml6-module-qtquick-controls qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -78,7 +78,8 @@ step "every installed header with only include/ on the path, and the exported in
 # One program includes them all and calls into each layer the headers promise:
 # a header that includes an uninstalled one, or a symbol left hidden, fails here.
 {
-    find "$prefix/include" -name '*.h' | sort | sed "s|^$prefix/include/|#include <|; s|\$|>|"
+    # The QML module's header needs Qt Quick, checked below.
+    find "$prefix/include" -name '*.h' -not -path '*/htmlbtns/quick/*' | sort | sed "s|^$prefix/include/|#include <|; s|\$|>|"
     cat <<'EOF'
 #include <cstdio>
 #include <cstdlib>
@@ -113,4 +114,38 @@ g++ -std=c++20 -fPIC "$work/all-headers.cpp" -o "$work/all-headers" $(pkg-config
     -Wl,-rpath,"$libdir"
 "$work/all-headers"
 echo "$(find "$prefix/include" -name '*.h' | wc -l) headers installed"
+
+plugin=$libdir/qt6/qml/Htmlbtns/libhtmlbtns_quickplugin.so
+if [ -e "$plugin" ]; then
+    step "the QML module Htmlbtns from $libdir/qt6/qml, and htmlbtns::quick in an outside project"
+    if ldd "$plugin" | grep htmlbtns | grep -v -F "$prefix/"; then
+        echo "test-package: the QML module loads htmlbtns libraries from outside $prefix" >&2
+        exit 1
+    fi
+    # The module's own tests, as QML loads it from an import path.
+    QT_QPA_PLATFORM=offscreen /usr/lib/qt6/bin/qmltestrunner -import "$libdir/qt6/qml" -input tests/quick
+    mkdir -p "$work/quick"
+    cat >"$work/quick/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.25)
+project(quick_item LANGUAGES CXX)
+find_package(htmlbtns 0.5 CONFIG REQUIRED COMPONENTS quick)
+add_executable(quick-item main.cpp)
+target_link_libraries(quick-item PRIVATE htmlbtns::quick)
+EOF
+    cat >"$work/quick/main.cpp" <<'EOF'
+#include <htmlbtns/quick/MarkupText.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    htmlbtns::MarkupText caption;
+    caption.setText("<B>bold</B> words");
+    return caption.plainText() == "bold words" && caption.implicitWidth() > 0 ? 0 : 1;
+}
+EOF
+    locked build_outside "$work/quick" "$work/quick/build"
+    QT_QPA_PLATFORM=offscreen "$work/quick/build/quick-item"
+fi
 step "passed"

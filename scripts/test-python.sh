@@ -5,5 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/python.sh
-QT_QPA_PLATFORM=offscreen PYTHONPATH="$PWD/build-python/site" \
+# PyQt6's QML engine finds the QML module Htmlbtns where scripts/python.sh installed it.
+scripts/setup-debian.sh python3-pyqt6.qtquick
+prefix=${HTMLBTNS_PREFIX:-$PWD/build-python/prefix}
+# Installed for /usr, the libraries are in lib/<multiarch>.
+libdir=lib/$(gcc -print-multiarch)
+QT_QPA_PLATFORM=offscreen PYTHONPATH="$PWD/build-python/site" QML2_IMPORT_PATH="$prefix/$libdir/qt6/qml" \
     /usr/bin/python3 -m pytest -q -p no:cacheprovider python/tests

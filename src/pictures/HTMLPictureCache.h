@@ -1,5 +1,7 @@
 #pragma once
 
+#include <htmlbtns/pictures_export.h>
+
 #include "HTMLPicture.h"
 
 #include "platform/ChangeStamp.h"
@@ -32,8 +34,9 @@ public:
     static void SetDefaultByteBudget(std::size_t bytes);
     static std::size_t DefaultByteBudget();
 
-    THTMLPictureCache();
-    ~THTMLPictureCache();
+    // Exported for the captions of the Qt Quick items, outside the library.
+    HTMLBTNS_PICTURES_EXPORT THTMLPictureCache();
+    HTMLBTNS_PICTURES_EXPORT ~THTMLPictureCache();
     THTMLPictureCache(const THTMLPictureCache&) = delete;
     THTMLPictureCache& operator=(const THTMLPictureCache&) = delete;
 
@@ -57,11 +60,11 @@ public:
     // For an owner whose caption changed: from now on, pictures that the new
     // caption has not used may be dropped to make room for those it uses, and
     // pictures refused before are tried again. Returns UseMark().
-    std::uint64_t CaptionChanged();
+    HTMLBTNS_PICTURES_EXPORT std::uint64_t CaptionChanged();
     // For an owner whose captions changed: a mark taken then, and later, once
     // the new captions were laid out, the pictures they no longer showed dropped.
     std::uint64_t UseMark() const { return useClock_; }
-    void DropUnusedSince(std::uint64_t mark);
+    HTMLBTNS_PICTURES_EXPORT void DropUnusedSince(std::uint64_t mark);
 
 private:
     friend THTMLPicture* FindOrLoadPicture(

@@ -4,6 +4,7 @@
 // widget classes' sources only.
 
 #include "platform/Canvas.h"
+#include "platform/QtCanvasValues.h"
 
 #include <QColor>
 #include <QPalette>
@@ -13,8 +14,6 @@ class QWidget;
 
 namespace htmlbtns {
 
-TRect ToTRect(const QRect& r);
-TColor ToTColor(const QColor& c);
 // clNone gives the invalid colour.
 QColor ToQColor(TColor c);
 // The widget's font and text colour (from its palette and style sheet) as the

@@ -7,14 +7,13 @@
 #include "controls/CaptionLinks.h"
 
 #include "platform/LineBreaks.h"
+#include "platform/MeasuringCanvas.h"
 #include "platform/QtText.h"
 #include "platform/desktop/OpenDocument.h"
 #include "platform/desktop/WebAddress.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -29,48 +28,6 @@
 namespace htmlbtns {
 
 namespace {
-
-// Measuring and hit tests need a canvas but no pixels: they share one painter
-// on one pixel, begun once per application object (never destroyed: widgets
-// may outlive static objects at exit). A measure within a measure gets a
-// painter of its own.
-struct SharedPixel {
-    const QCoreApplication* Application = nullptr;
-    QImage Image{1, 1, QImage::Format_ARGB32_Premultiplied};
-    std::unique_ptr<QPainter> Painter;
-    bool InUse = false;
-};
-
-SharedPixel& Shared()
-{
-    static auto* shared = new SharedPixel;
-    if (shared->Application != QCoreApplication::instance()) {
-        shared->Painter.reset();
-        shared->Painter = std::make_unique<QPainter>(&shared->Image);
-        shared->Application = QCoreApplication::instance();
-    }
-    return *shared;
-}
-
-class MeasuringCanvas {
-    SharedPixel& shared_ = Shared();
-    const bool nested_ = std::exchange(shared_.InUse, true);
-    std::unique_ptr<QImage> ownImage_ =
-        nested_ ? std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied) : nullptr;
-    std::unique_ptr<QPainter> ownPainter_ = nested_ ? std::make_unique<QPainter>(ownImage_.get()) : nullptr;
-
-public:
-    explicit MeasuringCanvas(const TFont& font) { canvas.SetFont(font); }
-    ~MeasuringCanvas()
-    {
-        if (!nested_)
-            shared_.InUse = false;
-    }
-    MeasuringCanvas(const MeasuringCanvas&) = delete;
-    MeasuringCanvas& operator=(const MeasuringCanvas&) = delete;
-
-    TCanvas canvas{nested_ ? *ownPainter_ : *shared_.Painter};
-};
 
 constexpr int kRoom = 100000;
 
