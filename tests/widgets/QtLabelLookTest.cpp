@@ -4,6 +4,8 @@
 // its text as any layout makes it and in a form's row; the buddy's mnemonic
 // and accessible name; wordWrap.
 
+#include "SideBySideLooks.h"
+
 #include <htmlbtns/widgets/MarkupLabel.h>
 
 #include <QAccessible>
@@ -25,26 +27,7 @@
 namespace htmlbtns {
 namespace {
 
-QPalette DarkPalette()
-{
-    QPalette p(QColor(50, 50, 50), QColor(35, 35, 35));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, QColor(235, 235, 235));
-    p.setColor(QPalette::Link, QColor(90, 170, 255));
-    return p;
-}
-
-struct Look {
-    Qt::LayoutDirection Direction;
-    bool Dark;
-};
-
-const Look kLooks[] = {{Qt::LeftToRight, false}, {Qt::RightToLeft, false}, {Qt::LeftToRight, true}, {Qt::RightToLeft, true}};
-
-std::string Describe(const Look& look)
-{
-    return std::string(look.Direction == Qt::RightToLeft ? "right to left" : "left to right") + (look.Dark ? ", dark" : ", light");
-}
+using namespace htmlbtns::testing;
 
 // A text of the look's direction, with a link for ours and plain for
 // QLabel's: QLabel aligns by the direction of its text (Latin text would

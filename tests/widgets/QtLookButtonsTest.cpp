@@ -3,6 +3,8 @@
 // library's glyph styles in the styles Qt ships, on light and dark palettes.
 // The same cases run again at twice the pixel ratio (QT_SCALE_FACTOR=2).
 
+#include "SideBySideLooks.h"
+
 #include <htmlbtns/widgets/MarkupCheckBox.h>
 #include <htmlbtns/widgets/MarkupPushButton.h>
 #include <htmlbtns/widgets/MarkupRadioButton.h>
@@ -28,6 +30,8 @@
 namespace htmlbtns {
 namespace {
 
+using namespace htmlbtns::testing;
+
 struct Kind {
     const char* Name;
     std::function<QAbstractButton*(const QString&)> Ours;
@@ -41,27 +45,7 @@ const Kind kRadioButton{"radio button", [](const QString& t) { return new Markup
 const Kind kPushButton{"push button", [](const QString& t) { return new MarkupPushButton(t); },
     [](const QString& t) { return new QPushButton(t); }};
 
-QPalette DarkPalette()
-{
-    QPalette p(QColor(50, 50, 50), QColor(35, 35, 35));
-    p.setColor(QPalette::Base, QColor(20, 20, 20));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, QColor(235, 235, 235));
-    return p;
-}
-
-struct Look {
-    Qt::LayoutDirection Direction;
-    bool Dark;
-};
-
-const Look kLooks[] = {{Qt::LeftToRight, false}, {Qt::RightToLeft, false}, {Qt::LeftToRight, true}, {Qt::RightToLeft, true}};
-
-std::string Describe(const Kind& kind, const Look& look)
-{
-    return std::string(kind.Name) + (look.Direction == Qt::RightToLeft ? ", right to left" : ", left to right") +
-        (look.Dark ? ", dark" : ", light");
-}
+std::string Describe(const Kind& kind, const Look& look) { return std::string(kind.Name) + ", " + Describe(look); }
 
 void Apply(QWidget& w, const Look& look)
 {
@@ -334,7 +318,7 @@ TEST(QtLookButtons, TheLibrarysMarksStandOutOnADarkPalette)
         const Look dark{Qt::LeftToRight, !application};
         for (const MarkupGlyph::GlyphStyle glyph : {MarkupGlyph::Borland, MarkupGlyph::Flat, MarkupGlyph::Orlix})
             for (const Kind& kind : {kCheckBox, kRadioButton}) {
-                SCOPED_TRACE(testing::Message() << kind.Name << ", glyph style " << static_cast<int>(glyph)
+                SCOPED_TRACE(::testing::Message() << kind.Name << ", glyph style " << static_cast<int>(glyph)
                                                 << (application ? ", the application's palette" : ", the widget's palette"));
                 const QImage checked = ShotOf(glyph, kind, nullptr, true, dark).Shot;
                 const int ratio = static_cast<int>(checked.devicePixelRatio());

@@ -4,6 +4,8 @@
 // frames, disabled text, link colours, icons, style sheets and setText.
 // The same cases run again at twice the pixel ratio (QT_SCALE_FACTOR=2).
 
+#include "SideBySideLooks.h"
+
 #include <htmlbtns/widgets/MarkupCheckBox.h>
 #include <htmlbtns/widgets/MarkupLabel.h>
 #include <htmlbtns/widgets/MarkupPushButton.h>
@@ -30,6 +32,8 @@
 namespace htmlbtns {
 namespace {
 
+using namespace htmlbtns::testing;
+
 // One of Qt's buttons and the widget class that stands for it.
 struct Kind {
     const char* Name;
@@ -48,29 +52,7 @@ const Kind kKinds[] = {
         [](const QString& t) { return new QPushButton(t); }, QStyle::SE_PushButtonBevel},
 };
 
-QPalette DarkPalette()
-{
-    QPalette p(QColor(50, 50, 50), QColor(35, 35, 35));
-    p.setColor(QPalette::Base, QColor(20, 20, 20));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, QColor(235, 235, 235));
-    p.setColor(QPalette::Link, QColor(90, 170, 255));
-    return p;
-}
-
-// How both widgets are shown: a direction and a palette set on the widget.
-struct Look {
-    Qt::LayoutDirection Direction;
-    bool Dark;
-};
-
-const Look kLooks[] = {{Qt::LeftToRight, false}, {Qt::RightToLeft, false}, {Qt::LeftToRight, true}, {Qt::RightToLeft, true}};
-
-std::string Describe(const Kind& kind, const Look& look)
-{
-    return std::string(kind.Name) + (look.Direction == Qt::RightToLeft ? ", right to left" : ", left to right") +
-        (look.Dark ? ", dark" : ", light");
-}
+std::string Describe(const Kind& kind, const Look& look) { return std::string(kind.Name) + ", " + Describe(look); }
 
 void Apply(QWidget& w, const Look& look)
 {
@@ -479,7 +461,7 @@ TEST(QtLook, EveryGlyphStandsAtTheLeadingOrTrailingSide)
     for (const GlyphStyle style : {GlyphStyle::Classic, GlyphStyle::Borland, GlyphStyle::Flat, GlyphStyle::Orlix})
         for (const GlyphSide side : {GlyphSide::Left, GlyphSide::Right})
             for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-                SCOPED_TRACE(testing::Message() << static_cast<int>(style) << ", side " << static_cast<int>(side) << ", direction " << direction);
+                SCOPED_TRACE(::testing::Message() << static_cast<int>(style) << ", side " << static_cast<int>(side) << ", direction " << direction);
                 MarkupCheckBox box(QStringLiteral("Check"));
                 box.setChecked(true);
                 box.setGlyphStyle(style);
