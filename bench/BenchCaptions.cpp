@@ -13,27 +13,26 @@ const std::string kCentred = "<p align=\"center\" style=\"margin:0\">";
 BenchCaption Styled(std::string name, std::string word, std::string markupColor, std::string htmlColor,
     std::string kind, int width, int height)
 {
-    return {name,
-        "<B>" + word + "</B> style <FONT color=\"" + markupColor + "\">" + kind + "</FONT>",
+    return {name, "<B>" + word + "</B> style <FONT color=\"" + markupColor + "\">" + kind + "</FONT>",
         "<b>" + word + "</b> style <font color=\"" + htmlColor + "\">" + kind + "</font>", width, height, true};
 }
 
 BenchCaption Button(std::string name, const std::string& picture)
 {
     return {name,
-        "<IMG src=\"" + picture + "\">Warning : this is a<BR><p align=\"center\"><FONT color=\"clred\" "
-        "size=\"10\"><B>bell</B></FONT></P>",
+        "<IMG src=\"" + picture
+            + "\">Warning : this is a<BR><p align=\"center\"><FONT color=\"clred\" "
+              "size=\"10\"><B>bell</B></FONT></P>",
         // Pictures are not drawn yet, so the HTML has none either.
-        kP + "Warning : this is a</p>" + kCentred +
-            "<span style=\"color:#ff0000;font-size:13px\"><b>bell</b></span></p>",
+        kP + "Warning : this is a</p>" + kCentred
+            + "<span style=\"color:#ff0000;font-size:13px\"><b>bell</b></span></p>",
         113, 49, true};
 }
 
-BenchCaption GroupItem(std::string name, const std::string& picture, const std::string& before,
-    const std::string& bold, const std::string& after)
+BenchCaption GroupItem(std::string name, const std::string& picture, const std::string& before, const std::string& bold,
+    const std::string& after)
 {
-    return {name,
-        "<IMG src=\"" + picture + "\" align=\"middle\"> " + before + " <b>" + bold + "</b>" + after,
+    return {name, "<IMG src=\"" + picture + "\" align=\"middle\"> " + before + " <b>" + bold + "</b>" + after,
         " " + before + " <b>" + bold + "</b>" + after, 349, 39, true};
 }
 
@@ -67,13 +66,14 @@ std::vector<BenchCaption> MakeCaptions()
         "<A href=\"http://example.org/faq\">the list of questions</A>.<BR><P align=\"center\"><FONT size=\"10\" "
         "color=\"clBlue\"><B>Thank you</B></FONT></P>Formulas: x<SUB>2</SUB> and e<SUP>x</SUP>, "
         "<S>old</S> <FONT face=\"Courier New\">code</FONT>.",
-        kP + "Read the <b>release notes</b> before you <a href=\"http://example.org/upgrade\">upgrade</a>: the "
-            "<i>new</i> driver needs <font color=\"#ff0000\">at least 2 GB</font> of memory and a <u>restart</u>. "
-            "Questions go to <a href=\"mailto:help@example.org\">the help desk</a>, answers to "
-            "<a href=\"http://example.org/faq\">the list of questions</a>.</p>" + kCentred +
-            "<span style=\"color:#0000ff;font-size:13px\"><b>Thank you</b></span></p>" + kP +
-            "Formulas: x<sub>2</sub> and e<sup>x</sup>, <s>old</s> <span style=\"font-family:'DejaVu Sans "
-            "Mono'\">code</span>.</p>",
+        kP
+            + "Read the <b>release notes</b> before you <a href=\"http://example.org/upgrade\">upgrade</a>: the "
+              "<i>new</i> driver needs <font color=\"#ff0000\">at least 2 GB</font> of memory and a <u>restart</u>. "
+              "Questions go to <a href=\"mailto:help@example.org\">the help desk</a>, answers to "
+              "<a href=\"http://example.org/faq\">the list of questions</a>.</p>"
+            + kCentred + "<span style=\"color:#0000ff;font-size:13px\"><b>Thank you</b></span></p>" + kP
+            + "Formulas: x<sub>2</sub> and e<sup>x</sup>, <s>old</s> <span style=\"font-family:'DejaVu Sans "
+              "Mono'\">code</span>.</p>",
         300, 120, false});
 
     // No &lt; or &gt;: in captions they stand for the "<" and ">" of tags.
@@ -81,8 +81,8 @@ std::vector<BenchCaption> MakeCaptions()
         "Price: 10 &euro; &amp; tax, 20 &euro; &copy; 2026 &reg; &trade; &sect;4 &para;2 3&permil; "
         "&quot;net&quot;&nbsp;only ";
     const std::string entityHtml = entityLine;
-    c.push_back({"entities", entityLine + entityLine + entityLine, entityHtml + entityHtml + entityHtml, 300,
-        120, false});
+    c.push_back(
+        {"entities", entityLine + entityLine + entityLine, entityHtml + entityHtml + entityHtml, 300, 120, false});
 
     c.push_back({"two anchors", "Click <A href=\"one\">here</A> or <A href=\"two\">there</A>",
         "Click <a href=\"one\">here</a> or <a href=\"two\">there</a>", 137, 22, false});

@@ -55,10 +55,7 @@ inline constexpr const char* KilobytesPerWindow = "kB/window";
 inline constexpr const char* KilobytesPerDialog = "kB/dialog";
 } // namespace counter
 
-inline std::string BenchName(const std::string& figure, const std::string& caption)
-{
-    return figure + "/" + caption;
-}
+inline std::string BenchName(const std::string& figure, const std::string& caption) { return figure + "/" + caption; }
 
 // Registration, one file per side.
 void RegisterOurBenchmarks();

@@ -31,8 +31,7 @@ namespace {
 
 const BenchCaption& PictureCaption()
 {
-    static const BenchCaption caption{kPictureCaptionName,
-        "<IMG src=\"CPU\" align=\"middle\"> Upgrade <B>CPU</B>",
+    static const BenchCaption caption{kPictureCaptionName, "<IMG src=\"CPU\" align=\"middle\"> Upgrade <B>CPU</B>",
         "<img src=\"cpu\" style=\"vertical-align: middle\"> Upgrade <b>CPU</b>", 200, 40, false};
     return caption;
 }
@@ -198,19 +197,22 @@ const std::vector<std::string>& HostilePictureCaseNames()
 void RegisterCaptionPictureBenchmarks()
 {
     for (const HostileCase& c : HostileCases())
-        benchmark::RegisterBenchmark(BenchName(figure::OurHostilePaint, c.Name).c_str(),
-            [&c](benchmark::State& s) { Hostile(s, c); })
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(figure::OurHostilePaint, c.Name).c_str(), [&c](benchmark::State& s) {
+            Hostile(s, c);
+        })->Unit(benchmark::kMicrosecond);
     const std::string name = kPictureCaptionName;
-    benchmark::RegisterBenchmark(BenchName(figure::OurPaint, name).c_str(), [](benchmark::State& s) { Ours(s, true); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(BenchName(figure::OurRepaint, name).c_str(),
-        [](benchmark::State& s) { Ours(s, false); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(BenchName(figure::QtPaint, name).c_str(), [](benchmark::State& s) { Qt(s, true); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(BenchName(figure::QtRepaint, name).c_str(), [](benchmark::State& s) { Qt(s, false); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(BenchName(figure::OurPaint, name).c_str(), [](benchmark::State& s) {
+        Ours(s, true);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(BenchName(figure::OurRepaint, name).c_str(), [](benchmark::State& s) {
+        Ours(s, false);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(BenchName(figure::QtPaint, name).c_str(), [](benchmark::State& s) {
+        Qt(s, true);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(BenchName(figure::QtRepaint, name).c_str(), [](benchmark::State& s) {
+        Qt(s, false);
+    })->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace htmlbtns::bench

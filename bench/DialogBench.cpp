@@ -280,12 +280,15 @@ void RegisterSide(const char* side)
     for (const int ratio : {1, 2}) {
         const std::string at = std::string(side) + "/" + std::to_string(ratio);
         const qreal r = ratio;
-        benchmark::RegisterBenchmark(BenchName(DialogCreatePaint, at).c_str(),
-            [r](benchmark::State& s) { CreateLayOutPaint<Make>(s, r); })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(BenchName(DialogResize, at).c_str(),
-            [r](benchmark::State& s) { ResizeAndPaint<Make>(s, r); })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(BenchName(DialogMouseMove, at).c_str(),
-            [r](benchmark::State& s) { MouseMoves<Make>(s, r); })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(DialogCreatePaint, at).c_str(), [r](benchmark::State& s) {
+            CreateLayOutPaint<Make>(s, r);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(DialogResize, at).c_str(), [r](benchmark::State& s) {
+            ResizeAndPaint<Make>(s, r);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(DialogMouseMove, at).c_str(), [r](benchmark::State& s) {
+            MouseMoves<Make>(s, r);
+        })->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark(BenchName(DialogMemory, side).c_str(), Memory<Make>);
 }
@@ -301,8 +304,8 @@ void SaveDialogPictures(const std::string& folder)
                 QImage image(d.Window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
                 image.setDevicePixelRatio(ratio);
                 d.Window->render(&image);
-                image.save(QString::fromStdString(folder + "/dialog-" + side + "-" + std::to_string(width) + "-"
-                    + std::to_string(ratio) + ".png"));
+                image.save(QString::fromStdString(
+                    folder + "/dialog-" + side + "-" + std::to_string(width) + "-" + std::to_string(ratio) + ".png"));
             }
         }
     };

@@ -15,20 +15,18 @@ void RegisterFloorBenchmarks()
 {
     for (const BenchCaption& caption : BenchCaptions()) {
         const BenchCaption* c = &caption;
-        benchmark::RegisterBenchmark(BenchName(figure::FloorPaint, c->Name).c_str(),
-            [c](benchmark::State& state) {
-                const std::vector<FloorRun> runs = FloorRunsOf(*c, CaptionFont());
-                QImage image = CaptionImage(*c);
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::TextAntialiasing, true);
-                for (auto _ : state)
-                    for (const FloorRun& run : runs) {
-                        painter.setFont(run.Font);
-                        painter.setPen(run.Color);
-                        painter.drawText(run.Baseline, run.Text);
-                    }
-            })
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(figure::FloorPaint, c->Name).c_str(), [c](benchmark::State& state) {
+            const std::vector<FloorRun> runs = FloorRunsOf(*c, CaptionFont());
+            QImage image = CaptionImage(*c);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            for (auto _ : state)
+                for (const FloorRun& run : runs) {
+                    painter.setFont(run.Font);
+                    painter.setPen(run.Color);
+                    painter.drawText(run.Baseline, run.Text);
+                }
+        })->Unit(benchmark::kMicrosecond);
     }
 }
 

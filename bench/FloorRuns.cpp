@@ -42,8 +42,8 @@ std::string Attribute(const std::string& tag, const std::string& name)
 
 QColor ColorNamed(const std::string& value)
 {
-    static const std::map<std::string, QColor> names = {{"CLRED", Qt::red}, {"CLBLUE", Qt::blue},
-        {"CLLIME", Qt::green}, {"CLWHITE", Qt::white}};
+    static const std::map<std::string, QColor> names = {
+        {"CLRED", Qt::red}, {"CLBLUE", Qt::blue}, {"CLLIME", Qt::green}, {"CLWHITE", Qt::white}};
     const auto it = names.find(value);
     return it == names.end() ? QColor(Qt::black) : it->second;
 }
@@ -93,19 +93,34 @@ std::vector<Piece> PiecesOf(const std::string& markup, const Style& base)
         const std::string tag = Upper(caption.substr(i + 1, close - i - 1));
         i = close + 1;
         const std::string name = tag.substr(0, tag.find(' '));
-        if (name == "B") s.Bold = true;
-        else if (name == "/B") s.Bold = false;
-        else if (name == "I") s.Italic = true;
-        else if (name == "/I") s.Italic = false;
-        else if (name == "U") s.Underline = true;
-        else if (name == "/U") s.Underline = false;
-        else if (name == "S") s.StrikeOut = true;
-        else if (name == "/S") s.StrikeOut = false;
-        else if (name == "Z") s.Hidden = true;
-        else if (name == "/Z") s.Hidden = false;
-        else if (name == "A") { s.Underline = true; s.Color = Qt::blue; }
-        else if (name == "/A") { s.Underline = false; s.Color = base.Color; }
-        else if (name == "BR" || name == "/P") pieces.push_back({{}, s, true});
+        if (name == "B")
+            s.Bold = true;
+        else if (name == "/B")
+            s.Bold = false;
+        else if (name == "I")
+            s.Italic = true;
+        else if (name == "/I")
+            s.Italic = false;
+        else if (name == "U")
+            s.Underline = true;
+        else if (name == "/U")
+            s.Underline = false;
+        else if (name == "S")
+            s.StrikeOut = true;
+        else if (name == "/S")
+            s.StrikeOut = false;
+        else if (name == "Z")
+            s.Hidden = true;
+        else if (name == "/Z")
+            s.Hidden = false;
+        else if (name == "A") {
+            s.Underline = true;
+            s.Color = Qt::blue;
+        } else if (name == "/A") {
+            s.Underline = false;
+            s.Color = base.Color;
+        } else if (name == "BR" || name == "/P")
+            pieces.push_back({{}, s, true});
         else if (name == "FONT") {
             if (const std::string c = Attribute(tag, "COLOR"); !c.empty())
                 s.Color = ColorNamed(c);

@@ -99,10 +99,9 @@ void RegisterGrowthBenchmarks()
     })->Unit(benchmark::kMillisecond);
     for (const GrowthCase& g : kKinds) {
         for (const bool paint : {false, true}) {
-            const std::string name =
-                BenchName(paint ? figure::GrowthPaint : figure::GrowthMeasure, g.Kind);
-            benchmark::RegisterBenchmark(name.c_str(),
-                [kind = g.Markup, paint](benchmark::State& s) { Growth(s, kind, paint); })
+            const std::string name = BenchName(paint ? figure::GrowthPaint : figure::GrowthMeasure, g.Kind);
+            benchmark::RegisterBenchmark(
+                name.c_str(), [kind = g.Markup, paint](benchmark::State& s) { Growth(s, kind, paint); })
                 ->Arg(kKilobyte)
                 ->Arg(10 * kKilobyte)
                 ->Arg(100 * kKilobyte)

@@ -1,8 +1,8 @@
 // Our side, through the published entry only: DrawMarkup on a TCanvas over a
 // QPainter on an image, with a fresh canvas per call as a control's paint or
-// mouse handler makes one (a hit test fills the one result the handler keeps). "Cold" calls start with the engine's caches empty
-// (the first paint of a caption never seen); "warm" ones find what earlier
-// calls on the same caption left (a repaint, a hit test on a mouse move).
+// mouse handler makes one (a hit test fills the one result the handler keeps). "Cold" calls start with the engine's
+// caches empty (the first paint of a caption never seen); "warm" ones find what earlier calls on the same caption left
+// (a repaint, a hit test on a mouse move).
 
 #include "BenchNames.h"
 #include "BenchSetup.h"
@@ -39,8 +39,7 @@ void Run(QPainter& painter, const std::string& markup, const MarkupRequest& requ
     DrawMarkup(canvas, markup, request, result);
 }
 
-void Register(const char* figure, const BenchCaption& caption, Caches caches,
-    std::function<void(MarkupRequest&)> setUp)
+void Register(const char* figure, const BenchCaption& caption, Caches caches, std::function<void(MarkupRequest&)> setUp)
 {
     benchmark::RegisterBenchmark(BenchName(figure, caption.Name).c_str(),
         [&caption, caches, setUp](benchmark::State& state) {

@@ -61,8 +61,8 @@ struct LoadedCase {
 LoadedCase Load(const PictureCase& c)
 {
     LoadedCase loaded{&c, ReadFixture(c.File), {}, -1};
-    loaded.Data = QByteArray(reinterpret_cast<const char*>(loaded.Bytes.data()),
-        static_cast<qsizetype>(loaded.Bytes.size()));
+    loaded.Data =
+        QByteArray(reinterpret_cast<const char*>(loaded.Bytes.data()), static_cast<qsizetype>(loaded.Bytes.size()));
     loaded.IconImage = ChooseIconImage(loaded.Bytes);
     return loaded;
 }
@@ -165,9 +165,9 @@ void QtDraw(benchmark::State& state, const LoadedCase& c)
 
 void Register(const char* figure, const LoadedCase& c, void (*run)(benchmark::State&, const LoadedCase&))
 {
-    benchmark::RegisterBenchmark(BenchName(figure, c.Case->Name).c_str(),
-        [&c, run](benchmark::State& state) { run(state, c); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(BenchName(figure, c.Case->Name).c_str(), [&c, run](benchmark::State& state) {
+        run(state, c);
+    })->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace

@@ -124,15 +124,15 @@ std::vector<Row> Rows(const Micros& m)
         rows.push_back({"**first paint, fonts resolved, words never seen: the 18 demo captions**", unseen, unseenQt,
             floor, {}, PaintTarget(unseen, unseenQt, floor)});
         rows.push_back({"repaint: the 18 demo captions", DemoSum(m, OurRepaint), DemoSum(m, QtRepaint), floor, {}, ""});
-        rows.push_back({"measure, caches empty: the 18 demo captions", DemoSum(m, OurMeasure), DemoSum(m, QtMeasure),
-            {}, {}, ""});
+        rows.push_back(
+            {"measure, caches empty: the 18 demo captions", DemoSum(m, OurMeasure), DemoSum(m, QtMeasure), {}, {}, ""});
         const Value over = DemoSum(m, OurHitOver);
         const Value overQt = DemoSum(m, QtHitOver);
         rows.push_back({"**hit test over text: the 18 demo captions**", over, overQt, {}, {}, HitTarget(over, overQt)});
         const Value beside = DemoSum(m, OurHitBeside);
         const Value besideQt = DemoSum(m, QtHitBeside);
-        rows.push_back({"**hit test beside text: the 18 demo captions**", beside, besideQt, {}, {},
-            HitTarget(beside, besideQt)});
+        rows.push_back(
+            {"**hit test beside text: the 18 demo captions**", beside, besideQt, {}, {}, HitTarget(beside, besideQt)});
     }
     for (const BenchCaption& c : BenchCaptions()) {
         if (c.Demo)
@@ -153,11 +153,11 @@ std::vector<Row> Rows(const Micros& m)
         const Value beside = Find(m, OurHitBeside, c.Name);
         const Value besideQt = Find(m, QtHitBeside, c.Name);
         const bool anchors = c.Markup.find("<A ") != std::string::npos;
-        rows.push_back({std::string(anchors ? "**hit test over an anchor: " : "hit test over text: ") + c.Name +
-                (anchors ? "**" : ""),
+        rows.push_back({std::string(anchors ? "**hit test over an anchor: " : "hit test over text: ") + c.Name
+                + (anchors ? "**" : ""),
             over, overQt, {}, {}, HitTarget(over, overQt)});
-        rows.push_back({std::string(anchors ? "**hit test beside an anchor: " : "hit test beside text: ") + c.Name +
-                (anchors ? "**" : ""),
+        rows.push_back({std::string(anchors ? "**hit test beside an anchor: " : "hit test beside text: ") + c.Name
+                + (anchors ? "**" : ""),
             beside, besideQt, {}, {}, HitTarget(beside, besideQt)});
     }
     for (const char* use : {GrowthMeasure, GrowthPaint}) {
@@ -167,10 +167,10 @@ std::vector<Row> Rows(const Micros& m)
                 const Value v = Find(m, use, std::string(kind) + "/" + std::to_string(kilobytes * 1000));
                 const Value step = Ratio(v, previous);
                 const std::string size = kilobytes == 1000 ? "1 MB" : std::to_string(kilobytes) + " KB";
-                const std::string what = std::string(use == GrowthMeasure ? "measure" : "paint") + ", " + kind +
-                    " markup, " + size;
-                rows.push_back({"growth: " + what, v, {}, {}, step,
-                    step ? "step <= 12: " + Verdict(*step <= kGrowthStep) : ""});
+                const std::string what =
+                    std::string(use == GrowthMeasure ? "measure" : "paint") + ", " + kind + " markup, " + size;
+                rows.push_back(
+                    {"growth: " + what, v, {}, {}, step, step ? "step <= 12: " + Verdict(*step <= kGrowthStep) : ""});
                 previous = v;
             }
         }
@@ -210,8 +210,7 @@ void PrintResultTable(const Micros& micros, std::ostream& out)
             continue;
         out << "| " << r.Figure << " | " << Number(r.Ours, false) << " | " << Number(r.Qt, false) << " | "
             << Number(Ratio(r.Ours, r.Qt), true) << " | " << Number(r.Floor, false) << " | "
-            << Number(Ratio(r.Ours, r.Floor), true) << " | " << Number(r.Step, true) << " | " << r.Target
-            << " |\n";
+            << Number(Ratio(r.Ours, r.Floor), true) << " | " << Number(r.Step, true) << " | " << r.Target << " |\n";
     }
 }
 
@@ -260,21 +259,19 @@ void PrintTargetTable(const Micros& m, const std::map<std::string, Micros>& coun
             Find(m, OurWindowPaint, "demo window"), DemoSum(m, QtPaint), {}, 0.3},
         {"whole window: create from its description and paint once (µs)", Find(m, OurWindowCreatePaint, "TForm1"),
             Find(m, QtWindowCreatePaint, "QWidget"), {}, 0.4},
-        {"whole window: heap kept (kB)", Counter(counters, BenchName(OurWindowMemory, "TForm1"),
-            counter::KilobytesPerWindow), Counter(counters, BenchName(QtWindowMemory, "QWidget"),
-            counter::KilobytesPerWindow), {}, 0.4},
+        {"whole window: heap kept (kB)",
+            Counter(counters, BenchName(OurWindowMemory, "TForm1"), counter::KilobytesPerWindow),
+            Counter(counters, BenchName(QtWindowMemory, "QWidget"), counter::KilobytesPerWindow), {}, 0.4},
         {"hit test over text, the 18 demo captions (µs)", DemoSum(m, OurHitOver), DemoSum(m, QtHitOver), {}, 0.2},
-        {"hit test beside text, the 18 demo captions (µs)", DemoSum(m, OurHitBeside), DemoSum(m, QtHitBeside), {},
-            0.2},
+        {"hit test beside text, the 18 demo captions (µs)", DemoSum(m, OurHitBeside), DemoSum(m, QtHitBeside), {}, 0.2},
         {"one caption from empty caches (the worst of the 18 demo captions)", {}, {},
             WorstDemoRatio(m, OurPaint, QtPaint), 0.5},
-        {"the 18 demo captions, caches emptied before each (µs)", DemoSum(m, OurPaint), DemoSum(m, QtPaint), {},
-            0.5},
+        {"the 18 demo captions, caches emptied before each (µs)", DemoSum(m, OurPaint), DemoSum(m, QtPaint), {}, 0.5},
         {"the 18 demo captions, fonts resolved, words never seen (µs)", DemoSum(m, OurUnseenWords),
             DemoSum(m, QtUnseenWords), {}, 0.5},
         {"repaint of the 18 demo captions (µs)", DemoSum(m, OurRepaint), DemoSum(m, QtRepaint), {}, 0.5},
-        {"paragraph, first paint from empty caches (µs)", Find(m, OurPaint, "paragraph"),
-            Find(m, QtPaint, "paragraph"), {}, 0.5},
+        {"paragraph, first paint from empty caches (µs)", Find(m, OurPaint, "paragraph"), Find(m, QtPaint, "paragraph"),
+            {}, 0.5},
         {"paragraph, fonts resolved, words never seen (µs)", Find(m, OurUnseenWords, "paragraph"),
             Find(m, QtUnseenWords, "paragraph"), {}, 0.5},
     };
@@ -296,8 +293,8 @@ void PrintTargetTable(const Micros& m, const std::map<std::string, Micros>& coun
     out << "\n";
 }
 
-void PrintWindowTable(const Micros& micros, const std::map<std::string, Micros>& counters, int components,
-    std::ostream& out)
+void PrintWindowTable(
+    const Micros& micros, const std::map<std::string, Micros>& counters, int components, std::ostream& out)
 {
     using namespace figure;
     const auto kilobytes = [&](const char* figureName, const char* window) {
@@ -335,8 +332,8 @@ void PrintDialogTable(const Micros& micros, const std::map<std::string, Micros>&
             const Value ours = Find(micros, name, at(kOurDialog, ratio));
             const Value qt = Find(micros, name, at(kQtDialog, ratio));
             const Value r = Ratio(ours, qt);
-            rows.push_back({std::string(what) + ", device pixel ratio " + std::to_string(ratio) + " (µs)", ours, qt,
-                {}, {}, r ? "<= 0.5: " + Verdict(*r <= kDialogVsQt) : ""});
+            rows.push_back({std::string(what) + ", device pixel ratio " + std::to_string(ratio) + " (µs)", ours, qt, {},
+                {}, r ? "<= 0.5: " + Verdict(*r <= kDialogVsQt) : ""});
         }
     const auto kilobytes = [&](const char* side) {
         return Counter(counters, BenchName(DialogMemory, side), counter::KilobytesPerDialog);

@@ -65,16 +65,21 @@ void RegisterRichTextBenchmarks()
     for (const BenchCaption& caption : BenchCaptions()) {
         const BenchCaption* c = &caption;
         const HitPoints points = RichTextHitPoints(caption);
-        benchmark::RegisterBenchmark(BenchName(figure::QtPaint, c->Name).c_str(),
-            [c](benchmark::State& s) { FirstPaint(s, *c); })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(BenchName(figure::QtRepaint, c->Name).c_str(),
-            [c](benchmark::State& s) { Repaint(s, *c); })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(BenchName(figure::QtMeasure, c->Name).c_str(),
-            [c](benchmark::State& s) { Measure(s, *c); })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(figure::QtPaint, c->Name).c_str(), [c](benchmark::State& s) {
+            FirstPaint(s, *c);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(figure::QtRepaint, c->Name).c_str(), [c](benchmark::State& s) {
+            Repaint(s, *c);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(figure::QtMeasure, c->Name).c_str(), [c](benchmark::State& s) {
+            Measure(s, *c);
+        })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(BenchName(figure::QtHitOver, c->Name).c_str(),
-            [c, p = points.Over](benchmark::State& s) { HitTest(s, *c, p); })->Unit(benchmark::kMicrosecond);
+            [c, p = points.Over](benchmark::State& s) { HitTest(s, *c, p); })
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(BenchName(figure::QtHitBeside, c->Name).c_str(),
-            [c, p = points.Beside](benchmark::State& s) { HitTest(s, *c, p); })->Unit(benchmark::kMicrosecond);
+            [c, p = points.Beside](benchmark::State& s) { HitTest(s, *c, p); })
+            ->Unit(benchmark::kMicrosecond);
     }
 }
 

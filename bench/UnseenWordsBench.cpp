@@ -46,8 +46,8 @@ std::string WithUnseenWords(const std::string& text, int variant)
             inEntity = true;
         else if (c == ';')
             inEntity = false;
-        const bool wordEnds = std::isalpha(static_cast<unsigned char>(c)) &&
-            (i + 1 == text.size() || !std::isalpha(static_cast<unsigned char>(text[i + 1])));
+        const bool wordEnds = std::isalpha(static_cast<unsigned char>(c))
+            && (i + 1 == text.size() || !std::isalpha(static_cast<unsigned char>(text[i + 1])));
         if (wordEnds && !inTag && !inEntity)
             out += suffix;
     }
@@ -109,10 +109,12 @@ void RegisterUnseenWordsBenchmarks()
 {
     for (const BenchCaption& caption : BenchCaptions()) {
         const BenchCaption* c = &caption;
-        benchmark::RegisterBenchmark(BenchName(figure::OurUnseenWords, c->Name).c_str(),
-            [c](benchmark::State& s) { Ours(s, *c); })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(BenchName(figure::QtUnseenWords, c->Name).c_str(),
-            [c](benchmark::State& s) { Qt(s, *c); })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(figure::OurUnseenWords, c->Name).c_str(), [c](benchmark::State& s) {
+            Ours(s, *c);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(BenchName(figure::QtUnseenWords, c->Name).c_str(), [c](benchmark::State& s) {
+            Qt(s, *c);
+        })->Unit(benchmark::kMicrosecond);
     }
 }
 

@@ -29,7 +29,8 @@ void HideQtTextEditing(QWidget* widget, QDesignerFormEditorInterface* core)
 {
     if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QGroupBox*>(widget))
         return;
-    QObject* internal = core->extensionManager()->extension(widget, QStringLiteral("QDesignerInternalTaskMenuExtension"));
+    QObject* internal =
+        core->extensionManager()->extension(widget, QStringLiteral("QDesignerInternalTaskMenuExtension"));
     if (auto* menu = qobject_cast<QDesignerTaskMenuExtension*>(internal))
         if (QAction* editText = menu->preferredEditAction())
             editText->setVisible(false);
@@ -57,8 +58,8 @@ CaptionTaskMenuFactory::CaptionTaskMenuFactory(QString className, QDesignerFormE
 
 QObject* CaptionTaskMenuFactory::createExtension(QObject* object, const QString& iid, QObject* parent) const
 {
-    if (iid != QLatin1String(Q_TYPEID(QDesignerTaskMenuExtension)) || !object->isWidgetType() ||
-        QLatin1String(object->metaObject()->className()) != className_)
+    if (iid != QLatin1String(Q_TYPEID(QDesignerTaskMenuExtension)) || !object->isWidgetType()
+        || QLatin1String(object->metaObject()->className()) != className_)
         return nullptr;
     return new CaptionTaskMenu(static_cast<QWidget*>(object), core_, parent);
 }

@@ -47,14 +47,16 @@ QList<MarkupWidgetEntry> Entries()
             CaptionProperty(QStringLiteral("<b>Markup</b> button")), Maker<MarkupPushButton>()},
         {QStringLiteral("htmlbtns::MarkupRadioGroup"), QStringLiteral("htmlbtns/widgets/MarkupRadioGroup.h"),
             QStringLiteral("A group of radio buttons with markup captions"),
-            sizeProperty.arg(200).arg(120) + CaptionProperty(QStringLiteral("Radio group")) +
-                QStringLiteral("<property name=\"items\"><stringlist><string>%1</string><string>%2</string>"
-                               "</stringlist></property>")
-                    .arg(QStringLiteral("<b>First</b> item").toHtmlEscaped(), QStringLiteral("<i>Second</i> item").toHtmlEscaped()),
+            sizeProperty.arg(200).arg(120) + CaptionProperty(QStringLiteral("Radio group"))
+                + QStringLiteral("<property name=\"items\"><stringlist><string>%1</string><string>%2</string>"
+                                 "</stringlist></property>")
+                      .arg(QStringLiteral("<b>First</b> item").toHtmlEscaped(),
+                          QStringLiteral("<i>Second</i> item").toHtmlEscaped()),
             Maker<MarkupRadioGroup>()},
         {QStringLiteral("htmlbtns::MarkupLabel"), QStringLiteral("htmlbtns/widgets/MarkupLabel.h"),
             QStringLiteral("A markup caption with anchors"),
-            CaptionProperty(QStringLiteral("A <a href=\"https://example.org\">markup</a> label")), Maker<MarkupLabel>()},
+            CaptionProperty(QStringLiteral("A <a href=\"https://example.org\">markup</a> label")),
+            Maker<MarkupLabel>()},
     };
 }
 
@@ -101,7 +103,8 @@ MarkupWidgetsPlugin::MarkupWidgetsPlugin(QObject* parent) : QObject(parent)
 
 QIcon MarkupWidgetInterface::icon() const
 {
-    const QString file = QStringLiteral(":/htmlbtns/designer/%1").arg(entry_.ClassName.section(QStringLiteral("::"), -1));
+    const QString file =
+        QStringLiteral(":/htmlbtns/designer/%1").arg(entry_.ClassName.section(QStringLiteral("::"), -1));
     QIcon icon;
     icon.addFile(file + QStringLiteral(".png"), QSize(22, 22));
     icon.addFile(file + QStringLiteral("@2x.png"), QSize(44, 44));

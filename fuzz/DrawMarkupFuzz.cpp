@@ -50,7 +50,7 @@ std::uint64_t HashOf(const std::uint8_t* data, std::size_t size)
 // Hands out the bits of the option word, low bits first.
 class OptionBits {
 public:
-    explicit OptionBits(std::uint64_t word) : word_(word) {}
+    explicit OptionBits(std::uint64_t word) : word_(word) { }
     unsigned Take(unsigned bits)
     {
         const auto v = static_cast<unsigned>(word_ & ((1u << bits) - 1));
@@ -78,9 +78,9 @@ void MakePictureFolder()
     fs::remove_all(root);
     fs::create_directories(root / "Nested" / "Deeper");
     const fs::path fixtures = fs::path(HTMLBTNS_FIXTURES_DIR) / "pictures";
-    for (const auto& [from, to] : {std::pair{"one-frame-20x20.gif", "MiXeD.GIF"},
-             std::pair{"three-frames.gif", "Nested/Deeper/three frames.gif"},
-             std::pair{"several-sizes.ico", "Odd & (name) \xc3\x9c.ico"}, std::pair{"not-an-image.bin", "broken.png"}})
+    for (const auto& [from, to] :
+        {std::pair{"one-frame-20x20.gif", "MiXeD.GIF"}, std::pair{"three-frames.gif", "Nested/Deeper/three frames.gif"},
+            std::pair{"several-sizes.ico", "Odd & (name) \xc3\x9c.ico"}, std::pair{"not-an-image.bin", "broken.png"}})
         fs::copy_file(fixtures / from, root / to);
     fs::create_symlink("loop", root / "loop");
     fs::create_symlink("..", root / "Nested" / "up");
@@ -153,16 +153,16 @@ void CheckResult(const MarkupResult& r)
 
 bool SameResult(const MarkupResult& a, const MarkupResult& b)
 {
-    return a.AnchorHit == b.AnchorHit && a.AnchorAtPoint == b.AnchorAtPoint && a.PlainText == b.PlainText &&
-        a.FocusedAnchor == b.FocusedAnchor && a.MeasuredWidth == b.MeasuredWidth &&
-        a.MeasuredHeight == b.MeasuredHeight && a.AnchorCount == b.AnchorCount &&
-        a.AnchorIndexAtPoint == b.AnchorIndexAtPoint && a.AnchorRect == b.AnchorRect;
+    return a.AnchorHit == b.AnchorHit && a.AnchorAtPoint == b.AnchorAtPoint && a.PlainText == b.PlainText
+        && a.FocusedAnchor == b.FocusedAnchor && a.MeasuredWidth == b.MeasuredWidth
+        && a.MeasuredHeight == b.MeasuredHeight && a.AnchorCount == b.AnchorCount
+        && a.AnchorIndexAtPoint == b.AnchorIndexAtPoint && a.AnchorRect == b.AnchorRect;
 }
 
 // A hit test answered from a kept layout must equal one that lays the caption
 // out afresh.
-void CheckAgainstFreshLayout(TCanvas& canvas, const std::string& markup, const MarkupRequest& request,
-    const MarkupResult& kept)
+void CheckAgainstFreshLayout(
+    TCanvas& canvas, const std::string& markup, const MarkupRequest& request, const MarkupResult& kept)
 {
     ClearMarkupCaches();
     if (!SameResult(kept, DrawMarkup(canvas, markup, request)))

@@ -7,7 +7,7 @@
 namespace htmlbtns {
 
 namespace {
-void DiscardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+void DiscardMessage(QtMsgType, const QMessageLogContext&, const QString&) { }
 } // namespace
 
 void EnsureFuzzApplication()

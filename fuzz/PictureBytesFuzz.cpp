@@ -100,8 +100,8 @@ constexpr std::int64_t kLargeArea = std::int64_t{1} << 20;
 // before reading (a GIF frame's when the screen has no area).
 std::int64_t DeclaredArea(const std::vector<std::uint8_t>& bytes)
 {
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-        static_cast<qsizetype>(bytes.size()));
+    QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -61,10 +61,10 @@ public:
     static const TClassInfo& StaticClass()
     {
         static const TClassInfo info = TClassBuilder<TFuzzItem, TCollectionItem>("TFuzzItem")
-            .String("Caption", &TFuzzItem::Caption, &TFuzzItem::SetCaption, "")
-            .Int("Value", &TFuzzItem::Value, &TFuzzItem::SetValue)
-            .Color("Color", &TFuzzItem::Color, &TFuzzItem::SetColor, clNone)
-            .Build();
+                                           .String("Caption", &TFuzzItem::Caption, &TFuzzItem::SetCaption, "")
+                                           .Int("Value", &TFuzzItem::Value, &TFuzzItem::SetValue)
+                                           .Color("Color", &TFuzzItem::Color, &TFuzzItem::SetColor, clNone)
+                                           .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -85,28 +85,29 @@ private:
 // One stored property of every kind, and a picture changed in place.
 class TFuzzSample : public TComponent {
 public:
-    explicit TFuzzSample(TComponent* owner) : TComponent(owner), items_(TFuzzItem::StaticClass()) {}
+    explicit TFuzzSample(TComponent* owner) : TComponent(owner), items_(TFuzzItem::StaticClass()) { }
 
     static const TClassInfo& StaticClass()
     {
-        static const TClassInfo info = TClassBuilder<TFuzzSample, TComponent>("TFuzzSample")
-            .Int("Number", &TFuzzSample::Number, &TFuzzSample::SetNumber, 0)
-            .Int("Always", &TFuzzSample::Always, &TFuzzSample::SetAlways)
-            .Bool("Flag", &TFuzzSample::Flag, &TFuzzSample::SetFlag, false)
-            .Enum("Kind", &TFuzzSample::Kind, &TFuzzSample::SetKind, fkNone)
-            .Set("Options", &TFuzzSample::Options, &TFuzzSample::SetOptions, TFuzzOptions{})
-            .Color("Color", &TFuzzSample::Color, &TFuzzSample::SetColor, clBtnFace)
-            .String("Text", &TFuzzSample::Text, &TFuzzSample::SetText, "")
-            .Binary("Data", &TFuzzSample::SetData, &TFuzzSample::Data, &TFuzzSample::HasData)
-            .Strings("Lines", &TFuzzSample::Lines)
-            .Reference("Link", &TFuzzSample::Link, &TFuzzSample::SetLink)
-            .Reference("Pictures", &TFuzzSample::Pictures, &TFuzzSample::SetPictures)
-            .Event("OnPoke", &TFuzzSample::OnPoke)
-            .Event("OnPick", &TFuzzSample::OnPick)
-            .Object("Font", &TFuzzSample::Font, &TFuzzSample::SetFont)
-            .Object("Picture", &TFuzzSample::Picture)
-            .Collection("Items", &TFuzzSample::Items, TFuzzItem::StaticClass())
-            .Build();
+        static const TClassInfo info =
+            TClassBuilder<TFuzzSample, TComponent>("TFuzzSample")
+                .Int("Number", &TFuzzSample::Number, &TFuzzSample::SetNumber, 0)
+                .Int("Always", &TFuzzSample::Always, &TFuzzSample::SetAlways)
+                .Bool("Flag", &TFuzzSample::Flag, &TFuzzSample::SetFlag, false)
+                .Enum("Kind", &TFuzzSample::Kind, &TFuzzSample::SetKind, fkNone)
+                .Set("Options", &TFuzzSample::Options, &TFuzzSample::SetOptions, TFuzzOptions{})
+                .Color("Color", &TFuzzSample::Color, &TFuzzSample::SetColor, clBtnFace)
+                .String("Text", &TFuzzSample::Text, &TFuzzSample::SetText, "")
+                .Binary("Data", &TFuzzSample::SetData, &TFuzzSample::Data, &TFuzzSample::HasData)
+                .Strings("Lines", &TFuzzSample::Lines)
+                .Reference("Link", &TFuzzSample::Link, &TFuzzSample::SetLink)
+                .Reference("Pictures", &TFuzzSample::Pictures, &TFuzzSample::SetPictures)
+                .Event("OnPoke", &TFuzzSample::OnPoke)
+                .Event("OnPick", &TFuzzSample::OnPick)
+                .Object("Font", &TFuzzSample::Font, &TFuzzSample::SetFont)
+                .Object("Picture", &TFuzzSample::Picture)
+                .Collection("Items", &TFuzzSample::Items, TFuzzItem::StaticClass())
+                .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -182,20 +183,20 @@ private:
 // its fields make the classes of the components it holds known to the reader.
 class TFuzzForm : public TForm {
 public:
-    explicit TFuzzForm(TComponent* owner = nullptr) : TForm(owner) {}
+    explicit TFuzzForm(TComponent* owner = nullptr) : TForm(owner) { }
 
     static const TClassInfo& StaticClass()
     {
         static const TClassInfo info = TClassBuilder<TFuzzForm, TForm>("TForm1")
-            .Field("Sample", &TFuzzForm::Sample)
-            .Field("HTMLCheckBox1", &TFuzzForm::HTMLCheckBox1)
-            .Field("PictureContainer1", &TFuzzForm::PictureContainer1)
-            .Field("Icons", &TFuzzForm::Icons)
-            .Field("Label4", &TFuzzForm::Label4)
-            .Method("Label4Click", &TFuzzForm::Label4Click)
-            .Method("Poke", &TFuzzForm::Poke)
-            .Method("Pick", &TFuzzForm::Pick)
-            .Build();
+                                           .Field("Sample", &TFuzzForm::Sample)
+                                           .Field("HTMLCheckBox1", &TFuzzForm::HTMLCheckBox1)
+                                           .Field("PictureContainer1", &TFuzzForm::PictureContainer1)
+                                           .Field("Icons", &TFuzzForm::Icons)
+                                           .Field("Label4", &TFuzzForm::Label4)
+                                           .Method("Label4Click", &TFuzzForm::Label4Click)
+                                           .Method("Poke", &TFuzzForm::Poke)
+                                           .Method("Pick", &TFuzzForm::Pick)
+                                           .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -205,9 +206,9 @@ public:
     TPictureContainer* PictureContainer1 = nullptr;
     TImageList* Icons = nullptr;
     TLabel* Label4 = nullptr;
-    void Label4Click(TObject*) {}
-    void Poke(TObject*) {}
-    void Pick(TObject*, int) {}
+    void Label4Click(TObject*) { }
+    void Poke(TObject*) { }
+    void Pick(TObject*, int) { }
 };
 
 // Reads a description; false when the reader refuses it as it documents: a
@@ -253,7 +254,7 @@ void ReadAndRoundTrip(std::span<const std::uint8_t> bytes, bool asText)
     CheckRoundTrip(*root, dfBinary);
 }
 
-void DiscardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+void DiscardMessage(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 // The windows and controls read here need the widgets' application object, not
 // the plain one that EnsureFuzzApplication makes; messages are silenced the

@@ -34,13 +34,11 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     auto* accept = new htmlbtns::MarkupCheckBox(
         R"(I have read and accept the <A href="licence">licence</A> of the report's fonts)", this);
     connect(accept, &htmlbtns::MarkupCheckBox::anchorClicked, this, [this](const QString&) {
-        QMessageBox::information(this, "Licence",
-                                 "The fonts may be embedded in documents and printed freely.");
+        QMessageBox::information(this, "Licence", "The fonts may be embedded in documents and printed freely.");
     });
 
     // The default button: Enter saves.
-    auto* save = new htmlbtns::MarkupPushButton(
-        R"(<P align="center"><B>&Save</B><BR>and close</P>)");
+    auto* save = new htmlbtns::MarkupPushButton(R"(<P align="center"><B>&Save</B><BR>and close</P>)");
     save->setDefault(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->addButton(save, QDialogButtonBox::AcceptRole);

@@ -26,10 +26,7 @@ static_assert(std::size(kCheckBoxGlyphs) == static_cast<std::size_t>(btOrlix) + 
 
 } // namespace
 
-const TGlyphMetrics& CheckBoxGlyphMetrics(TButtonType type)
-{
-    return kCheckBoxGlyphs[static_cast<int>(type)];
-}
+const TGlyphMetrics& CheckBoxGlyphMetrics(TButtonType type) { return kCheckBoxGlyphs[static_cast<int>(type)]; }
 
 namespace {
 

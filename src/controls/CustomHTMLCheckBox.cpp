@@ -8,7 +8,6 @@ namespace htmlbtns {
 
 namespace {
 
-
 // The strip that holds the glyph, on its side of the control.
 constexpr int kGlyphStripWidth = 20;
 
@@ -18,14 +17,14 @@ const TClassInfo& TCustomHTMLCheckBox::StaticClass()
 {
     using T = TCustomHTMLCheckBox;
     static const TClassInfo info = TClassBuilder<T, TCustomHTMLGlyphControl>("TCustomHTMLCheckBox")
-        .Enum("State", &T::State, &T::SetState, cbUnchecked)
-        // The radio button does not publish it.
-        .Bool("Visible", &T::Visible, &T::SetVisible, true)
-        .Build();
+                                       .Enum("State", &T::State, &T::SetState, cbUnchecked)
+                                       // The radio button does not publish it.
+                                       .Bool("Visible", &T::Visible, &T::SetVisible, true)
+                                       .Build();
     return info;
 }
 
-TCustomHTMLCheckBox::TCustomHTMLCheckBox(TComponent* AOwner) : TCustomHTMLGlyphControl(AOwner) {}
+TCustomHTMLCheckBox::TCustomHTMLCheckBox(TComponent* AOwner) : TCustomHTMLGlyphControl(AOwner) { }
 
 void TCustomHTMLCheckBox::SetState(TCheckBoxState value)
 {
@@ -58,10 +57,7 @@ void TCustomHTMLCheckBox::Toggle()
         Invalidate();
 }
 
-const TGlyphMetrics& TCustomHTMLCheckBox::GlyphMetrics(TButtonType type) const
-{
-    return CheckBoxGlyphMetrics(type);
-}
+const TGlyphMetrics& TCustomHTMLCheckBox::GlyphMetrics(TButtonType type) const { return CheckBoxGlyphMetrics(type); }
 
 void TCustomHTMLCheckBox::DrawGlyph(TCanvas& canvas, const TRect& r)
 {

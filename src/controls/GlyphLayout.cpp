@@ -6,14 +6,14 @@ namespace {
 constexpr int kCaptionTop = 4;
 }
 
-TGlyphLayout LayOutGlyph(const TGlyphMetrics& metrics, TLeftRight alignment, TTextLayout vertical,
-    int clientWidth, int clientHeight)
+TGlyphLayout LayOutGlyph(
+    const TGlyphMetrics& metrics, TLeftRight alignment, TTextLayout vertical, int clientWidth, int clientHeight)
 {
     const bool right = alignment == taRightJustify;
     const int left = right ? clientWidth - metrics.Width - metrics.RightInset : metrics.LeftInset;
     const int tops[] = {
-        metrics.TopInset,                                 // tlTop
-        clientHeight / 2 - metrics.Height / 2,            // tlCenter
+        metrics.TopInset, // tlTop
+        clientHeight / 2 - metrics.Height / 2, // tlCenter
         clientHeight - metrics.Height - metrics.BottomInset, // tlBottom
     };
     const int top = tops[static_cast<int>(vertical)];

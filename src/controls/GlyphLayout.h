@@ -12,11 +12,11 @@ namespace htmlbtns {
 struct TGlyphMetrics {
     int Width = 0;
     int Height = 0;
-    int LeftInset = 0;   // glyph at the left: from the left edge
-    int RightInset = 0;  // glyph at the right: between the glyph and the right edge
-    int TopInset = 0;    // tlTop: from the top edge
+    int LeftInset = 0; // glyph at the left: from the left edge
+    int RightInset = 0; // glyph at the right: between the glyph and the right edge
+    int TopInset = 0; // tlTop: from the top edge
     int BottomInset = 0; // tlBottom: between the glyph and the bottom edge
-    int Space = 0;       // from the glyph's side of the control to the caption
+    int Space = 0; // from the glyph's side of the control to the caption
 };
 
 struct TGlyphLayout {
@@ -30,7 +30,7 @@ struct TGlyphLayout {
 // clientWidth x clientHeight. Every alignment but taRightJustify puts the glyph
 // at the left; tlCenter puts its middle at half the height (halves rounded
 // toward zero).
-HTMLBTNS_CONTROLS_EXPORT TGlyphLayout LayOutGlyph(const TGlyphMetrics& metrics, TLeftRight alignment, TTextLayout vertical,
-    int clientWidth, int clientHeight);
+HTMLBTNS_CONTROLS_EXPORT TGlyphLayout LayOutGlyph(
+    const TGlyphMetrics& metrics, TLeftRight alignment, TTextLayout vertical, int clientWidth, int clientHeight);
 
 } // namespace htmlbtns

@@ -15,56 +15,56 @@ namespace htmlbtns {
 const TClassInfo& THTMLButton::StaticClass()
 {
     using T = THTMLButton;
-    static const TClassInfo info = TClassBuilder<T, TButton>("THTMLButton")
-        .Bool("Cancel", &T::Cancel, &T::SetCancel, false)
-        .String("Caption", &T::Caption, &T::SetCaption)
-        .Bool("Default", &T::Default, &T::SetDefault, false)
-        .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
-        .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
-        .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
-        .Object("Font", &T::Font, &T::SetFont).StoredIf(&T::IsFontStored)
-        .Int("ModalResult", &T::ModalResult, &T::SetModalResult, 0)
-        .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
-        .Bool("ParentShowHint", &T::ParentShowHint, &T::SetParentShowHint, true)
-        .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
-        .Bool("ShowHint", &T::ShowHint, &T::SetShowHint).StoredIf(&T::IsShowHintStored)
-        .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
-        .Bool("TabStop", &T::TabStop, &T::SetTabStop, true)
-        .Bool("Visible", &T::Visible, &T::SetVisible, true)
-        .Event("OnClick", &T::OnClick)
-        .Event("OnDragDrop", &T::OnDragDrop)
-        .Event("OnDragOver", &T::OnDragOver)
-        .Event("OnEndDrag", &T::OnEndDrag)
-        .Event("OnEnter", &T::OnEnter)
-        .Event("OnExit", &T::OnExit)
-        .Event("OnKeyDown", &T::OnKeyDown)
-        .Event("OnKeyPress", &T::OnKeyPress)
-        .Event("OnKeyUp", &T::OnKeyUp)
-        .Event("OnMouseDown", &T::OnMouseDown)
-        .Event("OnMouseMove", &T::OnMouseMove)
-        .Event("OnMouseUp", &T::OnMouseUp)
-        .Event("OnStartDrag", &T::OnStartDrag)
-        .Color("Color", &T::Color, &T::SetColor, clBtnFace)
-        .Color("DownColor", &T::DownColor, &T::SetDownColor, clBtnFace)
-        .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis, false)
-        .Bool("Flat", &T::Flat, &T::SetFlat, false)
-        .Color("HoverColor", &T::HoverColor, &T::SetHoverColor, clBtnFace)
-        .Reference("Images", &T::Images, &T::SetImages)
-        .Enum("Layout", &T::Layout, &T::SetLayout, blGlyphLeft)
-        .Int("Margin", &T::Margin, &T::SetMargin, -1)
-        .Reference("PictureContainer", &T::PictureContainer, &T::SetPictureContainer)
-        .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor, clGray)
-        .Int("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset, 1)
-        .Enum("Style", &T::Style, &T::SetStyle, bsAutoDetect)
-        .Int("Spacing", &T::Spacing, &T::SetSpacing, 4)
-        .Build();
+    static const TClassInfo info =
+        TClassBuilder<T, TButton>("THTMLButton")
+            .Bool("Cancel", &T::Cancel, &T::SetCancel, false)
+            .String("Caption", &T::Caption, &T::SetCaption)
+            .Bool("Default", &T::Default, &T::SetDefault, false)
+            .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
+            .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
+            .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
+            .Object("Font", &T::Font, &T::SetFont)
+            .StoredIf(&T::IsFontStored)
+            .Int("ModalResult", &T::ModalResult, &T::SetModalResult, 0)
+            .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
+            .Bool("ParentShowHint", &T::ParentShowHint, &T::SetParentShowHint, true)
+            .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
+            .Bool("ShowHint", &T::ShowHint, &T::SetShowHint)
+            .StoredIf(&T::IsShowHintStored)
+            .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
+            .Bool("TabStop", &T::TabStop, &T::SetTabStop, true)
+            .Bool("Visible", &T::Visible, &T::SetVisible, true)
+            .Event("OnClick", &T::OnClick)
+            .Event("OnDragDrop", &T::OnDragDrop)
+            .Event("OnDragOver", &T::OnDragOver)
+            .Event("OnEndDrag", &T::OnEndDrag)
+            .Event("OnEnter", &T::OnEnter)
+            .Event("OnExit", &T::OnExit)
+            .Event("OnKeyDown", &T::OnKeyDown)
+            .Event("OnKeyPress", &T::OnKeyPress)
+            .Event("OnKeyUp", &T::OnKeyUp)
+            .Event("OnMouseDown", &T::OnMouseDown)
+            .Event("OnMouseMove", &T::OnMouseMove)
+            .Event("OnMouseUp", &T::OnMouseUp)
+            .Event("OnStartDrag", &T::OnStartDrag)
+            .Color("Color", &T::Color, &T::SetColor, clBtnFace)
+            .Color("DownColor", &T::DownColor, &T::SetDownColor, clBtnFace)
+            .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis, false)
+            .Bool("Flat", &T::Flat, &T::SetFlat, false)
+            .Color("HoverColor", &T::HoverColor, &T::SetHoverColor, clBtnFace)
+            .Reference("Images", &T::Images, &T::SetImages)
+            .Enum("Layout", &T::Layout, &T::SetLayout, blGlyphLeft)
+            .Int("Margin", &T::Margin, &T::SetMargin, -1)
+            .Reference("PictureContainer", &T::PictureContainer, &T::SetPictureContainer)
+            .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor, clGray)
+            .Int("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset, 1)
+            .Enum("Style", &T::Style, &T::SetStyle, bsAutoDetect)
+            .Int("Spacing", &T::Spacing, &T::SetSpacing, 4)
+            .Build();
     return info;
 }
 
-THTMLButton::THTMLButton(TComponent* AOwner)
-    : TButton(AOwner)
-{
-}
+THTMLButton::THTMLButton(TComponent* AOwner) : TButton(AOwner) { }
 
 THTMLButton::~THTMLButton() = default;
 
@@ -80,10 +80,7 @@ void THTMLButton::SetCaption(const std::string& value)
     Invalidate();
 }
 
-std::string THTMLButton::AccessibleName()
-{
-    return CaptionLook().PlainText(Canvas(), caption_);
-}
+std::string THTMLButton::AccessibleName() { return CaptionLook().PlainText(Canvas(), caption_); }
 
 std::vector<TAccessibleLink> THTMLButton::AccessibleLinks()
 {
@@ -93,7 +90,8 @@ std::vector<TAccessibleLink> THTMLButton::AccessibleLinks()
 
 TMarkupCaption THTMLButton::CaptionLook() const
 {
-    return {images_, CaptionPictureCache(pictureCache_, caption_), pictureContainer_, shadowOffset_, shadowColor_, clBlue, ellipsis_};
+    return {images_, CaptionPictureCache(pictureCache_, caption_), pictureContainer_, shadowOffset_, shadowColor_,
+        clBlue, ellipsis_};
 }
 
 void THTMLButton::SetColor(TColor value) { ChangeAndInvalidate(color_, value); }

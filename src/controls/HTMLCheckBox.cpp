@@ -8,9 +8,9 @@ const TClassInfo& THTMLCheckBox::StaticClass()
 {
     using T = THTMLCheckBox;
     static const TClassInfo info = TClassBuilder<T, TCustomHTMLCheckBox>("THTMLCheckBox")
-        .Bool("Checked", &T::Checked, &T::SetChecked, false)
-        .Bool("Visible", &T::Visible, &T::SetVisible, true)
-        .Build();
+                                       .Bool("Checked", &T::Checked, &T::SetChecked, false)
+                                       .Bool("Visible", &T::Visible, &T::SetVisible, true)
+                                       .Build();
     return info;
 }
 

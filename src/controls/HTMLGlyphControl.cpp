@@ -18,52 +18,59 @@ namespace htmlbtns {
 const TClassInfo& TCustomHTMLGlyphControl::StaticClass()
 {
     using T = TCustomHTMLGlyphControl;
-    static const TClassInfo info = TClassBuilder<T, TCustomControl>("TCustomHTMLGlyphControl")
-        .Enum("Alignment", &T::Alignment, &T::SetAlignment).StoredAlways()
-        .Enum("ButtonType", &T::ButtonType, &T::SetButtonType).StoredAlways()
-        .Enum("ButtonVertAlign", &T::ButtonVertAlign, &T::SetButtonVertAlign, tlTop)
-        .String("Caption", &T::Caption, &T::SetCaption).StoredAlways()
-        .Color("CheckColor", &T::CheckColor, &T::SetCheckColor, clBlack)
-        // Stored whenever it is the control's own: a reader gives the control
-        // its parent, and so the parent's colour, before it reads the colour.
-        .Color("Color", &T::Color, &T::SetColor).StoredIf(&T::IsColorStored)
-        .Bool("Down", &T::Down, &T::SetDown, false)
-        .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
-        .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
-        .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis, false)
-        .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
-        .Object("Font", &T::Font, &T::SetFont).StoredIf(&T::IsFontStored)
-        .Reference("Images", &T::Images, &T::SetImages)
-        .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
-        .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
-        .Reference("PictureContainer", &T::PictureContainer, &T::SetPictureContainer)
-        .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
-        .Bool("ReturnIsTab", &T::ReturnIsTab, &T::SetReturnIsTab).StoredAlways()
-        .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor, clGray)
-        .Int("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset, 1)
-        .Bool("ShowHint", &T::ShowHint, &T::SetShowHint).StoredIf(&T::IsShowHintStored)
-        .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
-        .Bool("TabStop", &T::TabStop, &T::SetTabStop, false)
-        .Color("URLColor", &T::URLColor, &T::SetURLColor, clBlue)
-        .Event("OnAnchorClick", &T::OnAnchorClick)
-        .Event("OnAnchorEnter", &T::OnAnchorEnter)
-        .Event("OnAnchorExit", &T::OnAnchorExit)
-        .Event("OnClick", &T::OnClick)
-        .Event("OnDragDrop", &T::OnDragDrop)
-        .Event("OnDragOver", &T::OnDragOver)
-        .Event("OnEndDrag", &T::OnEndDrag)
-        .Event("OnKeyDown", &T::OnKeyDown)
-        .Event("OnKeyPress", &T::OnKeyPress)
-        .Event("OnKeyUp", &T::OnKeyUp)
-        .Event("OnMouseDown", &T::OnMouseDown)
-        .Event("OnMouseMove", &T::OnMouseMove)
-        .Event("OnMouseUp", &T::OnMouseUp)
-        .Build();
+    static const TClassInfo info =
+        TClassBuilder<T, TCustomControl>("TCustomHTMLGlyphControl")
+            .Enum("Alignment", &T::Alignment, &T::SetAlignment)
+            .StoredAlways()
+            .Enum("ButtonType", &T::ButtonType, &T::SetButtonType)
+            .StoredAlways()
+            .Enum("ButtonVertAlign", &T::ButtonVertAlign, &T::SetButtonVertAlign, tlTop)
+            .String("Caption", &T::Caption, &T::SetCaption)
+            .StoredAlways()
+            .Color("CheckColor", &T::CheckColor, &T::SetCheckColor, clBlack)
+            // Stored whenever it is the control's own: a reader gives the control
+            // its parent, and so the parent's colour, before it reads the colour.
+            .Color("Color", &T::Color, &T::SetColor)
+            .StoredIf(&T::IsColorStored)
+            .Bool("Down", &T::Down, &T::SetDown, false)
+            .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
+            .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
+            .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis, false)
+            .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
+            .Object("Font", &T::Font, &T::SetFont)
+            .StoredIf(&T::IsFontStored)
+            .Reference("Images", &T::Images, &T::SetImages)
+            .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
+            .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
+            .Reference("PictureContainer", &T::PictureContainer, &T::SetPictureContainer)
+            .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
+            .Bool("ReturnIsTab", &T::ReturnIsTab, &T::SetReturnIsTab)
+            .StoredAlways()
+            .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor, clGray)
+            .Int("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset, 1)
+            .Bool("ShowHint", &T::ShowHint, &T::SetShowHint)
+            .StoredIf(&T::IsShowHintStored)
+            .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
+            .Bool("TabStop", &T::TabStop, &T::SetTabStop, false)
+            .Color("URLColor", &T::URLColor, &T::SetURLColor, clBlue)
+            .Event("OnAnchorClick", &T::OnAnchorClick)
+            .Event("OnAnchorEnter", &T::OnAnchorEnter)
+            .Event("OnAnchorExit", &T::OnAnchorExit)
+            .Event("OnClick", &T::OnClick)
+            .Event("OnDragDrop", &T::OnDragDrop)
+            .Event("OnDragOver", &T::OnDragOver)
+            .Event("OnEndDrag", &T::OnEndDrag)
+            .Event("OnKeyDown", &T::OnKeyDown)
+            .Event("OnKeyPress", &T::OnKeyPress)
+            .Event("OnKeyUp", &T::OnKeyUp)
+            .Event("OnMouseDown", &T::OnMouseDown)
+            .Event("OnMouseMove", &T::OnMouseMove)
+            .Event("OnMouseUp", &T::OnMouseUp)
+            .Build();
     return info;
 }
 
-TCustomHTMLGlyphControl::TCustomHTMLGlyphControl(TComponent* AOwner)
-    : TCustomControl(AOwner)
+TCustomHTMLGlyphControl::TCustomHTMLGlyphControl(TComponent* AOwner) : TCustomControl(AOwner)
 {
     SetBounds(Left(), Top(), 98, 20);
     // Its own colour until it follows a parent's.
@@ -149,7 +156,8 @@ TGlyphLayout TCustomHTMLGlyphControl::Layout() const
 
 TMarkupCaption TCustomHTMLGlyphControl::CaptionLook() const
 {
-    return {images_, CaptionPictureCache(pictureCache_, Caption()), pictureContainer_, shadowOffset_, shadowColor_, urlColor_, ellipsis_};
+    return {images_, CaptionPictureCache(pictureCache_, Caption()), pictureContainer_, shadowOffset_, shadowColor_,
+        urlColor_, ellipsis_};
 }
 
 MarkupRequest TCustomHTMLGlyphControl::CaptionRequest(const TRect& bounds) const

@@ -13,8 +13,7 @@ void TCustomHTMLGlyphControl::Paint(TCanvas& canvas)
     const MarkupResult measured = DrawCaption(canvas, layout.Caption);
     if (hasFocus_) {
         const TRect& c = layout.Caption;
-        canvas.DrawFocusRect(
-            {c.Left, c.Top, c.Left + measured.MeasuredWidth + 3, c.Top + measured.MeasuredHeight + 1});
+        canvas.DrawFocusRect({c.Left, c.Top, c.Left + measured.MeasuredWidth + 3, c.Top + measured.MeasuredHeight + 1});
     }
 }
 

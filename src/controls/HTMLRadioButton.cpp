@@ -10,25 +10,26 @@ namespace htmlbtns {
 
 namespace {
 
-
 } // namespace
 
 const TClassInfo& THTMLRadioButton::StaticClass()
 {
     using T = THTMLRadioButton;
     // A stored group outside 0..255 is taken as the nearest one.
-    const auto setGroupIndex = [](T& t, int value) { t.SetGroupIndex(static_cast<std::uint8_t>(std::clamp(value, 0, 255))); };
+    const auto setGroupIndex = [](T& t, int value) {
+        t.SetGroupIndex(static_cast<std::uint8_t>(std::clamp(value, 0, 255)));
+    };
     // The group is stored before Checked: reading Checked unchecks the
     // siblings of the group the button already has.
     static const TClassInfo info = TClassBuilder<T, TCustomHTMLGlyphControl>("THTMLRadioButton")
-        .Int("GroupIndex", &T::GroupIndex, setGroupIndex, 0)
-        .Bool("Checked", &T::Checked, &T::SetChecked, false)
-        .Color("URLColor", &T::URLColor, &T::SetURLColor, clBlue)
-        .Build();
+                                       .Int("GroupIndex", &T::GroupIndex, setGroupIndex, 0)
+                                       .Bool("Checked", &T::Checked, &T::SetChecked, false)
+                                       .Color("URLColor", &T::URLColor, &T::SetURLColor, clBlue)
+                                       .Build();
     return info;
 }
 
-THTMLRadioButton::THTMLRadioButton(TComponent* AOwner) : TCustomHTMLGlyphControl(AOwner) {}
+THTMLRadioButton::THTMLRadioButton(TComponent* AOwner) : TCustomHTMLGlyphControl(AOwner) { }
 
 void THTMLRadioButton::SetChecked(bool value)
 {
@@ -64,10 +65,7 @@ void THTMLRadioButton::UncheckSiblings()
     }
 }
 
-const TGlyphMetrics& THTMLRadioButton::GlyphMetrics(TButtonType type) const
-{
-    return RadioGlyphMetrics(type);
-}
+const TGlyphMetrics& THTMLRadioButton::GlyphMetrics(TButtonType type) const { return RadioGlyphMetrics(type); }
 
 void THTMLRadioButton::DrawGlyph(TCanvas& canvas, const TRect& r)
 {

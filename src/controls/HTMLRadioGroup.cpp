@@ -18,51 +18,58 @@ const TClassInfo& TCustomHTMLRadioGroup::StaticClass()
 {
     using T = TCustomHTMLRadioGroup;
     static const TClassInfo info = TClassBuilder<T, TCustomGroupBox>("TCustomHTMLRadioGroup")
-        .Enum("Alignment", &T::Alignment, &T::SetAlignment, taLeftJustify)
-        .Enum("ButtonType", &T::ButtonType, &T::SetButtonType, btClassic)
-        .Enum("ButtonVertAlign", &T::ButtonVertAlign, &T::SetButtonVertAlign, tlTop)
-        .Color("CheckColor", &T::CheckColor, &T::SetCheckColor, clBlack)
-        .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis).StoredAlways()
-        .Reference("Images", &T::Images, &T::SetImages)
-        .Reference("PictureContainer", &T::PictureContainer, &T::SetPictureContainer)
-        .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor, clGray)
-        .Int("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset, 1)
-        .Build();
+                                       .Enum("Alignment", &T::Alignment, &T::SetAlignment, taLeftJustify)
+                                       .Enum("ButtonType", &T::ButtonType, &T::SetButtonType, btClassic)
+                                       .Enum("ButtonVertAlign", &T::ButtonVertAlign, &T::SetButtonVertAlign, tlTop)
+                                       .Color("CheckColor", &T::CheckColor, &T::SetCheckColor, clBlack)
+                                       .Bool("Ellipsis", &T::Ellipsis, &T::SetEllipsis)
+                                       .StoredAlways()
+                                       .Reference("Images", &T::Images, &T::SetImages)
+                                       .Reference("PictureContainer", &T::PictureContainer, &T::SetPictureContainer)
+                                       .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor, clGray)
+                                       .Int("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset, 1)
+                                       .Build();
     return info;
 }
 
 const TClassInfo& THTMLRadioGroup::StaticClass()
 {
     using T = THTMLRadioGroup;
-    static const TClassInfo info = TClassBuilder<T, TCustomHTMLRadioGroup>("THTMLRadioGroup")
-        .Enum("Align", &T::Align, &T::SetAlign, alNone)
-        .String("Caption", &T::Caption, &T::SetCaption, "")
-        .Color("Color", &T::Color, &T::SetColor).StoredIf(&T::IsColorStored)
-        .Int("Columns", &T::Columns, &T::SetColumns, 1)
-        .Bool("Ctl3D", &T::Ctl3D, &T::SetCtl3D).StoredIf(&T::IsCtl3DStored)
-        .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
-        .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
-        .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
-        .Object("Font", &T::Font, &T::SetFont).StoredIf(&T::IsFontStored)
-        .Int("ItemIndex", &T::ItemIndex, &T::SetItemIndex, -1)
-        .Strings("Items", [](T& t) -> TStrings& { return t.Items(); }, &T::SetItems)
-        .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
-        .Bool("ParentCtl3D", &T::ParentCtl3D, &T::SetParentCtl3D, true)
-        .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
-        .Bool("ParentShowHint", &T::ParentShowHint, &T::SetParentShowHint, true)
-        .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
-        .Bool("ShowHint", &T::ShowHint, &T::SetShowHint).StoredIf(&T::IsShowHintStored)
-        .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
-        .Bool("TabStop", &T::TabStop, &T::SetTabStop, false)
-        .Bool("Visible", &T::Visible, &T::SetVisible, true)
-        .Event("OnClick", &T::OnClick)
-        .Event("OnDragDrop", &T::OnDragDrop)
-        .Event("OnDragOver", &T::OnDragOver)
-        .Event("OnEndDrag", &T::OnEndDrag)
-        .Event("OnEnter", &T::OnEnter)
-        .Event("OnExit", &T::OnExit)
-        .Event("OnStartDrag", &T::OnStartDrag)
-        .Build();
+    static const TClassInfo info =
+        TClassBuilder<T, TCustomHTMLRadioGroup>("THTMLRadioGroup")
+            .Enum("Align", &T::Align, &T::SetAlign, alNone)
+            .String("Caption", &T::Caption, &T::SetCaption, "")
+            .Color("Color", &T::Color, &T::SetColor)
+            .StoredIf(&T::IsColorStored)
+            .Int("Columns", &T::Columns, &T::SetColumns, 1)
+            .Bool("Ctl3D", &T::Ctl3D, &T::SetCtl3D)
+            .StoredIf(&T::IsCtl3DStored)
+            .NamedInt("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorIdents(), crDrag)
+            .Enum("DragMode", &T::DragMode, &T::SetDragMode, dmManual)
+            .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
+            .Object("Font", &T::Font, &T::SetFont)
+            .StoredIf(&T::IsFontStored)
+            .Int("ItemIndex", &T::ItemIndex, &T::SetItemIndex, -1)
+            .Strings(
+                "Items", [](T& t) -> TStrings& { return t.Items(); }, &T::SetItems)
+            .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
+            .Bool("ParentCtl3D", &T::ParentCtl3D, &T::SetParentCtl3D, true)
+            .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
+            .Bool("ParentShowHint", &T::ParentShowHint, &T::SetParentShowHint, true)
+            .Reference("PopupMenu", &T::PopupMenu, &T::SetPopupMenu)
+            .Bool("ShowHint", &T::ShowHint, &T::SetShowHint)
+            .StoredIf(&T::IsShowHintStored)
+            .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
+            .Bool("TabStop", &T::TabStop, &T::SetTabStop, false)
+            .Bool("Visible", &T::Visible, &T::SetVisible, true)
+            .Event("OnClick", &T::OnClick)
+            .Event("OnDragDrop", &T::OnDragDrop)
+            .Event("OnDragOver", &T::OnDragOver)
+            .Event("OnEndDrag", &T::OnEndDrag)
+            .Event("OnEnter", &T::OnEnter)
+            .Event("OnExit", &T::OnExit)
+            .Event("OnStartDrag", &T::OnStartDrag)
+            .Build();
     return info;
 }
 
@@ -85,10 +92,7 @@ void TCustomHTMLRadioGroup::SetEllipsis(bool value) { StoreAndArrange(ellipsis_,
 void TCustomHTMLRadioGroup::SetShadowColor(TColor value) { StoreAndArrange(shadowColor_, value); }
 void TCustomHTMLRadioGroup::SetShadowOffset(int value) { StoreAndArrange(shadowOffset_, value); }
 
-void TCustomHTMLRadioGroup::SetImages(TCustomImageList* value)
-{
-    StoreAndArrange(images_, Referred(value));
-}
+void TCustomHTMLRadioGroup::SetImages(TCustomImageList* value) { StoreAndArrange(images_, Referred(value)); }
 
 void TCustomHTMLRadioGroup::SetPictureContainer(TPictureContainer* value)
 {
@@ -165,8 +169,7 @@ void TCustomHTMLRadioGroup::ArrangeButtons()
 {
     if (buttons_.empty() || reading_)
         return;
-    const std::vector<TRect> places
-        = ArrangeItems(ButtonCount(), columns_, Width(), Height(), TextHeightIn(Font()));
+    const std::vector<TRect> places = ArrangeItems(ButtonCount(), columns_, Width(), Height(), TextHeightIn(Font()));
     for (int i = 0; i < ButtonCount(); ++i) {
         TGroupButton* button = Buttons(i);
         button->SetAlignment(alignment_);
@@ -196,7 +199,7 @@ void TCustomHTMLRadioGroup::ButtonClick(TObject* sender)
     TCustomGroupBox::Click();
 }
 
-void TCustomHTMLRadioGroup::GetChildren(const std::function<void(TComponent&)>&, TComponent&) {}
+void TCustomHTMLRadioGroup::GetChildren(const std::function<void(TComponent&)>&, TComponent&) { }
 
 // While reading, the setters only store: Items may come after ItemIndex, and
 // references after the group. The buttons are built once at the end, with an

@@ -72,7 +72,7 @@ public:
     TGroupButton* Buttons(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
 
     // Clicks come only from the item buttons (ButtonClick).
-    void Click() override {}
+    void Click() override { }
 
     // Item buttons stay out of stored descriptions.
     void GetChildren(const std::function<void(TComponent&)>& proc, TComponent& root) override;

@@ -23,8 +23,7 @@ MarkupRequest TMarkupCaption::Request(const TRect& bounds) const
     return request;
 }
 
-MarkupResult TMarkupCaption::Draw(TCanvas& canvas, const std::string& markup, const TRect& bounds,
-    bool enabled) const
+MarkupResult TMarkupCaption::Draw(TCanvas& canvas, const std::string& markup, const TRect& bounds, bool enabled) const
 {
     MarkupRequest request = Request(bounds);
     if (enabled)

@@ -25,10 +25,7 @@ static_assert(std::size(kRadioGlyphs) == static_cast<std::size_t>(btOrlix) + 1, 
 
 } // namespace
 
-const TGlyphMetrics& RadioGlyphMetrics(TButtonType type)
-{
-    return kRadioGlyphs[static_cast<int>(type)];
-}
+const TGlyphMetrics& RadioGlyphMetrics(TButtonType type) { return kRadioGlyphs[static_cast<int>(type)]; }
 
 namespace {
 

@@ -59,8 +59,8 @@ struct LineStart {
 
 LineStart RecordLineStart(const MarkupContext& ctx)
 {
-    return {ctx.Out.AnchorCount, ctx.ListLevel, ctx.ImageCounter, ctx.InAnchor, ctx.CurrentAnchor,
-        ctx.ShadowOn, ctx.HiddenOn, ctx.SubscriptOn, ctx.SuperscriptOn};
+    return {ctx.Out.AnchorCount, ctx.ListLevel, ctx.ImageCounter, ctx.InAnchor, ctx.CurrentAnchor, ctx.ShadowOn,
+        ctx.HiddenOn, ctx.SubscriptOn, ctx.SuperscriptOn};
 }
 
 void RewindToLineStart(MarkupContext& ctx, const LineStart& s)
@@ -194,8 +194,8 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
             RewindToLineStart(ctx, start);
             std::string_view secondPass = lineMarkup;
             std::string_view scratch;
-            DrawMarkupLine(ctx, canvas, secondPass, drawRect, in.HitTestOnly ? LinePass::HitTest : LinePass::Draw,
-                line, scratch);
+            DrawMarkupLine(
+                ctx, canvas, secondPass, drawRect, in.HitTestOnly ? LinePass::HitTest : LinePass::Draw, line, scratch);
             // Only a point inside the band where the line's text is drawn counts.
             const int bandBottom = drawRect.Bottom - line.TextLift;
             const int bandTop = bandBottom - canvas.TextHeight("gh");
@@ -235,8 +235,8 @@ void RenderMarkup(TCanvas& canvas, const std::string& markup, const MarkupReques
     }
 }
 
-MarkupContext::MarkupContext(const MarkupRequest& request, MarkupResult& result, const TFont& baseFont,
-    TColor backgroundColor)
+MarkupContext::MarkupContext(
+    const MarkupRequest& request, MarkupResult& result, const TFont& baseFont, TColor backgroundColor)
     : In(request), Out(result), BaseFont(baseFont), BackgroundColor(backgroundColor),
       TextFormat(request.WordWrap ? kLineTextFormat : kLineTextFormat | DT_END_ELLIPSIS)
 {
@@ -276,17 +276,16 @@ void DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest&
     RenderMarkup(canvas, markup, request, result);
 }
 
-bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images,
-    int HitX, int HitY, int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly,
-    bool MeasureOnly, bool ScaleImages, bool KeepColors, bool BlinkVisible, bool HoverOnly, bool WordWrap,
-    double ImageScale, TColor AnchorColor, TColor HoverBrushColor, TColor HoverFontColor, TColor ShadowColor,
-    std::string& AnchorAtPoint, std::string& PlainText, std::string& FocusedAnchor, int& MeasuredWidth,
-    int& MeasuredHeight, int& AnchorCount, int& AnchorIndexAtPoint, TRect& AnchorRect,
-    THTMLPictureCache* PictureCache, TPictureContainer* PictureContainer)
+bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images, int HitX, int HitY,
+    int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly, bool MeasureOnly, bool ScaleImages,
+    bool KeepColors, bool BlinkVisible, bool HoverOnly, bool WordWrap, double ImageScale, TColor AnchorColor,
+    TColor HoverBrushColor, TColor HoverFontColor, TColor ShadowColor, std::string& AnchorAtPoint,
+    std::string& PlainText, std::string& FocusedAnchor, int& MeasuredWidth, int& MeasuredHeight, int& AnchorCount,
+    int& AnchorIndexAtPoint, TRect& AnchorRect, THTMLPictureCache* PictureCache, TPictureContainer* PictureContainer)
 {
     const MarkupRequest request{Bounds, Images, HitX, HitY, FocusAnchorIndex, HoverAnchorIndex, ShadowOffset,
-        HitTestOnly, MeasureOnly, ScaleImages, KeepColors, BlinkVisible, HoverOnly, WordWrap, ImageScale,
-        AnchorColor, HoverBrushColor, HoverFontColor, ShadowColor, PictureCache, PictureContainer};
+        HitTestOnly, MeasureOnly, ScaleImages, KeepColors, BlinkVisible, HoverOnly, WordWrap, ImageScale, AnchorColor,
+        HoverBrushColor, HoverFontColor, ShadowColor, PictureCache, PictureContainer};
     MarkupResult result;
     // Outputs that the call only sets when it finds something keep the caller's values.
     result.AnchorAtPoint = AnchorAtPoint;

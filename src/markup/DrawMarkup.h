@@ -30,24 +30,23 @@ class TPictureContainer;
 // bidirectional algorithm; text written without spaces (Chinese, Japanese)
 // wraps where the Unicode line breaking rules allow.
 // Returns true when the hit point lies on an anchor's text or image.
-bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images,
-    int HitX, int HitY, int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly,
-    bool MeasureOnly, bool ScaleImages, bool KeepColors, bool BlinkVisible, bool HoverOnly, bool WordWrap,
-    double ImageScale, TColor AnchorColor, TColor HoverBrushColor, TColor HoverFontColor, TColor ShadowColor,
-    std::string& AnchorAtPoint, std::string& PlainText, std::string& FocusedAnchor, int& MeasuredWidth,
-    int& MeasuredHeight, int& AnchorCount, int& AnchorIndexAtPoint, TRect& AnchorRect,
-    THTMLPictureCache* PictureCache, TPictureContainer* PictureContainer);
+bool DrawMarkup(TCanvas& Canvas, const std::string& Markup, TRect Bounds, TCustomImageList* Images, int HitX, int HitY,
+    int FocusAnchorIndex, int HoverAnchorIndex, int ShadowOffset, bool HitTestOnly, bool MeasureOnly, bool ScaleImages,
+    bool KeepColors, bool BlinkVisible, bool HoverOnly, bool WordWrap, double ImageScale, TColor AnchorColor,
+    TColor HoverBrushColor, TColor HoverFontColor, TColor ShadowColor, std::string& AnchorAtPoint,
+    std::string& PlainText, std::string& FocusedAnchor, int& MeasuredWidth, int& MeasuredHeight, int& AnchorCount,
+    int& AnchorIndexAtPoint, TRect& AnchorRect, THTMLPictureCache* PictureCache, TPictureContainer* PictureContainer);
 
 // The inputs of DrawMarkup with the values the controls pass, for callers that
 // name only what they change.
 // Where a caption's pictures may come from (MarkupRequest::PictureSources): a
 // caption that the program did not write may be kept from reading files.
 enum TPictureSource : unsigned {
-    psImageList = 1,    // "IDX:n"
+    psImageList = 1, // "IDX:n"
     psDesktopIcons = 2, // "SSYS:", "LSYS:"
-    psContainer = 4,    // a name from the picture container
-    psResources = 8,    // "RES://"
-    psFiles = 16,       // "FILE://" and any other "://" source
+    psContainer = 4, // a name from the picture container
+    psResources = 8, // "RES://"
+    psFiles = 16, // "FILE://" and any other "://" source
 };
 inline constexpr unsigned psAllPictureSources = 31;
 
@@ -101,7 +100,8 @@ struct MarkupResult {
     TRect AnchorRect;
 };
 
-HTMLBTNS_MARKUP_EXPORT MarkupResult DrawMarkup(TCanvas& canvas, const std::string& markup, const MarkupRequest& request);
+HTMLBTNS_MARKUP_EXPORT MarkupResult DrawMarkup(
+    TCanvas& canvas, const std::string& markup, const MarkupRequest& request);
 
 // The same into a result the caller keeps: every field is set as in a fresh
 // result, and the strings reuse their storage, so that a hit test on every

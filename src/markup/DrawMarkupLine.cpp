@@ -45,11 +45,10 @@ constexpr std::size_t kShapedAtOnce = 4096;
 
 } // namespace
 
-LineLayout::LineLayout(MarkupContext& context, TCanvas& canvas, std::string_view& markup, TRect lineRect,
-    LinePass pass, MarkupLine& line)
-    : Ctx(context), Canvas(canvas), Markup(markup), LineRect(lineRect), Pass(pass),
-      Measuring(pass != LinePass::Draw), Line(line),
-      original_(markup), startEscapement_(canvas.FontEscapement())
+LineLayout::LineLayout(
+    MarkupContext& context, TCanvas& canvas, std::string_view& markup, TRect lineRect, LinePass pass, MarkupLine& line)
+    : Ctx(context), Canvas(canvas), Markup(markup), LineRect(lineRect), Pass(pass), Measuring(pass != LinePass::Draw),
+      Line(line), original_(markup), startEscapement_(canvas.FontEscapement())
 {
 }
 
@@ -178,8 +177,8 @@ LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
     // A run whose "&nbsp;" became spaces no longer matches the markup byte for
     // byte; ASCII never wraps inside a word.
     const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (Ctx.In.Encoding != TTextEncoding::Utf8 || runText_.size() != n ||
-        std::all_of(runText_.begin(), runText_.end(), ascii))
+    if (Ctx.In.Encoding != TTextEncoding::Utf8 || runText_.size() != n
+        || std::all_of(runText_.begin(), runText_.end(), ascii))
         return RunWrap::Whole;
     const int room = LineRect.Right - LineRect.Left - Line.LineWidth;
     const int whole = MeasureRun(runText_);
@@ -192,12 +191,11 @@ LineLayout::RunWrap LineLayout::WrapInsideWord(std::size_t& n)
     // Guessed from the bytes' share of the whole width, then the guess's
     // neighbours measured: a few parts a line rather than a binary search's.
     const auto fits = [&](std::size_t i) { return room > MeasureRun(std::string_view(runText_).substr(0, points[i])); };
-    std::size_t fitting = static_cast<std::size_t>(std::partition_point(points.begin(), points.end(),
-                              [&](std::size_t p) {
-                                  return static_cast<long long>(p) * whole <
-                                      static_cast<long long>(room) * static_cast<long long>(runText_.size());
-                              }) -
-        points.begin());
+    std::size_t fitting =
+        static_cast<std::size_t>(std::partition_point(points.begin(), points.end(), [&](std::size_t p) {
+            return static_cast<long long>(p) * whole
+                < static_cast<long long>(room) * static_cast<long long>(runText_.size());
+        }) - points.begin());
     while (fitting > 0 && !fits(fitting - 1))
         --fitting;
     while (fitting < points.size() && fits(fitting))
@@ -521,8 +519,8 @@ void LineLayout::FinishLine()
         RestoreRotatedFont(Canvas, startEscapement_);
 }
 
-void DrawMarkupLine(MarkupContext& Context, TCanvas& Canvas, std::string_view& Markup, TRect LineRect,
-    LinePass Pass, MarkupLine& Line, std::string_view& LineMarkup)
+void DrawMarkupLine(MarkupContext& Context, TCanvas& Canvas, std::string_view& Markup, TRect LineRect, LinePass Pass,
+    MarkupLine& Line, std::string_view& LineMarkup)
 {
     LineLayout layout(Context, Canvas, Markup, LineRect, Pass, Line);
     layout.Run();

@@ -63,7 +63,8 @@ void ListImage(LineLayout& l, ImageTag& img)
     if (l.Measuring)
         return;
     if (l.Ctx.In.ScaleImages) {
-        const TRect r{l.TextRect.Left, l.TextRect.Top, l.TextRect.Left + ScaledPictureSize(img.ImgW, l.Ctx.In.ImageScale),
+        const TRect r{l.TextRect.Left, l.TextRect.Top,
+            l.TextRect.Left + ScaledPictureSize(img.ImgW, l.Ctx.In.ImageScale),
             l.TextRect.Top + ScaledPictureSize(img.ImgH, l.Ctx.In.ImageScale)};
         images->StretchDraw(l.Canvas, r, index);
     } else {
@@ -125,8 +126,8 @@ void DrawPicture(LineLayout& l, THTMLPicture& pic, const ImageTag& img)
     const bool hadClip = l.Canvas.HasClip();
     const TRect clip = l.Canvas.ClipRect();
     l.Canvas.SetClipRect(hadClip ? TRect{std::max(clip.Left, frame.Left), std::max(clip.Top, frame.Top),
-                                        std::min(clip.Right, frame.Right), std::min(clip.Bottom, frame.Bottom)}
-                                  : frame);
+                             std::min(clip.Right, frame.Right), std::min(clip.Bottom, frame.Bottom)}
+                                 : frame);
     l.Canvas.Draw(left, top, pic);
     if (hadClip)
         l.Canvas.SetClipRect(clip);
@@ -173,8 +174,8 @@ void HitTestImage(LineLayout& l, const ImageTag& img)
     if (!l.HitTests() || !ctx.InAnchor)
         return;
     if (ctx.Recorder)
-        ctx.Recorder->ImageHit({left, l.TextRect.Top, left + img.ImgW, l.TextRect.Top + img.ImgH}, ctx.CurrentAnchor,
-            img.HasAlt);
+        ctx.Recorder->ImageHit(
+            {left, l.TextRect.Top, left + img.ImgW, l.TextRect.Top + img.ImgH}, ctx.CurrentAnchor, img.HasAlt);
     if (ctx.In.HitX <= left || ctx.In.HitX >= left + img.ImgW)
         return;
     if (ctx.In.HitY <= l.TextRect.Top || ctx.In.HitY >= l.TextRect.Top + img.ImgH)
@@ -213,8 +214,8 @@ THTMLPicture* FindPicture(const MarkupContext& context, const std::string& sourc
                 recorder->ReadContainer();
             pic = context.In.PictureContainer->PictureByName(source);
         }
-        if (source.find("://") != std::string::npos && context.In.PictureCache &&
-            (allowed & (fromResources ? psResources : psFiles))) {
+        if (source.find("://") != std::string::npos && context.In.PictureCache
+            && (allowed & (fromResources ? psResources : psFiles))) {
             if (recorder)
                 recorder->ReadCache(*context.In.PictureCache);
             pic = FindOrLoadPicture(*context.In.PictureCache, source, drawnWidth, drawnHeight);
@@ -291,8 +292,8 @@ void PlaceImage(LineLayout& l)
         l.WidenAnchorSpan(l.TextRect.Left, l.TextRect.Left + img.ImgW);
     if (ctx.Anchors && ctx.InAnchor && l.Pass == LinePass::HitTest && img.ImgW > 0) {
         const int left = l.InVisualOrder() ? l.TextRect.Left : l.LineRect.Left + l.Line.LineWidth;
-        ctx.Anchors->AddPiece(ctx.Out.AnchorCount, {}, {left, l.TextRect.Top, left + img.ImgW, l.TextRect.Top + img.ImgH},
-            l.LineRect.Top);
+        ctx.Anchors->AddPiece(ctx.Out.AnchorCount, {},
+            {left, l.TextRect.Top, left + img.ImgW, l.TextRect.Top + img.ImgH}, l.LineRect.Top);
     }
     l.Line.LineWidth = AddPixels(l.Line.LineWidth, img.ImgW);
     if (img.ImgW > 0)

@@ -20,8 +20,8 @@ class THTMLPicture;
 
 class LineLayout {
 public:
-    LineLayout(MarkupContext& context, TCanvas& canvas, std::string_view& markup, TRect lineRect,
-        LinePass pass, MarkupLine& line);
+    LineLayout(MarkupContext& context, TCanvas& canvas, std::string_view& markup, TRect lineRect, LinePass pass,
+        MarkupLine& line);
 
     void Run();
     std::string_view Consumed() const { return original_.substr(0, consumed_); }
@@ -36,9 +36,9 @@ public:
     MarkupLine& Line;
 
     bool LineEnded = false; // ends the line after the current element
-    bool LineFull = false;  // ends the line before the current tag
+    bool LineFull = false; // ends the line before the current tag
     bool ListItemSeen = false; // a second list item on the line ends it
-    int WidthPastLine = 0;     // counted in the measured width, not in the line's
+    int WidthPastLine = 0; // counted in the measured width, not in the line's
 
     // The tag text from the given 0-based offset up to the tag's ">" (empty
     // when there is no ">"), as the attribute readers take it.

@@ -12,8 +12,7 @@ namespace {
 
 TRect Union(const TRect& a, const TRect& b)
 {
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-        std::max(a.Bottom, b.Bottom)};
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 // Left of and above anything a caption lays out, even when centring moves a

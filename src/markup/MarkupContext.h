@@ -19,13 +19,12 @@ class MarkupAnchorCollector;
 // The state that DrawMarkup and DrawMarkupLine share during one call. Nothing in
 // it outlives the call.
 struct MarkupContext {
-    MarkupContext(const MarkupRequest& request, MarkupResult& result, const TFont& baseFont,
-        TColor backgroundColor);
+    MarkupContext(const MarkupRequest& request, MarkupResult& result, const TFont& baseFont, TColor backgroundColor);
 
     const MarkupRequest& In;
     MarkupResult& Out;
 
-    const TFont BaseFont;        // closing tags restore from it, not from a stack
+    const TFont BaseFont; // closing tags restore from it, not from a stack
     const TColor BackgroundColor; // the canvas brush colour at the start
     const TTextFormat TextFormat;
 
@@ -83,12 +82,12 @@ struct VisualSegment {
 
 // The per-line values that DrawMarkup hands to both passes of a line.
 struct MarkupLine {
-    int LineWidth = 0;       // in the measuring pass, the running x offset
-    int LineHeight = 0;      // raised to the tallest run or image
-    int SubscriptDrop = 0;   // depth added below the line for subscripts
+    int LineWidth = 0; // in the measuring pass, the running x offset
+    int LineHeight = 0; // raised to the tallest run or image
+    int SubscriptDrop = 0; // depth added below the line for subscripts
     int SuperscriptRise = 0; // height added above the line for superscripts
-    int TextLift = 0;        // how far text is raised above the line's bottom
-    std::uint8_t Align = 0;  // 0 left, 1 right, 2 centre; holds across lines
+    int TextLift = 0; // how far text is raised above the line's bottom
+    std::uint8_t Align = 0; // 0 left, 1 right, 2 centre; holds across lines
     bool TextAnchorHit = false;
     bool ImageAnchorHit = false;
     // The line's stretches in logical order with their visual places, from the
@@ -108,7 +107,7 @@ enum class LinePass { Layout, HitTest, Draw };
 // Lays out one visual line, taking text runs and tags from the front of Markup
 // until the line is full or a tag ends it. On return LineMarkup holds what was
 // consumed (a prefix of the Markup passed in) and Markup what is left.
-void DrawMarkupLine(MarkupContext& Context, TCanvas& Canvas, std::string_view& Markup, TRect LineRect,
-    LinePass Pass, MarkupLine& Line, std::string_view& LineMarkup);
+void DrawMarkupLine(MarkupContext& Context, TCanvas& Canvas, std::string_view& Markup, TRect LineRect, LinePass Pass,
+    MarkupLine& Line, std::string_view& LineMarkup);
 
 } // namespace htmlbtns

@@ -31,8 +31,8 @@ struct Entry {
 // The kept request's hit point means nothing: it takes the asked one, so that
 // the requests compare whole and nothing is copied on every mouse move. The
 // cheap differences are looked at first.
-bool HoldsKey(Entry& e, const std::string& markup, const TFont& font, const MarkupRequest& request,
-    unsigned textCacheGeneration)
+bool HoldsKey(
+    Entry& e, const std::string& markup, const TFont& font, const MarkupRequest& request, unsigned textCacheGeneration)
 {
     LayoutKey& k = e.Key;
     if (k.TextCacheGeneration != textCacheGeneration || k.Markup.size() != markup.size())
@@ -61,8 +61,8 @@ struct KeptLayouts {
     // The least recently used slot goes.
     void DropOldest()
     {
-        const auto oldest = std::min_element(Slots.begin(), Slots.end(),
-            [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
+        const auto oldest = std::min_element(
+            Slots.begin(), Slots.end(), [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
         Slots.erase(oldest);
     }
 };
@@ -191,8 +191,8 @@ bool PicturesSeen::StillHold(const MarkupRequest& in) const
         return false;
     if (Cache != 0 && in.PictureCache->ChangeStamp() != Cache)
         return false;
-    return std::all_of(Pictures.begin(), Pictures.end(),
-        [](const auto& p) { return p.first->ChangeStamp() == p.second; });
+    return std::all_of(
+        Pictures.begin(), Pictures.end(), [](const auto& p) { return p.first->ChangeStamp() == p.second; });
 }
 
 bool RetainedLayout::Answers(const MarkupRequest& in) const
@@ -200,8 +200,8 @@ bool RetainedLayout::Answers(const MarkupRequest& in) const
     if (!AltPictures)
         return true;
     return std::none_of(Steps.begin(), Steps.end(), [&](const HitStep& s) {
-        return s.What == HitStep::Kind::ImageHit && s.ShowsAlt && s.Left < in.HitX && in.HitX < s.Right &&
-            s.Top < in.HitY && in.HitY < s.Bottom;
+        return s.What == HitStep::Kind::ImageHit && s.ShowsAlt && s.Left < in.HitX && in.HitX < s.Right
+            && s.Top < in.HitY && in.HitY < s.Bottom;
     });
 }
 
@@ -370,9 +370,9 @@ std::size_t BytesHeldBy(const Entry& e)
     std::size_t anchors = e.Layout.Anchors.capacity() * sizeof(std::string);
     for (const std::string& anchor : e.Layout.Anchors)
         anchors += anchor.capacity();
-    return sizeof(Entry) + e.Key.Markup.capacity() + e.Layout.PlainText.capacity() +
-        e.Layout.Steps.capacity() * sizeof(HitStep) + anchors +
-        e.Layout.Pictures.Pictures.capacity() * sizeof(e.Layout.Pictures.Pictures.front());
+    return sizeof(Entry) + e.Key.Markup.capacity() + e.Layout.PlainText.capacity()
+        + e.Layout.Steps.capacity() * sizeof(HitStep) + anchors
+        + e.Layout.Pictures.Pictures.capacity() * sizeof(e.Layout.Pictures.Pictures.front());
 }
 
 std::size_t BytesHeldBy(const std::vector<Slot>& slots)
@@ -403,8 +403,8 @@ void RetainLayout(LayoutKey key, RetainedLayout layout)
     const std::size_t limit = RetainedLayoutLimit();
     std::size_t held = BytesHeldBy(slots);
     while (held > limit && slots.size() > 1) {
-        const auto oldest = std::min_element(slots.begin(), slots.end() - 1,
-            [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
+        const auto oldest = std::min_element(
+            slots.begin(), slots.end() - 1, [](const Slot& a, const Slot& b) { return a.LastUse < b.LastUse; });
         held -= BytesHeldBy(*oldest->Held);
         slots.erase(oldest);
     }

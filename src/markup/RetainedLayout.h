@@ -25,12 +25,12 @@ class THTMLPictureCache;
 // the point against, in the order in which the call took the steps.
 struct HitStep {
     enum class Kind : std::uint8_t {
-        LineStart,   // a pass over a line begins: no text hit on it yet
-        OpenAnchor,  // the pending anchor rectangle starts at Left, Top
-        RunHit,      // an anchor's run: hit when From <= HitX - Left <= To; HitY > Top takes its target
+        LineStart, // a pass over a line begins: no text hit on it yet
+        OpenAnchor, // the pending anchor rectangle starts at Left, Top
+        RunHit, // an anchor's run: hit when From <= HitX - Left <= To; HitY > Top takes its target
         CloseAnchor, // a pending hit completes: the rectangle ends at Right, Bottom (line Left, Top)
-        ImageHit,    // an anchored image: hit when Left < HitX < Right and Top < HitY < Bottom
-        BandCheck,   // after a line's second pass: a text hit counts when From < HitY < To
+        ImageHit, // an anchored image: hit when Left < HitX < Right and Top < HitY < Bottom
+        BandCheck, // after a line's second pass: a text hit counts when From < HitY < To
     };
     Kind What;
     int Left = 0;
@@ -41,7 +41,7 @@ struct HitStep {
     int To = 0;
     int Number = 0; // RunHit, ImageHit: index into the anchor targets; CloseAnchor: the anchor's number
     bool ShowsAlt = false; // ImageHit: a hit shows the tag's ALT picture, which lays out otherwise
-    bool Visual = false;   // CloseAnchor: on a line in visual order the rectangle spans From..To
+    bool Visual = false; // CloseAnchor: on a line in visual order the rectangle spans From..To
 };
 
 // The pictures a layout was made with: the stamps of the sources it looked

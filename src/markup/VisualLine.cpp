@@ -45,8 +45,8 @@ std::string LineText(std::span<const LinePiece> pieces)
     return text;
 }
 
-PlacedLine PlaceInVisualOrder(TCanvas& canvas, std::span<const LinePiece> pieces, TTextFormat format,
-    TBaseDirection base, int startX)
+PlacedLine PlaceInVisualOrder(
+    TCanvas& canvas, std::span<const LinePiece> pieces, TTextFormat format, TBaseDirection base, int startX)
 {
     const std::string text = LineText(pieces);
     if (!HoldsRightToLeft(text))

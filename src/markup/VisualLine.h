@@ -17,14 +17,14 @@ namespace htmlbtns {
 // A run of text or an image of a line, as the layout pass placed it.
 struct LinePiece {
     std::string Text; // a run's UTF-8 text; empty for an image
-    TFont Font;       // the run's font
+    TFont Font; // the run's font
     int ImageWidth = 0;
     bool Image = false;
 };
 
 struct PlacedLine {
     std::vector<VisualSegment> Segments; // in logical order
-    int Width = 0;                       // from the line's start to the right of the last stretch
+    int Width = 0; // from the line's start to the right of the last stretch
 };
 
 // The line's text as the bidirectional algorithm reads it.
@@ -34,7 +34,7 @@ std::string LineText(std::span<const LinePiece> pieces);
 // places, the first starting startX pixels right of the line's start; no
 // stretches when the line holds no right-to-left text, which then reads as
 // written. Leaves the canvas font as it was.
-PlacedLine PlaceInVisualOrder(TCanvas& canvas, std::span<const LinePiece> pieces, TTextFormat format,
-    TBaseDirection base, int startX);
+PlacedLine PlaceInVisualOrder(
+    TCanvas& canvas, std::span<const LinePiece> pieces, TTextFormat format, TBaseDirection base, int startX);
 
 } // namespace htmlbtns

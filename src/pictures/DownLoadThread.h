@@ -15,7 +15,7 @@ public:
     THTMLPicture* TargetPicture() const { return targetPicture_; }
 
 protected:
-    void Execute() override {}
+    void Execute() override { }
 
 private:
     THTMLPicture* const targetPicture_;

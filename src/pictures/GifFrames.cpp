@@ -12,8 +12,7 @@ bool IsGIF(std::span<const std::uint8_t> data)
 
 bool IsFrameMarker(std::span<const std::uint8_t> data, std::size_t p)
 {
-    return p + 9 < data.size() && data[p] == 0x21 && data[p + 1] == 0xF9 && data[p + 2] == 0x04 &&
-        data[p + 8] == 0x2C;
+    return p + 9 < data.size() && data[p] == 0x21 && data[p + 1] == 0xF9 && data[p + 2] == 0x04 && data[p + 8] == 0x2C;
 }
 
 namespace {
@@ -56,8 +55,8 @@ TGifFrame SelectGifFrame(std::span<const std::uint8_t> data, int frame)
 {
     TGifFrame result;
     result.Bytes.reserve(data.size());
-    int next = 1;          // the number of the next frame to meet
-    bool keeping = true;   // the bytes from start on go to the decoder
+    int next = 1; // the number of the next frame to meet
+    bool keeping = true; // the bytes from start on go to the decoder
     std::size_t start = 0; // where the current stretch between markers begins
     for (std::size_t p = NextFrameMarker(data, 0);; p = NextFrameMarker(data, p + 1)) {
         if (keeping)

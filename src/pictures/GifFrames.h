@@ -21,9 +21,9 @@ int CountFrameMarkers(std::span<const std::uint8_t> data);
 
 struct TGifFrame {
     std::vector<std::uint8_t> Bytes; // what goes to the decoder
-    std::uint16_t Left = 0;          // the frame's offset inside the logical screen
+    std::uint16_t Left = 0; // the frame's offset inside the logical screen
     std::uint16_t Top = 0;
-    std::uint16_t Width = 0;         // the frame's size; 0 when the file ends first
+    std::uint16_t Width = 0; // the frame's size; 0 when the file ends first
     std::uint16_t Height = 0;
 };
 

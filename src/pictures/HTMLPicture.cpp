@@ -19,22 +19,25 @@ const TClassInfo& THTMLPicture::StaticClass()
 {
     // Stretch and Frame have no default, so both are always stored; Data holds
     // the file's bytes and is stored while the picture is not Empty.
-    static const TClassInfo info = TClassBuilder<THTMLPicture, TGraphic>("THTMLPicture")
-        .Bool("Stretch", &THTMLPicture::Stretch, &THTMLPicture::SetStretch)
-        .Int("Frame", &THTMLPicture::Frame, &THTMLPicture::SetFrame)
-        .Event("OnFrameChange", [](THTMLPicture& p) -> TNotifyEvent& { return p.OnFrameChange; })
-        .Event("OnDownLoadError", [](THTMLPicture& p) -> TDownloadErrorEvent& { return p.OnDownLoadError; })
-        .Event("OnDownLoadComplete", [](THTMLPicture& p) -> TDownloadCompleteEvent& { return p.OnDownLoadComplete; })
-        .Event("OnDownLoadCancel", [](THTMLPicture& p) -> TDownloadCancelEvent& { return p.OnDownLoadCancel; })
-        .Event("OnDownLoadProgress", [](THTMLPicture& p) -> TDownloadProgressEvent& { return p.OnDownLoadProgress; })
-        .Binary(
-            "Data",
-            [](THTMLPicture& p, const TBytes& bytes) {
-                TMemoryStream stream(bytes);
-                p.ReadData(&stream);
-            },
-            [](THTMLPicture& p) { return p.ImageData(); }, [](THTMLPicture& p) { return !p.Empty(); })
-        .Build();
+    static const TClassInfo info =
+        TClassBuilder<THTMLPicture, TGraphic>("THTMLPicture")
+            .Bool("Stretch", &THTMLPicture::Stretch, &THTMLPicture::SetStretch)
+            .Int("Frame", &THTMLPicture::Frame, &THTMLPicture::SetFrame)
+            .Event("OnFrameChange", [](THTMLPicture& p) -> TNotifyEvent& { return p.OnFrameChange; })
+            .Event("OnDownLoadError", [](THTMLPicture& p) -> TDownloadErrorEvent& { return p.OnDownLoadError; })
+            .Event(
+                "OnDownLoadComplete", [](THTMLPicture& p) -> TDownloadCompleteEvent& { return p.OnDownLoadComplete; })
+            .Event("OnDownLoadCancel", [](THTMLPicture& p) -> TDownloadCancelEvent& { return p.OnDownLoadCancel; })
+            .Event(
+                "OnDownLoadProgress", [](THTMLPicture& p) -> TDownloadProgressEvent& { return p.OnDownLoadProgress; })
+            .Binary(
+                "Data",
+                [](THTMLPicture& p, const TBytes& bytes) {
+                    TMemoryStream stream(bytes);
+                    p.ReadData(&stream);
+                },
+                [](THTMLPicture& p) { return p.ImageData(); }, [](THTMLPicture& p) { return !p.Empty(); })
+            .Build();
     return info;
 }
 

@@ -111,8 +111,8 @@ protected:
     bool GetEmpty() const override { return empty_; }
     int GetWidth() const override;
     int GetHeight() const override;
-    void DoSetWidth(int) override {}  // the size comes from the image only
-    void DoSetHeight(int) override {}
+    void DoSetWidth(int) override { } // the size comes from the image only
+    void DoSetHeight(int) override { }
 
 private:
     void Replace(std::vector<std::uint8_t> bytes);

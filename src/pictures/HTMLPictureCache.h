@@ -87,7 +87,7 @@ private:
     // The library's own hasher keeps the map's code unexported: std's
     // templates are visible, and so would be their code for a map of exported
     // types alone.
-    struct KeyHash : std::hash<std::string> {};
+    struct KeyHash : std::hash<std::string> { };
     // By the source FindOrLoadPicture was asked for and, for "FILE://"
     // sources, by the file itself.
     std::unordered_map<std::string, THTMLPicture*, KeyHash> byKey_;

@@ -24,15 +24,16 @@ bool EqualsUpperCased(std::string_view itemName, std::string_view name)
 const TClassInfo& TPictureItem::StaticClass()
 {
     // Picture (its Stretch, Frame and Data), Name and Tag, all always stored.
-    static const TClassInfo info = TClassBuilder<TPictureItem, TCollectionItem>("TPictureItem")
-        .Object("Picture", [](TPictureItem& item) -> THTMLPicture& { return item.Picture(); })
-        .String("Name", &TPictureItem::Name, &TPictureItem::SetName)
-        .Int("Tag", &TPictureItem::Tag, &TPictureItem::SetTag)
-        .Build();
+    static const TClassInfo info =
+        TClassBuilder<TPictureItem, TCollectionItem>("TPictureItem")
+            .Object("Picture", [](TPictureItem& item) -> THTMLPicture& { return item.Picture(); })
+            .String("Name", &TPictureItem::Name, &TPictureItem::SetName)
+            .Int("Tag", &TPictureItem::Tag, &TPictureItem::SetTag)
+            .Build();
     return info;
 }
 
-TPictureItem::TPictureItem(TCollection* collection) : TCollectionItem(collection) {}
+TPictureItem::TPictureItem(TCollection* collection) : TCollectionItem(collection) { }
 
 // At once, even while the collection is being updated: a caption's kept layout
 // must never reach a picture that is gone.
@@ -70,14 +71,15 @@ void TPictureCollection::Update(TCollectionItem*) { NamesChanged(); }
 
 const TClassInfo& TPictureContainer::StaticClass()
 {
-    static const TClassInfo info = TClassBuilder<TPictureContainer, TComponent>("TPictureContainer")
-        .Collection("Items", [](TPictureContainer& c) -> TCollection& { return c.Items(); },
-            TPictureItem::StaticClass())
-        .Build();
+    static const TClassInfo info =
+        TClassBuilder<TPictureContainer, TComponent>("TPictureContainer")
+            .Collection(
+                "Items", [](TPictureContainer& c) -> TCollection& { return c.Items(); }, TPictureItem::StaticClass())
+            .Build();
     return info;
 }
 
-TPictureContainer::TPictureContainer(TComponent* AOwner) : TComponent(AOwner), items_(this) {}
+TPictureContainer::TPictureContainer(TComponent* AOwner) : TComponent(AOwner), items_(this) { }
 TPictureContainer::~TPictureContainer() = default;
 
 THTMLPicture* TPictureContainer::PictureByName(std::string_view name) const

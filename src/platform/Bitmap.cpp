@@ -15,7 +15,7 @@ constexpr int kDotsPerMeterAt96Dpi = 3780;
 struct TBitmap::Impl {
     Impl(int width, int height, double pixelRatio)
         : Image(std::max(1, static_cast<int>(std::lround(std::max(1, width) * pixelRatio))),
-              std::max(1, static_cast<int>(std::lround(std::max(1, height) * pixelRatio))), QImage::Format_RGB32),
+            std::max(1, static_cast<int>(std::lround(std::max(1, height) * pixelRatio))), QImage::Format_RGB32),
           Width(std::max(1, width)), Height(std::max(1, height))
     {
         Image.setDevicePixelRatio(pixelRatio);

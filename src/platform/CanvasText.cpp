@@ -24,8 +24,8 @@ namespace {
 
 // Whether text drawn at x with its cell at glyphTop, its fill of the given
 // height and its underlines leave no ink outside r.
-bool InkInside(const ResolvedFont& fc, std::string_view text, TTextEncoding encoding, int x, int glyphTop,
-    int width, int fillHeight, const TRect& r)
+bool InkInside(const ResolvedFont& fc, std::string_view text, TTextEncoding encoding, int x, int glyphTop, int width,
+    int fillHeight, const TRect& r)
 {
     const long long cellTop = glyphTop;
     const long long baseline = cellTop + fc.Ascent();
@@ -126,8 +126,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     // captions have a run of them after every tag that a space follows.
     const bool filled = !transparentText_ && brush_.Style() == bsSolid;
     const bool lined = font_.Style().Contains(fsUnderline) || font_.Style().Contains(fsStrikeOut);
-    if (!filled && !ellipsized && parsed.Underlined.empty() && !lined &&
-        std::all_of(visible.cbegin(), visible.cend(), [](char c) { return c == ' '; }))
+    if (!filled && !ellipsized && parsed.Underlined.empty() && !lined
+        && std::all_of(visible.cbegin(), visible.cend(), [](char c) { return c == ' '; }))
         return lineHeight;
 
     // Text that lies wholly off the device (a line of words wider than it) is
@@ -135,26 +135,25 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     const int spare = fc.MaxWidth();
     const long long height = fc.Height();
     const auto offDeviceAt = [&](const std::optional<TRect>& onDevice, int left, long long reach) {
-        return onDevice &&
-            (left > reach || left + static_cast<long long>(width) + spare < onDevice->Left ||
-                glyphTop + 2 * height < onDevice->Top || glyphTop - height > onDevice->Bottom);
+        return onDevice
+            && (left > reach || left + static_cast<long long>(width) + spare < onDevice->Left
+                || glyphTop + 2 * height < onDevice->Top || glyphTop - height > onDevice->Bottom);
     };
     std::optional<TRect> onDevice = TextBounds();
-    if (escapement_ == 0 &&
-        offDeviceAt(onDevice, x, onDevice ? static_cast<long long>(onDevice->Right) + spare : 0))
+    if (escapement_ == 0 && offDeviceAt(onDevice, x, onDevice ? static_cast<long long>(onDevice->Right) + spare : 0))
         return lineHeight;
 
     // Clipping to the rectangle costs more than a word's drawing itself, and
     // rarely cuts anything: text whose ink (and fill) lies inside is drawn
     // unclipped, which leaves the same pixels.
     const bool clipped = !(format & DT_NOCLIP) && escapement_ == 0;
-    const bool isolated = escapement_ != 0 || ellipsized ||
-        (clipped && !InkInside(fc, visible, encoding_, x, glyphTop, width, filled ? lineHeight : 0, r));
+    const bool isolated = escapement_ != 0 || ellipsized
+        || (clipped && !InkInside(fc, visible, encoding_, x, glyphTop, width, filled ? lineHeight : 0, r));
     // The glyphs shaped when the text was measured draw it, with the lines of
     // its font drawn apart or carried by the glyphs (right-to-left glyphs keep
     // their order only when drawn as shaped); other lined text is left to drawText.
-    const bool fromGlyphs = shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0 &&
-        (!lined || rightToLeft || shaped->LinesApart);
+    const bool fromGlyphs = shaped && !shaped->Glyphs.isEmpty() && !ellipsized && escapement_ == 0
+        && (!lined || rightToLeft || shaped->LinesApart);
     const int baseline = glyphTop + fc.Ascent();
     // Nothing past this x reaches the device (with a glyph's width to spare
     // for kerning and overhangs) or, clipped, the rectangle.
@@ -163,8 +162,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
         return clipped ? std::min(reach, static_cast<long long>(r.Right) + spare) : reach;
     };
     // Text of glyphs alone waits to be drawn with the text after it.
-    if (holdText_ && fromGlyphs && !isolated && !filled && parsed.Underlined.empty() && !shaped->LinesApart &&
-        std::all_of(shaped->Glyphs.cbegin(), shaped->Glyphs.cend(), GlyphBatch::CanHold)) {
+    if (holdText_ && fromGlyphs && !isolated && !filled && parsed.Underlined.empty() && !shaped->LinesApart
+        && std::all_of(shaped->Glyphs.cbegin(), shaped->Glyphs.cend(), GlyphBatch::CanHold)) {
         if (offDeviceAt(onDevice, x, reachOf(onDevice)))
             return lineHeight;
         KeepPainterText();
@@ -244,8 +243,8 @@ int TCanvas::DrawTextEx(std::string_view text, TRect& r, TTextFormat format)
     // Text that reads right to left, wholly or in part, places each underline
     // under its character's glyph as laid out: the advance of the characters
     // before it lies to its right, not its left.
-    const bool bidirectional = !tabbed && !offDevice && !parsed.Underlined.empty() &&
-        (rightToLeft || (encoding_ == TTextEncoding::Utf8 && HoldsRightToLeft(visible)));
+    const bool bidirectional = !tabbed && !offDevice && !parsed.Underlined.empty()
+        && (rightToLeft || (encoding_ == TTextEncoding::Utf8 && HoldsRightToLeft(visible)));
     if (bidirectional) {
         std::erase_if(parsed.Underlined, [&](int i) { return i >= s.size(); });
         for (const ResolvedFont::CharacterPlace& place : fc.PlacesOf(s, parsed.Underlined, reading))

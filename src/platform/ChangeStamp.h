@@ -12,9 +12,9 @@ namespace htmlbtns {
 // a later object made at the same address. Never 0.
 class HTMLBTNS_PLATFORM_EXPORT TChangeStamp {
 public:
-    TChangeStamp() : value_(Next()) {}
+    TChangeStamp() : value_(Next()) { }
     // A copy is another object: it has a number of its own.
-    TChangeStamp(const TChangeStamp&) : value_(Next()) {}
+    TChangeStamp(const TChangeStamp&) : value_(Next()) { }
     TChangeStamp& operator=(const TChangeStamp&)
     {
         Renew();

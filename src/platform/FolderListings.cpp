@@ -20,8 +20,8 @@ thread_local TFolderListingScope* outermost = nullptr;
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-        std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
 }
 
 struct ClosedFolder {
@@ -49,7 +49,7 @@ std::optional<std::string> TFolderListings::EntryLike(const std::string& folder,
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         ::close(fd);
         return std::nullopt;

@@ -20,11 +20,23 @@ using enum TFontStyle;
 class TFontStyles {
 public:
     constexpr TFontStyles() = default;
-    constexpr TFontStyles(TFontStyle s) : bits_(static_cast<std::uint8_t>(s)) {}
+    constexpr TFontStyles(TFontStyle s) : bits_(static_cast<std::uint8_t>(s)) { }
     constexpr bool Contains(TFontStyle s) const { return (bits_ & static_cast<std::uint8_t>(s)) != 0; }
-    constexpr TFontStyles& Include(TFontStyle s) { bits_ |= static_cast<std::uint8_t>(s); return *this; }
-    constexpr TFontStyles& Exclude(TFontStyle s) { bits_ &= static_cast<std::uint8_t>(~static_cast<unsigned>(s)); return *this; }
-    constexpr TFontStyles operator|(TFontStyle s) const { TFontStyles r = *this; return r.Include(s); }
+    constexpr TFontStyles& Include(TFontStyle s)
+    {
+        bits_ |= static_cast<std::uint8_t>(s);
+        return *this;
+    }
+    constexpr TFontStyles& Exclude(TFontStyle s)
+    {
+        bits_ &= static_cast<std::uint8_t>(~static_cast<unsigned>(s));
+        return *this;
+    }
+    constexpr TFontStyles operator|(TFontStyle s) const
+    {
+        TFontStyles r = *this;
+        return r.Include(s);
+    }
     constexpr std::uint8_t Bits() const { return bits_; }
     constexpr bool Empty() const { return bits_ == 0; }
     friend constexpr bool operator==(TFontStyles, TFontStyles) = default;

@@ -33,8 +33,7 @@ SharedPixel& Shared()
 } // namespace
 
 MeasuringCanvas::MeasuringCanvas(const TFont& font)
-    : shared_(Shared()),
-      nested_(std::exchange(shared_.InUse, true)),
+    : shared_(Shared()), nested_(std::exchange(shared_.InUse, true)),
       ownImage_(nested_ ? std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied) : nullptr),
       ownPainter_(nested_ ? std::make_unique<QPainter>(ownImage_.get()) : nullptr),
       canvas(nested_ ? *ownPainter_ : *shared_.Painter)

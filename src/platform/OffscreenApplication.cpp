@@ -8,8 +8,7 @@
 
 namespace htmlbtns {
 
-OffscreenApplication::OffscreenApplication(std::string programName)
-    : programName_(std::move(programName))
+OffscreenApplication::OffscreenApplication(std::string programName) : programName_(std::move(programName))
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Without a runtime directory Qt warns on every start; a private one is

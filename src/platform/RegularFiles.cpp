@@ -40,11 +40,11 @@ bool OpenRegularFile(const std::string& path, ClosedAtEnd& file, std::size_t& si
         return false;
     // A look first spares a device an open, which some answer with an action;
     // what counts is what the descriptor names.
-    struct stat named {};
+    struct stat named { };
     if (::lstat(resolved.get(), &named) != 0 || !S_ISREG(named.st_mode))
         return false;
     file.Fd = ::open(resolved.get(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-    struct stat opened {};
+    struct stat opened { };
     if (file.Fd < 0 || ::fstat(file.Fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size < 0)
         return false;
     size = static_cast<std::size_t>(opened.st_size);

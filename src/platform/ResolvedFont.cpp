@@ -177,9 +177,10 @@ bool ShapesAloneAsInRun(QChar c)
 } // namespace
 
 ResolvedFont::ResolvedFont(const TFont& shape)
-    : shape_(shape), number_(NextFontNumber()), font_(MakeFont(shape)), metrics_(font_), ascent_(metrics_.ascent()), height_(metrics_.height()),
-      leading_(std::max(0, metrics_.leading())), maxWidth_(metrics_.maxWidth()), underlinePos_(metrics_.underlinePos()),
-      lineWidth_(metrics_.lineWidth()), threadBytes_(&ThisThreadsFonts().ShapedBytes)
+    : shape_(shape), number_(NextFontNumber()), font_(MakeFont(shape)), metrics_(font_), ascent_(metrics_.ascent()),
+      height_(metrics_.height()), leading_(std::max(0, metrics_.leading())), maxWidth_(metrics_.maxWidth()),
+      underlinePos_(metrics_.underlinePos()), lineWidth_(metrics_.lineWidth()),
+      threadBytes_(&ThisThreadsFonts().ShapedBytes)
 {
 }
 
@@ -433,8 +434,8 @@ bool ResolvedFont::ShapeWords(std::string_view run, TTextEncoding encoding) cons
     return true;
 }
 
-std::vector<ResolvedFont::CharacterPlace> ResolvedFont::PlacesOf(const QString& s, std::span<const int> indexes,
-    Reading reading) const
+std::vector<ResolvedFont::CharacterPlace> ResolvedFont::PlacesOf(
+    const QString& s, std::span<const int> indexes, Reading reading) const
 {
     QTextLayout& layout = LayoutFor(reading);
     layout.setText(s);
@@ -503,8 +504,8 @@ const ResolvedFont::CharInk& ResolvedFont::InkOf(unsigned char c) const
     if (!charInkKnown_.test(c)) {
         const QChar q = AnsiToQString(std::string_view(reinterpret_cast<const char*>(&c), 1)).at(0);
         const QRect box = metrics_.boundingRect(q);
-        charInk_[c] = {box.left(), box.top(), box.top() + box.height(),
-            box.left() + box.width() - metrics_.horizontalAdvance(q)};
+        charInk_[c] = {
+            box.left(), box.top(), box.top() + box.height(), box.left() + box.width() - metrics_.horizontalAdvance(q)};
         charInkKnown_.set(c);
     }
     return charInk_[c];
@@ -514,8 +515,8 @@ ResolvedFont::InkBox ResolvedFont::InkOf(std::string_view ansi, int advance, TTe
 {
     int left = 0, top = 0, bottom = 0, past = 0;
     // UTF-8 text beyond ASCII: the box of the whole text, every glyph's ink inside it.
-    if (encoding == TTextEncoding::Utf8 &&
-        std::any_of(ansi.begin(), ansi.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    if (encoding == TTextEncoding::Utf8
+        && std::any_of(ansi.begin(), ansi.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
         const QString s = DrawnForm(ToQString(ansi, encoding));
         const QRect box = metrics_.boundingRect(s);
         return {std::min(0, box.left()), std::min(0, box.top()),

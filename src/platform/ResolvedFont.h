@@ -73,7 +73,8 @@ public:
 
     // The advance of text (Windows-1252 unless told otherwise), as QFontMetrics::horizontalAdvance gives
     // it, with tabs advanced to the next tab stop when expanding.
-    int Width(std::string_view ansi, bool expandTabs = false, TTextEncoding encoding = TTextEncoding::Windows1252) const;
+    int Width(
+        std::string_view ansi, bool expandTabs = false, TTextEncoding encoding = TTextEncoding::Windows1252) const;
 
     // Text shaped once, for measuring and drawing: its advance and, for text
     // of printable characters, its glyphs placed as QPainter::drawText places

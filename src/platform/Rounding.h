@@ -31,8 +31,8 @@ inline constexpr int kMostLayoutPixels = 1 << 30;
 // a + b, held within +-kMostLayoutPixels.
 inline int AddPixels(long long a, long long b)
 {
-    return static_cast<int>(std::clamp(a + b, -static_cast<long long>(kMostLayoutPixels),
-        static_cast<long long>(kMostLayoutPixels)));
+    return static_cast<int>(
+        std::clamp(a + b, -static_cast<long long>(kMostLayoutPixels), static_cast<long long>(kMostLayoutPixels)));
 }
 
 } // namespace htmlbtns

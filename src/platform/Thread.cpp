@@ -55,7 +55,9 @@ void TThread::Start()
     const bool selfFreeing = freeOnTerminate_;
     std::lock_guard starting(runner_->Starting);
     runner_->Thread = std::thread([this, selfFreeing, &registry] {
-        { std::lock_guard started(runner_->Starting); }
+        {
+            std::lock_guard started(runner_->Starting);
+        }
         Execute();
         if (selfFreeing) {
             runner_->Thread.detach();

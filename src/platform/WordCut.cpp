@@ -12,8 +12,8 @@ namespace {
 // box that QTextLine::glyphRuns gives a word alone: its advance wide, a line of
 // the font high from the highest glyph to the lowest. Worked out from the
 // font's metrics, not from each glyph's box, which costs a lookup a glyph.
-QGlyphRun WordRun(const QGlyphRun& line, const QList<quint32>& indexes, const QList<QPointF>& positions,
-    qsizetype from, qsizetype to, qreal start, qreal advance)
+QGlyphRun WordRun(const QGlyphRun& line, const QList<quint32>& indexes, const QList<QPointF>& positions, qsizetype from,
+    qsizetype to, qreal start, qreal advance)
 {
     QList<QPointF> placed = positions.mid(from, to - from);
     qreal minY = placed.front().y();
@@ -27,8 +27,7 @@ QGlyphRun WordRun(const QGlyphRun& line, const QList<quint32>& indexes, const QL
     QGlyphRun word = line;
     word.setGlyphIndexes(indexes.mid(from, to - from));
     word.setPositions(placed);
-    word.setBoundingRect(
-        QRectF(0, minY - font.ascent(), advance, maxY - minY + font.ascent() + font.descent()));
+    word.setBoundingRect(QRectF(0, minY - font.ascent(), advance, maxY - minY + font.ascent() + font.descent()));
     return word;
 }
 

@@ -234,10 +234,7 @@ QRect MarkupText::captionBounds() const
     return QRect(left, int(padding_.Top) + blockTop, laidOutIn, block.height());
 }
 
-void MarkupText::paint(QPainter* painter)
-{
-    caption_->Paint(*painter, captionBounds());
-}
+void MarkupText::paint(QPainter* painter) { caption_->Paint(*painter, captionBounds()); }
 
 QString MarkupText::linkAt(qreal x, qreal y) const
 {

@@ -33,11 +33,11 @@ class MarkupText : public QQuickPaintedItem {
     Q_PROPERTY(WrapMode wrapMode READ wrapMode WRITE setWrapMode NOTIFY wrapModeChanged)
     /// Text.AlignLeft, Text.AlignRight or Text.AlignHCenter: where the caption's
     /// lines stand as one block (mirrored under LayoutMirroring).
-    Q_PROPERTY(HAlignment horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment
-            NOTIFY horizontalAlignmentChanged)
+    Q_PROPERTY(HAlignment horizontalAlignment READ horizontalAlignment WRITE setHorizontalAlignment NOTIFY
+            horizontalAlignmentChanged)
     /// Text.AlignTop, Text.AlignVCenter or Text.AlignBottom.
-    Q_PROPERTY(VAlignment verticalAlignment READ verticalAlignment WRITE setVerticalAlignment
-            NOTIFY verticalAlignmentChanged)
+    Q_PROPERTY(
+        VAlignment verticalAlignment READ verticalAlignment WRITE setVerticalAlignment NOTIFY verticalAlignmentChanged)
     /// Room between the item's edges and the caption, as Text's.
     Q_PROPERTY(qreal leftPadding READ leftPadding WRITE setLeftPadding NOTIFY paddingChanged)
     Q_PROPERTY(qreal rightPadding READ rightPadding WRITE setRightPadding NOTIFY paddingChanged)
@@ -46,8 +46,7 @@ class MarkupText : public QQuickPaintedItem {
     /// Where the caption's pictures may come from: its named pictures, the
     /// desktop's icons and the program's resources at first, never a file
     /// unless the program allows it.
-    Q_PROPERTY(PictureSources pictureSources READ pictureSources WRITE setPictureSources
-            NOTIFY pictureSourcesChanged)
+    Q_PROPERTY(PictureSources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged)
     /// The caption as a screen reader reads it.
     Q_PROPERTY(QString plainText READ plainText NOTIFY plainTextChanged)
     /// The anchor under the mouse, or "".
@@ -62,10 +61,10 @@ public:
     enum VAlignment { AlignTop = Qt::AlignTop, AlignBottom = Qt::AlignBottom, AlignVCenter = Qt::AlignVCenter };
     Q_ENUM(VAlignment)
     enum PictureSource {
-        NamedPictures = 0x1,    ///< `<IMG src="name">` from named pictures
-        DesktopIcons = 0x2,     ///< "SSYS:" and "LSYS:"
+        NamedPictures = 0x1, ///< `<IMG src="name">` from named pictures
+        DesktopIcons = 0x2, ///< "SSYS:" and "LSYS:"
         ProgramResources = 0x4, ///< "res://"
-        PictureFiles = 0x8,     ///< "file://"
+        PictureFiles = 0x8, ///< "file://"
     };
     Q_DECLARE_FLAGS(PictureSources, PictureSource)
     Q_FLAG(PictureSources)

@@ -47,9 +47,7 @@ bool AnchorFocus::eventFilter(QObject*, QEvent* event)
             SetIndex(-1);
         break;
     }
-    case QEvent::FocusOut:
-        SetIndex(-1);
-        break;
+    case QEvent::FocusOut: SetIndex(-1); break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (index_ < 0 || (key != Qt::Key_Return && key != Qt::Key_Enter))
@@ -63,8 +61,7 @@ bool AnchorFocus::eventFilter(QObject*, QEvent* event)
         caption_.ClickAnchor(QString::fromStdString(links[static_cast<size_t>(index_)].Target));
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

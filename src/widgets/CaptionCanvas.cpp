@@ -6,7 +6,10 @@ namespace htmlbtns {
 
 QColor ToQColor(TColor c) { return c == clNone ? QColor() : QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget) { PrepareCaptionCanvas(canvas, widget, widget.palette()); }
+void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget)
+{
+    PrepareCaptionCanvas(canvas, widget, widget.palette());
+}
 
 void PrepareCaptionCanvas(TCanvas& canvas, const QWidget& widget, const QPalette& palette)
 {

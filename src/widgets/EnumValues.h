@@ -16,7 +16,8 @@ bool IsKnownValue(Enum value, const char* property)
     const QMetaEnum meta = QMetaEnum::fromType<Enum>();
     if (meta.valueToKey(static_cast<int>(value)))
         return true;
-    qWarning("htmlbtns: %s %d is none of %s's keys; the value stays as it was", property, static_cast<int>(value), meta.name());
+    qWarning("htmlbtns: %s %d is none of %s's keys; the value stays as it was", property, static_cast<int>(value),
+        meta.name());
     return false;
 }
 

@@ -117,7 +117,8 @@ QSize StyleSize(const GlyphButtonParts& parts, QSize caption)
     const QStyleOptionButton& o = parts.Option;
     // Qt measures its text as the style's item text: a line of it is as high.
     const int line = parts.Caption.StyleTextHeight();
-    const QSize contents(caption.width() - 2 * kCaptionInset + IconRoom(o), std::max({caption.height(), IconHeight(o), line}));
+    const QSize contents(
+        caption.width() - 2 * kCaptionInset + IconRoom(o), std::max({caption.height(), IconHeight(o), line}));
     QSize size = StyleOf(parts).sizeFromContents(ElementsOf(parts.Kind).Size, &o, contents, &parts.Button);
     if (DrawsOwnGlyph(parts.Look.Style)) {
         const StyleRects style = [&] {
@@ -198,7 +199,8 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts)
     const int iconRoom = IconRoom(o);
     const int room = CaptionRoom(parts, whole.width());
     const QSize measured = parts.Caption.Measure(room);
-    const QRect block(QPoint(contents.left() + iconRoom - kCaptionInset, contents.top() + (contents.height() - measured.height()) / 2),
+    const QRect block(QPoint(contents.left() + iconRoom - kCaptionInset,
+                          contents.top() + (contents.height() - measured.height()) / 2),
         QSize(std::min(measured.width(), room), measured.height()));
     const int iconHeight = IconHeight(o);
     const QRect icon = o.icon.isNull()
@@ -209,14 +211,16 @@ GlyphButtonGeometry LayOutGlyphButton(const GlyphButtonParts& parts)
     if (o.icon.isNull() && parts.Caption.PlainText().isEmpty()) {
         focus = glyph.adjusted(1, 1, -1, -1);
     } else {
-        const QRect label = icon | (parts.Caption.PlainText().isEmpty() ? QRect() : block.adjusted(kCaptionInset, 0, -kCaptionInset, 0));
+        const QRect label = icon
+            | (parts.Caption.PlainText().isEmpty() ? QRect() : block.adjusted(kCaptionInset, 0, -kCaptionInset, 0));
         focus = label.adjusted(-3, -2, 3, 2) & whole;
     }
 
     // The glyph at the right: the button's direction is right to left, or the
     // look puts it at the trailing side.
     const bool trailing = parts.Look.Side == GlyphSide::Right;
-    const Qt::LayoutDirection direction = (o.direction == Qt::RightToLeft) != trailing ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection direction =
+        (o.direction == Qt::RightToLeft) != trailing ? Qt::RightToLeft : Qt::LeftToRight;
     const auto visual = [&](const QRect& rect) { return QStyle::visualRect(direction, whole, rect); };
     // The caption is laid out in the width it was measured in, so that it keeps
     // its lines, from where its widest line starts; a caption read right to
@@ -237,8 +241,8 @@ bool HitsGlyphButton(const GlyphButtonParts& parts, const QPoint& pos)
     const StyleElements& e = ElementsOf(parts.Kind);
     const QStyleOptionButton& o = parts.Option;
     const QRect click = style.subElementRect(e.ClickRect, &o, &parts.Button);
-    const QRect common = style.subElementRect(e.IndicatorRect, &o, &parts.Button)
-        | style.subElementRect(e.FocusRect, &o, &parts.Button);
+    const QRect common =
+        style.subElementRect(e.IndicatorRect, &o, &parts.Button) | style.subElementRect(e.FocusRect, &o, &parts.Button);
     return click != common && click.contains(pos);
 }
 
@@ -265,7 +269,7 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
         const TButtonType type = ToButtonType(parts.Look.Style);
         if (parts.Kind == GlyphKind::Check) {
             const TCheckBoxState state = o.state & QStyle::State_On ? cbChecked
-                : o.state & QStyle::State_NoChange                 ? cbGrayed
+                : o.state & QStyle::State_NoChange                  ? cbGrayed
                                                                     : cbUnchecked;
             DrawCheckGlyph(canvas, type, ToTRect(g.Glyph), {state, down, enabled, mark});
         } else {
@@ -278,7 +282,8 @@ void PaintGlyphButton(QAbstractButton& button, const GlyphButtonParts& parts)
     }
 
     if (!o.icon.isNull()) {
-        const QPixmap pixmap = o.icon.pixmap(o.iconSize, painter.device()->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled);
+        const QPixmap pixmap =
+            o.icon.pixmap(o.iconSize, painter.device()->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled);
         painter.drawItemPixmap(g.Icon, Qt::AlignCenter, pixmap);
     }
     parts.Caption.Paint(painter, g.Caption, o.palette);

@@ -47,7 +47,8 @@ QPalette GlyphPalette(const QPalette& palette, bool flat)
     QPalette glyph = palette;
     if (flat)
         glyph.setColor(QPalette::Active, QPalette::Dark,
-            HalfWay(palette.color(QPalette::Active, QPalette::Window), palette.color(QPalette::Active, QPalette::Text)));
+            HalfWay(
+                palette.color(QPalette::Active, QPalette::Window), palette.color(QPalette::Active, QPalette::Text)));
     return glyph;
 }
 

@@ -28,6 +28,7 @@ public:
     void Set(QWidget* buddy, const QString& prefixedText, const QString& plainText);
     // After the label's caption changed.
     void TextChanged(const QString& prefixedText, const QString& plainText);
+
 protected:
     // The label's mnemonic, handled as QLabel handles it.
     bool eventFilter(QObject* watched, QEvent* event) override;

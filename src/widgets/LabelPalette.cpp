@@ -16,7 +16,7 @@ namespace {
 // Draws nothing: it notes the pen of the last text drawn.
 class TextPenEngine final : public QPaintEngine {
 public:
-    TextPenEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    TextPenEngine() : QPaintEngine(QPaintEngine::AllFeatures) { }
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState& changed) override
@@ -25,7 +25,7 @@ public:
             pen_ = changed.pen();
     }
     void drawTextItem(const QPointF&, const QTextItem&) override { textColour = pen_.color(); }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
     Type type() const override { return QPaintEngine::User; }
 
     std::optional<QColor> textColour;

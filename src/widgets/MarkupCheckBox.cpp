@@ -18,11 +18,13 @@ MarkupCheckBox::MarkupCheckBox(QWidget* parent) : QCheckBox(parent), MarkupCapti
     markup().Area = [this] { return captionRect(); };
 }
 
-MarkupCheckBox::MarkupCheckBox(const QString& caption, QWidget* parent) : MarkupCheckBox(parent) { setCaption(caption); }
+MarkupCheckBox::MarkupCheckBox(const QString& caption, QWidget* parent) : MarkupCheckBox(parent)
+{
+    setCaption(caption);
+}
 // Qt's text is the caption's text with its "&" marks: Qt takes the shortcut
 // from it, and screen readers read it (without the marks).
 void MarkupCheckBox::captionSet() { setText(markup().PrefixedText()); }
-
 
 void MarkupCheckBox::setGlyphStyle(GlyphStyle style)
 {
@@ -71,7 +73,8 @@ QSize MarkupCheckBox::minimumSizeHint() const
 int MarkupCheckBox::heightForWidth(int width) const
 {
     const QStyleOptionButton o = styleOption();
-    return GlyphButtonSize({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, width).height();
+    return GlyphButtonSize({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, width)
+        .height();
 }
 
 QRect MarkupCheckBox::captionRect() const
@@ -79,7 +82,8 @@ QRect MarkupCheckBox::captionRect() const
     followButtonText();
     return markup().KeptArea([this] {
         const QStyleOptionButton o = styleOption();
-        return LayOutGlyphButton({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}).Caption;
+        return LayOutGlyphButton({*this, o, GlyphKind::Check, {glyphStyle_, glyphSide_, glyphPlace_}, markup()})
+            .Caption;
     });
 }
 

@@ -143,7 +143,8 @@ QRect MarkupLabel::captionRect() const
         const int room = captionRoom(width());
         const QSize measured = markup().Measure(room);
         const int width = room > 0 ? room : std::max(contents.width(), measured.width());
-        const Qt::Alignment align = VisualHorizontal(*this, markup().Alignment) | (markup().Alignment & Qt::AlignVertical_Mask);
+        const Qt::Alignment align =
+            VisualHorizontal(*this, markup().Alignment) | (markup().Alignment & Qt::AlignVertical_Mask);
         const int left = contents.left() + Offset(align, Qt::AlignHCenter, Qt::AlignRight, contents.width() - width);
         const int top = contents.top()
             + Offset(align, Qt::AlignVCenter, Qt::AlignBottom, std::max(0, contents.height() - measured.height()));

@@ -36,7 +36,8 @@ PushButtonLabel LayOutLabel(const QPushButton& button, const QStyleOptionButton&
     QRect contents = style.subElementRect(QStyle::SE_PushButtonContents, &o, &button);
     if (o.features & QStyleOptionButton::HasMenu) {
         const int indicator = style.pixelMetric(QStyle::PM_MenuButtonIndicator, &o, &button);
-        contents.adjust(o.direction == Qt::LeftToRight ? 0 : indicator, 0, o.direction == Qt::LeftToRight ? -indicator : 0, 0);
+        contents.adjust(
+            o.direction == Qt::LeftToRight ? 0 : indicator, 0, o.direction == Qt::LeftToRight ? -indicator : 0, 0);
     }
     const QSize measured = caption.Measure(0);
     const int textWidth = measured.width() - 2 * kCaptionInset;
@@ -50,8 +51,9 @@ PushButtonLabel LayOutLabel(const QPushButton& button, const QStyleOptionButton&
     if (!o.icon.isNull()) {
         const int labelWidth = o.iconSize.width() + (caption.PlainText().isEmpty() ? 0 : textWidth + kIconSpacing);
         label.Icon = QStyle::visualRect(o.direction, contents,
-            QRect(contents.left() + (contents.width() - labelWidth) / 2, contents.top() + (contents.height() - o.iconSize.height()) / 2,
-                o.iconSize.width(), o.iconSize.height()));
+            QRect(contents.left() + (contents.width() - labelWidth) / 2,
+                contents.top() + (contents.height() - o.iconSize.height()) / 2, o.iconSize.width(),
+                o.iconSize.height()));
         textLeft = o.direction == Qt::RightToLeft ? label.Icon.left() - kIconSpacing / 2 - textWidth
                                                   : label.Icon.right() + 1 + kIconSpacing / 2;
     }
@@ -141,8 +143,8 @@ void MarkupPushButton::paintEvent(QPaintEvent*)
     const PushButtonLabel label = LayOutLabel(*this, o, markup());
     if (!o.icon.isNull()) {
         const QIcon::Mode mode = !(o.state & QStyle::State_Enabled) ? QIcon::Disabled
-            : (o.state & QStyle::State_HasFocus)                     ? QIcon::Active
-                                                                      : QIcon::Normal;
+            : (o.state & QStyle::State_HasFocus)                    ? QIcon::Active
+                                                                    : QIcon::Normal;
         const QIcon::State state = o.state & QStyle::State_On ? QIcon::On : QIcon::Off;
         painter.drawItemPixmap(label.Icon, Qt::AlignCenter, o.icon.pixmap(o.iconSize, devicePixelRatio(), mode, state));
     }

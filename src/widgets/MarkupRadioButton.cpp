@@ -18,11 +18,13 @@ MarkupRadioButton::MarkupRadioButton(QWidget* parent) : QRadioButton(parent), Ma
     markup().Area = [this] { return captionRect(); };
 }
 
-MarkupRadioButton::MarkupRadioButton(const QString& caption, QWidget* parent) : MarkupRadioButton(parent) { setCaption(caption); }
+MarkupRadioButton::MarkupRadioButton(const QString& caption, QWidget* parent) : MarkupRadioButton(parent)
+{
+    setCaption(caption);
+}
 // Qt's text is the caption's text with its "&" marks: Qt takes the shortcut
 // from it, and screen readers read it (without the marks).
 void MarkupRadioButton::captionSet() { setText(markup().PrefixedText()); }
-
 
 void MarkupRadioButton::setGlyphStyle(GlyphStyle style)
 {
@@ -71,7 +73,8 @@ QSize MarkupRadioButton::minimumSizeHint() const
 int MarkupRadioButton::heightForWidth(int width) const
 {
     const QStyleOptionButton o = styleOption();
-    return GlyphButtonSize({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, width).height();
+    return GlyphButtonSize({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}, width)
+        .height();
 }
 
 QRect MarkupRadioButton::captionRect() const
@@ -79,7 +82,8 @@ QRect MarkupRadioButton::captionRect() const
     followButtonText();
     return markup().KeptArea([this] {
         const QStyleOptionButton o = styleOption();
-        return LayOutGlyphButton({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()}).Caption;
+        return LayOutGlyphButton({*this, o, GlyphKind::Radio, {glyphStyle_, glyphSide_, glyphPlace_}, markup()})
+            .Caption;
     });
 }
 

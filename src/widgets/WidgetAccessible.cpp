@@ -21,8 +21,7 @@ namespace {
 // the caption follow the child widgets as children of their own.
 class WidgetAccessible : public TLinkHolderAccessible {
 public:
-    explicit WidgetAccessible(QWidget* widget)
-        : TLinkHolderAccessible(widget, QAccessible::StaticText)
+    explicit WidgetAccessible(QWidget* widget) : TLinkHolderAccessible(widget, QAccessible::StaticText)
     {
         // As Qt's: clients learn which signal a press or toggle sends.
         if (const QAbstractButton* b = Button())
@@ -116,12 +115,9 @@ private:
     QString ButtonAction() const
     {
         switch (role()) {
-        case QAccessible::ButtonMenu:
-            return showMenuAction();
-        case QAccessible::RadioButton:
-            return toggleAction();
-        default:
-            return Button()->isCheckable() ? toggleAction() : pressAction();
+        case QAccessible::ButtonMenu: return showMenuAction();
+        case QAccessible::RadioButton: return toggleAction();
+        default: return Button()->isCheckable() ? toggleAction() : pressAction();
         }
     }
 
@@ -148,7 +144,6 @@ private:
         if (index >= 0 && index < static_cast<int>(links.size()))
             caption->ClickAnchor(QString::fromStdString(links[static_cast<size_t>(index)].Target));
     }
-
 };
 
 // Widgets whose caption the library lays out; others (a radio group's title,
@@ -164,10 +159,7 @@ QAccessibleInterface* WidgetFactory(const QString&, QObject* object)
 
 } // namespace
 
-void WidgetLinksChanged(const QWidget& widget)
-{
-    TLinkHolderAccessible::LinksChanged(widget);
-}
+void WidgetLinksChanged(const QWidget& widget) { TLinkHolderAccessible::LinksChanged(widget); }
 
 void InstallWidgetAccessibility()
 {

@@ -178,13 +178,16 @@ int WidgetCaption::StyleTextHeight() const
     if (!styleTextHeight_)
         styleTextHeight_ = prefixedText_.isEmpty()
             ? 0
-            : owner_.style()->itemTextRect(owner_.fontMetrics(), QRect(), Qt::TextShowMnemonic, false, prefixedText_).height();
+            : owner_.style()
+                  ->itemTextRect(owner_.fontMetrics(), QRect(), Qt::TextShowMnemonic, false, prefixedText_)
+                  .height();
     return *styleTextHeight_;
 }
 
 CaptionMeasureInputs WidgetCaption::CurrentMeasureInputs() const
 {
-    return {generation_, pictures_.data(), owner_.layoutDirection(), Look.Ellipsis, Look.ShadowOffset, Look.PictureSources};
+    return {
+        generation_, pictures_.data(), owner_.layoutDirection(), Look.Ellipsis, Look.ShadowOffset, Look.PictureSources};
 }
 
 // A style sheet may size a button's parts by its state; a pressed push
@@ -223,11 +226,8 @@ void WidgetCaption::OwnerChanged(const QEvent& event)
     case QEvent::PaletteChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::ThemeChange:
-    case QEvent::ContentsRectChange:
-        Forget();
-        break;
-    default:
-        break;
+    case QEvent::ContentsRectChange: Forget(); break;
+    default: break;
     }
 }
 

@@ -45,7 +45,8 @@ int main()
     auto* button = new THTMLButton(form);
     button->SetParent(form);
     button->SetBounds(10, 50, 400, 40);
-    button->SetCaption("<B>Send</B> to <A href=\"https://example.org/inbox\">the inbox</A> or <A href=\"archive\">archive</A>");
+    button->SetCaption(
+        "<B>Send</B> to <A href=\"https://example.org/inbox\">the inbox</A> or <A href=\"archive\">archive</A>");
     button->OnClick = [box](TObject*) {
         Say("click push button");
         box->SetCaption("I accept <A href=\"https://example.org/terms\">the terms</A>, <A href=\"privacy\">privacy</A>"

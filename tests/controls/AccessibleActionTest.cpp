@@ -153,7 +153,8 @@ TEST(Accessibility, SetFocusReachesControlsThatAreNoTabStopsAsAClickDoes)
     const QString setFocus = QAccessibleActionInterface::setFocusAction();
     for (TWinControl* control : {static_cast<TWinControl*>(box), static_cast<TWinControl*>(radio)}) {
         ASSERT_FALSE(control->TabStop());
-        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control->Widget())->actionInterface();
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(control->Widget())->actionInterface();
         ASSERT_TRUE(actions->actionNames().contains(setFocus));
         actions->doAction(setFocus);
         EXPECT_TRUE(control->Focused());
@@ -163,7 +164,8 @@ TEST(Accessibility, SetFocusReachesControlsThatAreNoTabStopsAsAClickDoes)
     EXPECT_TRUE(radio->HasFocus());
     EXPECT_TRUE(radio->Checked());
     box->SetEnabled(false);
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box->Widget())->actionInterface()->actionNames().contains(setFocus));
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(box->Widget())->actionInterface()->actionNames().contains(setFocus));
 }
 
 TEST(Accessibility, ARadioGroupHoldsItsItemsAsRadioButtons)

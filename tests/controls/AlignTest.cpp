@@ -77,13 +77,14 @@ TEST(Align, ControlsOfOneAlignmentKeepTheOrderTheyStoodIn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Align);
         const auto box = [&](const char* name, int left, int top) {
-            return std::string("  object ") + name + ": THTMLRadioGroup\n    Left = " + std::to_string(left) +
-                "\n    Top = " + std::to_string(top) + "\n    Width = 80\n    Height = 20\n    Align = " + c.Align +
-                "\n  end\n";
+            return std::string("  object ") + name + ": THTMLRadioGroup\n    Left = " + std::to_string(left)
+                + "\n    Top = " + std::to_string(top) + "\n    Width = 80\n    Height = 20\n    Align = " + c.Align
+                + "\n  end\n";
         };
         TForm form(nullptr);
-        ReadDescription(form, "object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n" +
-                box("Far", c.FarLeft, c.FarTop) + box("Near", c.NearLeft, c.NearTop) + "end\n");
+        ReadDescription(form,
+            "object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n" + box("Far", c.FarLeft, c.FarTop)
+                + box("Near", c.NearLeft, c.NearTop) + "end\n");
         const auto* nearer = dynamic_cast<TControl*>(form.FindComponent("Near"));
         const auto* farther = dynamic_cast<TControl*>(form.FindComponent("Far"));
         ASSERT_TRUE(nearer && farther);

@@ -19,14 +19,10 @@ bool IsInk(TColor c, Ink ink)
 {
     const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
     switch (ink) {
-    case Ink::Red:
-        return r > 200 && g < 100 && b < 100;
-    case Ink::Blue:
-        return b > 200 && r < 100 && g < 100;
-    case Ink::Grey:
-        return r < 160 && std::abs(r - g) < 20 && std::abs(g - b) < 20;
-    case Ink::White:
-        return r > 240 && g > 240 && b > 240;
+    case Ink::Red: return r > 200 && g < 100 && b < 100;
+    case Ink::Blue: return b > 200 && r < 100 && g < 100;
+    case Ink::Grey: return r < 160 && std::abs(r - g) < 20 && std::abs(g - b) < 20;
+    case Ink::White: return r > 240 && g > 240 && b > 240;
     }
     return false;
 }

@@ -82,7 +82,12 @@ TEST(ButtonSetter, RepaintsLaterAtOnceOrNot)
         {"ShadowOffset", [&] { button->SetShadowOffset(2); }},
         {"Style", [&] { button->SetStyle(bsNew); }},
         {"Spacing", [&] { button->SetSpacing(7); }},
-        {"Font", [&] { TFont f = button->Font(); f.SetSize(12); button->SetFont(f); }},
+        {"Font",
+            [&] {
+                TFont f = button->Font();
+                f.SetSize(12);
+                button->SetFont(f);
+            }},
     };
     for (const auto& [name, change] : changes) {
         EXPECT_EQ(repaints(change), "later") << name;
@@ -174,11 +179,11 @@ TEST_P(ButtonDescription, StoresWhatDiffersAndReadsItBack)
         const std::size_t from = text.find("object Plain");
         const std::string plainPart = text.substr(from, text.find("object Button") - from);
         EXPECT_NE(plainPart.find("Caption = 'THTMLButton'"), std::string::npos) << plainPart;
-        for (const char* byDefault : {"Cancel", "Default", "ModalResult", "Color", "DownColor", "HoverColor", "Flat",
-                 "Ellipsis", "Layout", "Margin", "Spacing", "Style", "ShadowColor", "ShadowOffset", "TabStop",
-                 "Images", "PictureContainer"})
+        for (const char* byDefault :
+            {"Cancel", "Default", "ModalResult", "Color", "DownColor", "HoverColor", "Flat", "Ellipsis", "Layout",
+                "Margin", "Spacing", "Style", "ShadowColor", "ShadowOffset", "TabStop", "Images", "PictureContainer"})
             EXPECT_EQ(plainPart.find(" " + std::string(byDefault) + " ="), std::string::npos) << byDefault << " in\n"
-                                                                                         << plainPart;
+                                                                                              << plainPart;
     }
 
     TForm copy(nullptr);

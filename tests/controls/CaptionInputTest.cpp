@@ -17,7 +17,7 @@ TEST(CaptionAccelerator, IsTheCharacterAfterTheFirstAmpersandOfTheRawMarkup)
         {"&Accept <B>terms</B>", 'A'},
         {"<B>Bold</B> &check", 'c'},
         {"Save &amp; &close", 'a'}, // an entity's first letter, not decoded first
-        {"Tom &&Jerry &go", '&'},   // a doubled "&" is its own accelerator
+        {"Tom &&Jerry &go", '&'}, // a doubled "&" is its own accelerator
         {"no accelerator", std::nullopt},
         {"ends with &", std::nullopt},
         {"", std::nullopt},
@@ -37,9 +37,14 @@ TEST(AnchorTarget, WebOrMailWhenItHoldsASchemeSeparatorOrTheMailPrefix)
         const char* Target;
         bool WebOrMail;
     } cases[] = {
-        {"https://example.org", true}, {"see ftp://x", true},          {"mailto:a@b.c", true},
-        {"write to mailto:a@b.c", true}, {"MAILTO:a@b.c", false},     {"Help Topic", false},
-        {"http:/example.org", false},  {"", false},
+        {"https://example.org", true},
+        {"see ftp://x", true},
+        {"mailto:a@b.c", true},
+        {"write to mailto:a@b.c", true},
+        {"MAILTO:a@b.c", false},
+        {"Help Topic", false},
+        {"http:/example.org", false},
+        {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsWebOrMailTarget(c.Target), c.WebOrMail) << c.Target;

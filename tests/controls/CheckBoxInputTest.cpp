@@ -95,7 +95,7 @@ TEST_F(CheckBoxInput, AReleaseOnTheRightOrBottomEdgeStillToggles)
         std::size_t Clicks;
     } cases[] = {
         {{399, 39}, 2}, // inside: the base clicks as well
-        {{400, 5}, 1},  // on the right edge: the base's click needs the client rectangle
+        {{400, 5}, 1}, // on the right edge: the base's click needs the client rectangle
         {{5, 40}, 1},
         {{401, 5}, 0},
         {{5, 41}, 0},
@@ -147,12 +147,9 @@ TEST_F(CheckBoxInput, HoverShowsTheHandAndReportsEnteringAndLeavingAnchors)
         Texts Events;
         TCursor Cursor;
     } steps[] = {
-        {plain, {}, crDefault},
-        {On("one"), {"enter one"}, crHandPoint},
-        {On("one") + QPoint(4, 0), {}, crHandPoint},
+        {plain, {}, crDefault}, {On("one"), {"enter one"}, crHandPoint}, {On("one") + QPoint(4, 0), {}, crHandPoint},
         {On("two"), {"enter two"}, crHandPoint}, // straight to another target: no exit between
-        {plain, {"exit "}, crDefault},
-        {On("two"), {"enter two"}, crHandPoint}, // the same anchor again
+        {plain, {"exit "}, crDefault}, {On("two"), {"enter two"}, crHandPoint}, // the same anchor again
     };
     for (const auto& s : steps) {
         events.clear();

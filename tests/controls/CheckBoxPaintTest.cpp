@@ -99,7 +99,8 @@ TEST(OrlixBitmaps, AreProgramResourcesWithExactlyTheirPixels)
         ASSERT_EQ(bitmap.Width(), 20);
         ASSERT_EQ(bitmap.Height(), 20);
         EXPECT_EQ(bitmap.TransparentColor(), kMagenta);
-        ExpectDrawing(drawing, kMagenta, [&](int x, int y) { return bitmap.Pixel(x, y); }, name);
+        ExpectDrawing(
+            drawing, kMagenta, [&](int x, int y) { return bitmap.Pixel(x, y); }, name);
     }
     TTransparentBitmap missing;
     EXPECT_FALSE(missing.LoadFromResourceName("CHK99"));
@@ -114,8 +115,12 @@ TEST_F(CheckBoxLooks, OrlixGlyphShowsTheBitmapOfItsStateWithMagentaLeftOut)
         bool Enabled;
         const char* Bitmap;
     } cases[] = {
-        {cbChecked, true, "CHK01"}, {cbUnchecked, true, "CHK02"}, {cbGrayed, true, "CHK02"},
-        {cbChecked, false, "CHK03"}, {cbUnchecked, false, "CHK04"}, {cbGrayed, false, "CHK04"},
+        {cbChecked, true, "CHK01"},
+        {cbUnchecked, true, "CHK02"},
+        {cbGrayed, true, "CHK02"},
+        {cbChecked, false, "CHK03"},
+        {cbUnchecked, false, "CHK04"},
+        {cbGrayed, false, "CHK04"},
     };
     box->SetButtonType(btOrlix);
     box->SetBounds(0, 0, 98, 36);
@@ -124,8 +129,8 @@ TEST_F(CheckBoxLooks, OrlixGlyphShowsTheBitmapOfItsStateWithMagentaLeftOut)
         box->SetState(c.State);
         box->SetEnabled(c.Enabled);
         const QImage image = Rendered(*box);
-        ExpectDrawing(drawings.at(c.Bitmap), Background(), [&](int x, int y) { return PixelAt(image, x, 8 + y); },
-            c.Bitmap);
+        ExpectDrawing(
+            drawings.at(c.Bitmap), Background(), [&](int x, int y) { return PixelAt(image, x, 8 + y); }, c.Bitmap);
     }
 }
 
@@ -149,8 +154,8 @@ TEST_F(CheckBoxLooks, BorlandGlyphIsDrawnWithLines)
             {{0, 0, light}, {0, 12, light}, {12, 0, dark}, {12, 12, dark}, {6, 6, face}, {13, 13, Background()}}},
         {"pressed", cbUnchecked, true, true, {{0, 0, clBlack}, {1, 1, clBlack}, {13, 13, clBlack}, {6, 6, face}}},
         {"ticked", cbChecked, false, true,
-            {{2, 6, clRed}, {2, 9, clRed}, {2, 10, clRed}, {3, 5, clRed}, {6, 6, clRed}, {10, 3, clRed},
-                {2, 5, face}, {11, 2, face}}},
+            {{2, 6, clRed}, {2, 9, clRed}, {2, 10, clRed}, {3, 5, clRed}, {6, 6, clRed}, {10, 3, clRed}, {2, 5, face},
+                {11, 2, face}}},
         {"ticked, disabled", cbChecked, false, false, {{2, 6, clGray}, {6, 6, clGray}}},
         {"grayed", cbGrayed, false, true, {{2, 2, dark}, {5, 5, dark}, {10, 10, dark}, {11, 11, face}}},
         {"grayed, pressed", cbGrayed, true, true, {{2, 2, face}, {3, 3, dark}, {9, 9, dark}, {10, 10, face}}},
@@ -270,8 +275,8 @@ TEST_F(CheckBoxLooks, FocusRectangleEnclosesTheMeasuredCaption)
                 if (focused.pixel(x, y) != unfocused.pixel(x, y))
                     changed = {std::min(changed.Left, x), std::min(changed.Top, y), std::max(changed.Right, x + 1),
                         std::max(changed.Bottom, y + 1)};
-        EXPECT_EQ(changed, (TRect{c.Left, c.Top, c.Left + measured.MeasuredWidth + 3,
-                               c.Top + measured.MeasuredHeight + 1}))
+        EXPECT_EQ(
+            changed, (TRect{c.Left, c.Top, c.Left + measured.MeasuredWidth + 3, c.Top + measured.MeasuredHeight + 1}))
             << "alignment " << static_cast<int>(alignment);
         EXPECT_EQ(unfocused.pixel(c.Left + 1, c.Top), focused.pixel(c.Left + 1, c.Top)) << "dotted";
     }

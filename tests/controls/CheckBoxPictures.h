@@ -112,8 +112,8 @@ inline std::map<std::string, Drawing> GlyphDrawings(
         for (const char* name : names) {
             std::string columns;
             lines >> columns;
-            drawings[name][static_cast<std::size_t>(row)].replace(static_cast<std::size_t>(firstColumn),
-                columns.size(), columns);
+            drawings[name][static_cast<std::size_t>(row)].replace(
+                static_cast<std::size_t>(firstColumn), columns.size(), columns);
         }
     return drawings;
 }
@@ -121,18 +121,12 @@ inline std::map<std::string, Drawing> GlyphDrawings(
 inline TColor LetterColor(char letter, TColor transparent)
 {
     switch (letter) {
-    case 'K':
-        return clBlack;
-    case 'W':
-        return clWhite;
-    case 'S':
-        return RGB(0xC0, 0xC0, 0xC0);
-    case 'G':
-        return clGray;
-    case 'O':
-        return RGB(0x80, 0x80, 0);
-    default:
-        return transparent;
+    case 'K': return clBlack;
+    case 'W': return clWhite;
+    case 'S': return RGB(0xC0, 0xC0, 0xC0);
+    case 'G': return clGray;
+    case 'O': return RGB(0x80, 0x80, 0);
+    default: return transparent;
     }
 }
 

@@ -103,24 +103,12 @@ TEST_F(CheckBoxState, ChangesFireOnClickWithTheNewState)
         clicks.clear();
         const std::string repaint = Repaints([&] {
             switch (c.What) {
-            case Toggle:
-                box->Toggle();
-                break;
-            case CheckedTrue:
-                box->SetChecked(true);
-                break;
-            case CheckedFalse:
-                box->SetChecked(false);
-                break;
-            case StateChecked:
-                box->SetState(cbChecked);
-                break;
-            case StateGrayed:
-                box->SetState(cbGrayed);
-                break;
-            case StateUnchecked:
-                box->SetState(cbUnchecked);
-                break;
+            case Toggle: box->Toggle(); break;
+            case CheckedTrue: box->SetChecked(true); break;
+            case CheckedFalse: box->SetChecked(false); break;
+            case StateChecked: box->SetState(cbChecked); break;
+            case StateGrayed: box->SetState(cbGrayed); break;
+            case StateUnchecked: box->SetState(cbUnchecked); break;
             }
         });
         const int row = static_cast<int>(&c - cases);
@@ -249,14 +237,15 @@ TEST_P(CheckBoxDescription, StoresWhatDiffersAndWhatIsStoredAlways)
     const TBytes stored = WriteDescription(form, GetParam());
     if (GetParam() == dfText) {
         const std::string text(stored.begin(), stored.end());
-        const std::string plainPart = text.substr(text.find("object Plain"), text.find("object Own") - text.find("object Plain"));
-        for (const char* always : {"Alignment = taLeftJustify", "ButtonType = btClassic", "Caption = 'THTMLCheckBox'",
-                 "ReturnIsTab = False"})
+        const std::string plainPart =
+            text.substr(text.find("object Plain"), text.find("object Own") - text.find("object Plain"));
+        for (const char* always :
+            {"Alignment = taLeftJustify", "ButtonType = btClassic", "Caption = 'THTMLCheckBox'", "ReturnIsTab = False"})
             EXPECT_NE(plainPart.find(always), std::string::npos) << always << " in\n" << plainPart;
         for (const char* byDefault : {"State", "Checked", "URLColor", "ShadowColor", "ShadowOffset", "CheckColor",
                  "ButtonVertAlign", "Ellipsis", "TabStop", "Color", "Images", "PictureContainer"})
             EXPECT_EQ(plainPart.find(" " + std::string(byDefault) + " ="), std::string::npos) << byDefault << " in\n"
-                                                                                         << plainPart;
+                                                                                              << plainPart;
     }
 
     TForm copy(nullptr);

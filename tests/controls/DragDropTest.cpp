@@ -39,10 +39,11 @@ protected:
         box->OnStartDrag = [this](TObject*, TObject*&) { log.push_back("start"); };
         button->OnDragOver = [this](TObject*, TObject* source, int x, int y, TDragState state, bool& accepted) {
             static const char* const states[] = {"enter", "leave", "move"};
-            log.push_back(std::string("over ") + states[static_cast<int>(state)] + " from " + Named(source) + " at " +
-                std::to_string(x) + "," + std::to_string(y));
+            log.push_back(std::string("over ") + states[static_cast<int>(state)] + " from " + Named(source) + " at "
+                + std::to_string(x) + "," + std::to_string(y));
             accepted = accept;
-            cursors.push_back(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor);
+            cursors.push_back(
+                QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor);
         };
         button->OnDragDrop = [this](TObject*, TObject* source, int x, int y) {
             log.push_back("drop " + Named(source) + " at " + std::to_string(x) + "," + std::to_string(y));
@@ -65,7 +66,7 @@ protected:
         input.Press({5, 5});
         input.Move({8, 8});
         input.Move({30, 10});
-        input.Move({20, 95});  // (20, 5) of the button
+        input.Move({20, 95}); // (20, 5) of the button
         input.Move({22, 96});
         input.Release({22, 96});
     }
@@ -77,9 +78,9 @@ TEST_F(DragDropTest, AnAutomaticDragEntersMovesOverAndDropsThenEndsWithoutAClick
 {
     box->SetDragMode(dmAutomatic);
     DragBoxOntoButton();
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "over enter from Box at 20,5", "over move from Box at 20,5",
-                       "over move from Box at 22,6", "over leave from Box at 22,6", "drop Box at 22,6",
-                       "end on Button"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{"start", "over enter from Box at 20,5", "over move from Box at 20,5",
+            "over move from Box at 22,6", "over leave from Box at 22,6", "drop Box at 22,6", "end on Button"}));
     EXPECT_EQ(box->State(), cbUnchecked);
     EXPECT_FALSE(box->Dragging());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the drag's cursor is gone";
@@ -113,8 +114,9 @@ TEST_F(DragDropTest, AShortPressIsNoDragNorClickAndEscCancels)
     input.Press({5, 5});
     input.Move({20, 95});
     input.Key(Qt::Key_Escape);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "over enter from Box at 20,5", "over move from Box at 20,5",
-                       "over leave from Box at 20,5", "end on nothing"}))
+    EXPECT_EQ(log,
+        (std::vector<std::string>{"start", "over enter from Box at 20,5", "over move from Box at 20,5",
+            "over leave from Box at 20,5", "end on nothing"}))
         << "the target is told the drag left it";
     EXPECT_FALSE(box->Dragging());
     input.Release({20, 95});

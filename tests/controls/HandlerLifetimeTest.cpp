@@ -55,18 +55,10 @@ public:
         other->SetBounds(10, 260, 200, 30);
         other->SetTabStop(true);
         switch (kind) {
-        case Kind::CheckBox:
-            control = glyph = new THTMLCheckBox(form);
-            break;
-        case Kind::RadioButton:
-            control = glyph = new THTMLRadioButton(form);
-            break;
-        case Kind::Button:
-            control = button = new THTMLButton(form);
-            break;
-        case Kind::RadioGroup:
-            control = group = new THTMLRadioGroup(form);
-            break;
+        case Kind::CheckBox: control = glyph = new THTMLCheckBox(form); break;
+        case Kind::RadioButton: control = glyph = new THTMLRadioButton(form); break;
+        case Kind::Button: control = button = new THTMLButton(form); break;
+        case Kind::RadioGroup: control = group = new THTMLRadioGroup(form); break;
         }
         control->SetParent(panel);
         control->SetBounds(10, 20, 380, 180);
@@ -112,12 +104,19 @@ public:
 class Input {
 public:
     Input(const TControl& target, QPoint at)
-        : window_(target.Widget()->window()->windowHandle()),
-          at_(target.Widget()->mapTo(target.Widget()->window(), at))
+        : window_(target.Widget()->window()->windowHandle()), at_(target.Widget()->mapTo(target.Widget()->window(), at))
     {
     }
-    void Press() const { if (window_) QTest::mousePress(window_, Qt::LeftButton, {}, at_); }
-    void Release() const { if (window_) QTest::mouseRelease(window_, Qt::LeftButton, {}, at_); }
+    void Press() const
+    {
+        if (window_)
+            QTest::mousePress(window_, Qt::LeftButton, {}, at_);
+    }
+    void Release() const
+    {
+        if (window_)
+            QTest::mouseRelease(window_, Qt::LeftButton, {}, at_);
+    }
     void DoubleClick() const
     {
         Press();
@@ -125,9 +124,21 @@ public:
         if (window_)
             QTest::mouseDClick(window_, Qt::LeftButton, {}, at_);
     }
-    void Move(QPoint offset = {}) const { if (window_) QTest::mouseMove(window_, at_ + offset); }
-    void KeyDown(Qt::Key key, Qt::KeyboardModifiers m = {}) const { if (window_) QTest::keyPress(window_, key, m); }
-    void KeyUp(Qt::Key key, Qt::KeyboardModifiers m = {}) const { if (window_) QTest::keyRelease(window_, key, m); }
+    void Move(QPoint offset = {}) const
+    {
+        if (window_)
+            QTest::mouseMove(window_, at_ + offset);
+    }
+    void KeyDown(Qt::Key key, Qt::KeyboardModifiers m = {}) const
+    {
+        if (window_)
+            QTest::keyPress(window_, key, m);
+    }
+    void KeyUp(Qt::Key key, Qt::KeyboardModifiers m = {}) const
+    {
+        if (window_)
+            QTest::keyRelease(window_, key, m);
+    }
     void Key(Qt::Key key, Qt::KeyboardModifiers m = {}) const
     {
         KeyDown(key, m);
@@ -163,7 +174,10 @@ struct Path {
 
 void Focus(Scene& s) { s.Target()->SetFocus(); }
 
-void OnClick(Scene& s, const Action& a) { s.control->OnClick = [&s, a](TObject*) { a(s); }; }
+void OnClick(Scene& s, const Action& a)
+{
+    s.control->OnClick = [&s, a](TObject*) { a(s); };
+}
 
 const std::vector<Kind> kAll{Kind::CheckBox, Kind::RadioButton, Kind::Button, Kind::RadioGroup};
 const std::vector<Kind> kGlyphs{Kind::CheckBox, Kind::RadioButton};
@@ -180,17 +194,31 @@ const std::vector<Path>& Paths()
             }},
         {"DoubleClick", kAll, OnClick, [](Scene& s) { Focus(s); },
             [](Scene& s) { Input(*s.Target(), Middle(*s.Target())).DoubleClick(); }},
-        {"SpaceBar", kAll, OnClick, [](Scene& s) { Focus(s); s.Uncheck(); },
+        {"SpaceBar", kAll, OnClick,
+            [](Scene& s) {
+                Focus(s);
+                s.Uncheck();
+            },
             [](Scene& s) { Input(*s.Target(), {}).Key(Qt::Key_Space); }},
-        {"Accelerator", kAll, OnClick, [](Scene& s) { s.other->SetFocus(); s.Uncheck(); },
+        {"Accelerator", kAll, OnClick,
+            [](Scene& s) {
+                s.other->SetFocus();
+                s.Uncheck();
+            },
             [](Scene& s) { Input(*s.other, {}).Key(Qt::Key_G, Qt::AltModifier); }},
         {"EnterOnDefault", {Kind::Button}, OnClick,
-            [](Scene& s) { s.button->SetDefault(true); s.other->SetFocus(); },
+            [](Scene& s) {
+                s.button->SetDefault(true);
+                s.other->SetFocus();
+            },
             [](Scene& s) { Input(*s.other, {}).Key(Qt::Key_Return); }},
         {"EnterOnFocused", {Kind::Button}, OnClick, [](Scene& s) { Focus(s); },
             [](Scene& s) { Input(*s.control, {}).Key(Qt::Key_Return); }},
         {"EscOnCancel", {Kind::Button}, OnClick,
-            [](Scene& s) { s.button->SetCancel(true); s.other->SetFocus(); },
+            [](Scene& s) {
+                s.button->SetCancel(true);
+                s.other->SetFocus();
+            },
             [](Scene& s) { Input(*s.other, {}).Key(Qt::Key_Escape); }},
         {"Setter", kAll, OnClick, [](Scene& s) { s.Uncheck(); },
             [](Scene& s) {
@@ -206,7 +234,11 @@ const std::vector<Path>& Paths()
         {"AccessiblePress", kAll, OnClick, [](Scene& s) { s.Uncheck(); },
             [](Scene& s) { s.Target()->AccessiblePress(); }},
         {"FocusEntryChecksRadio", {Kind::RadioButton, Kind::RadioGroup}, OnClick,
-            [](Scene& s) { s.other->SetFocus(); s.Uncheck(); }, [](Scene& s) { Focus(s); }},
+            [](Scene& s) {
+                s.other->SetFocus();
+                s.Uncheck();
+            },
+            [](Scene& s) { Focus(s); }},
         {"MouseDown", kOwnHandlers,
             [](Scene& s, const Action& a) {
                 s.control->OnMouseDown = [&s, a](TObject*, TMouseButton, TShiftState, int, int) { a(s); };
@@ -241,23 +273,14 @@ const std::vector<Path>& Paths()
                 in.Release();
             }},
         {"KeyDown", kAll,
-            [](Scene& s, const Action& a) {
-                s.control->OnKeyDown = [&s, a](TObject*, int&, TShiftState) { a(s); };
-            },
-            [](Scene& s) { Focus(s); },
-            [](Scene& s) { Input(*s.Target(), {}).Key(Qt::Key_Space); }},
+            [](Scene& s, const Action& a) { s.control->OnKeyDown = [&s, a](TObject*, int&, TShiftState) { a(s); }; },
+            [](Scene& s) { Focus(s); }, [](Scene& s) { Input(*s.Target(), {}).Key(Qt::Key_Space); }},
         {"KeyUp", kOwnHandlers,
-            [](Scene& s, const Action& a) {
-                s.control->OnKeyUp = [&s, a](TObject*, int&, TShiftState) { a(s); };
-            },
-            [](Scene& s) { Focus(s); },
-            [](Scene& s) { Input(*s.Target(), {}).Key(Qt::Key_Space); }},
+            [](Scene& s, const Action& a) { s.control->OnKeyUp = [&s, a](TObject*, int&, TShiftState) { a(s); }; },
+            [](Scene& s) { Focus(s); }, [](Scene& s) { Input(*s.Target(), {}).Key(Qt::Key_Space); }},
         {"KeyPress", kAll,
-            [](Scene& s, const Action& a) {
-                s.control->OnKeyPress = [&s, a](TObject*, char&) { a(s); };
-            },
-            [](Scene& s) { Focus(s); },
-            [](Scene& s) { Input(*s.Target(), {}).Key(Qt::Key_Space); }},
+            [](Scene& s, const Action& a) { s.control->OnKeyPress = [&s, a](TObject*, char&) { a(s); }; },
+            [](Scene& s) { Focus(s); }, [](Scene& s) { Input(*s.Target(), {}).Key(Qt::Key_Space); }},
         {"FocusEntry", kOwnHandlers,
             [](Scene& s, const Action& a) { s.control->OnEnter = [&s, a](TObject*) { a(s); }; },
             [](Scene& s) { s.other->SetFocus(); }, [](Scene& s) { Focus(s); }},
@@ -269,16 +292,13 @@ const std::vector<Path>& Paths()
                 in.Press();
                 in.Release();
             }},
-        {"FocusExit", kOwnHandlers,
-            [](Scene& s, const Action& a) { s.control->OnExit = [&s, a](TObject*) { a(s); }; },
+        {"FocusExit", kOwnHandlers, [](Scene& s, const Action& a) { s.control->OnExit = [&s, a](TObject*) { a(s); }; },
             [](Scene& s) { Focus(s); }, [](Scene& s) { s.other->SetFocus(); }},
         {"FocusExitByTab", kOwnHandlers,
             [](Scene& s, const Action& a) { s.control->OnExit = [&s, a](TObject*) { a(s); }; },
             [](Scene& s) { Focus(s); }, [](Scene& s) { Input(*s.control, {}).Key(Qt::Key_Tab); }},
         {"AnchorClick", kGlyphs,
-            [](Scene& s, const Action& a) {
-                s.glyph->OnAnchorClick = [&s, a](TObject*, const std::string&) { a(s); };
-            },
+            [](Scene& s, const Action& a) { s.glyph->OnAnchorClick = [&s, a](TObject*, const std::string&) { a(s); }; },
             [](Scene& s) { Focus(s); },
             [](Scene& s) {
                 const Input in(*s.glyph, AnchorPoint(*s.glyph));
@@ -286,9 +306,7 @@ const std::vector<Path>& Paths()
                 in.Release();
             }},
         {"AnchorEnter", kGlyphs,
-            [](Scene& s, const Action& a) {
-                s.glyph->OnAnchorEnter = [&s, a](TObject*, const std::string&) { a(s); };
-            },
+            [](Scene& s, const Action& a) { s.glyph->OnAnchorEnter = [&s, a](TObject*, const std::string&) { a(s); }; },
             [](Scene& s) {
                 Focus(s);
                 Input(*s.glyph, AnchorPoint(*s.glyph)).Move({0, 60});
@@ -299,14 +317,14 @@ const std::vector<Path>& Paths()
                 in.Move({0, 60});
             }},
         {"AnchorExit", kGlyphs,
-            [](Scene& s, const Action& a) {
-                s.glyph->OnAnchorExit = [&s, a](TObject*, const std::string&) { a(s); };
-            },
+            [](Scene& s, const Action& a) { s.glyph->OnAnchorExit = [&s, a](TObject*, const std::string&) { a(s); }; },
             [](Scene& s) {
                 Focus(s);
                 Input(*s.glyph, AnchorPoint(*s.glyph)).Move();
             },
-            [](Scene& s) { Input(*s.glyph, AnchorPoint(*s.glyph)).Move({0, 60}); }},
+            [](Scene& s) {
+                Input(*s.glyph, AnchorPoint(*s.glyph)).Move({0, 60});
+            }},
     };
     return paths;
 }
@@ -338,7 +356,11 @@ const std::vector<Change>& Changes()
         {"ChangeCaption", kAll, SetCaption},
         {"RebuildItems", {Kind::RadioGroup}, [](Scene& s) { s.group->Items().SetText("One\nTwo\nThree"); }},
         {"ClearItems", {Kind::RadioGroup}, [](Scene& s) { s.group->Items().Clear(); }},
-        {"ShortenItems", {Kind::RadioGroup}, [](Scene& s) { s.group->Items().Delete(2); s.group->Items().Delete(1); }},
+        {"ShortenItems", {Kind::RadioGroup},
+            [](Scene& s) {
+                s.group->Items().Delete(2);
+                s.group->Items().Delete(1);
+            }},
     };
     return changes;
 }
@@ -368,7 +390,7 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << KindName(c.Control) << " " << c.Event->Name << " " << c.Action->Name;
 }
 
-class HandlerLifetime : public ::testing::TestWithParam<Case> {};
+class HandlerLifetime : public ::testing::TestWithParam<Case> { };
 
 TEST_P(HandlerLifetime, TheControlSurvivesOrGoesCleanly)
 {

@@ -55,8 +55,11 @@ TEST(Hints, TheShortPartOfTheHintOrTheNearestParentsShows)
         bool Show;
         const char* Shown;
     } cases[] = {
-        {"tip|longer text", true, "tip"}, {"plain", true, "plain"}, {"", true, "window"},
-        {"|only long", true, ""}, {"tip", false, ""},
+        {"tip|longer text", true, "tip"},
+        {"plain", true, "plain"},
+        {"", true, "window"},
+        {"|only long", true, ""},
+        {"tip", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Hint);

@@ -25,31 +25,31 @@ public:
     {
         using T = TStoredWindow;
         static const TClassInfo info = TClassBuilder<T, TForm>("TStoredWindow")
-            .Method("Anchor", &T::Anchor)
-            .Method("Clicked", &T::Clicked)
-            .Method("Dropped", &T::Dropped)
-            .Method("Ended", &T::Ended)
-            .Method("Key", &T::Key)
-            .Method("Mouse", &T::Mouse)
-            .Method("Moved", &T::Moved)
-            .Method("Over", &T::Over)
-            .Method("Typed", &T::Typed)
-            .Method("Started", &T::Started)
-            .Build();
+                                           .Method("Anchor", &T::Anchor)
+                                           .Method("Clicked", &T::Clicked)
+                                           .Method("Dropped", &T::Dropped)
+                                           .Method("Ended", &T::Ended)
+                                           .Method("Key", &T::Key)
+                                           .Method("Mouse", &T::Mouse)
+                                           .Method("Moved", &T::Moved)
+                                           .Method("Over", &T::Over)
+                                           .Method("Typed", &T::Typed)
+                                           .Method("Started", &T::Started)
+                                           .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }
 
-    void Anchor(TObject*, const std::string&) {}
-    void Clicked(TObject*) {}
-    void Dropped(TObject*, TObject*, int, int) {}
-    void Ended(TObject*, TObject*, int, int) {}
-    void Key(TObject*, int&, TShiftState) {}
-    void Mouse(TObject*, TMouseButton, TShiftState, int, int) {}
-    void Moved(TObject*, TShiftState, int, int) {}
-    void Over(TObject*, TObject*, int, int, TDragState, bool&) {}
-    void Typed(TObject*, char&) {}
-    void Started(TObject*, TObject*&) {}
+    void Anchor(TObject*, const std::string&) { }
+    void Clicked(TObject*) { }
+    void Dropped(TObject*, TObject*, int, int) { }
+    void Ended(TObject*, TObject*, int, int) { }
+    void Key(TObject*, int&, TShiftState) { }
+    void Mouse(TObject*, TMouseButton, TShiftState, int, int) { }
+    void Moved(TObject*, TShiftState, int, int) { }
+    void Over(TObject*, TObject*, int, int, TDragState, bool&) { }
+    void Typed(TObject*, char&) { }
+    void Started(TObject*, TObject*&) { }
 };
 
 // Every published property of the four controls, each with a value other than
@@ -311,15 +311,16 @@ TEST(PublishedProperties, ADescriptionNamingEveryPropertyReadsAndWritesBackUncha
     EXPECT_EQ(std::string(again.begin(), again.end()), kEveryProperty) << "through the binary form";
 
     // Each control's block names every property its class publishes.
-    for (const auto& [name, cls] : {std::pair{"Box", &THTMLCheckBox::StaticClass()},
-             std::pair{"Radio", &THTMLRadioButton::StaticClass()}, std::pair{"Button", &THTMLButton::StaticClass()},
-             std::pair{"Group", &THTMLRadioGroup::StaticClass()}}) {
+    for (const auto& [name, cls] :
+        {std::pair{"Box", &THTMLCheckBox::StaticClass()}, std::pair{"Radio", &THTMLRadioButton::StaticClass()},
+            std::pair{"Button", &THTMLButton::StaticClass()}, std::pair{"Group", &THTMLRadioGroup::StaticClass()}}) {
         SCOPED_TRACE(name);
         const std::size_t from = text.find(std::string("object ") + name + ":");
         const std::string block = text.substr(from, text.find("\n  end\n", from) - from);
         for (const TClassInfo* c = cls; c; c = c->Parent)
             for (const TPropInfo& p : c->Properties)
-                EXPECT_NE(block.find("\n    " + p.Name + (p.Kind == TPropKind::pkObject ? "." : " =")), std::string::npos)
+                EXPECT_NE(
+                    block.find("\n    " + p.Name + (p.Kind == TPropKind::pkObject ? "." : " =")), std::string::npos)
                     << p.Name;
     }
 }

@@ -104,7 +104,8 @@ TEST(OrlixRadioBitmaps, AreProgramResourcesWithExactlyTheirPixels)
         ASSERT_EQ(bitmap.Width(), 16);
         ASSERT_EQ(bitmap.Height(), 16);
         EXPECT_EQ(bitmap.TransparentColor(), kMagenta);
-        ExpectDrawing(drawing, kMagenta, [&](int x, int y) { return bitmap.Pixel(x, y); }, name);
+        ExpectDrawing(
+            drawing, kMagenta, [&](int x, int y) { return bitmap.Pixel(x, y); }, name);
     }
 }
 
@@ -124,8 +125,8 @@ TEST_F(RadioButtonLooks, OrlixGlyphShowsTheBitmapOfItsStateWithMagentaLeftOut)
         button->SetChecked(c.Checked);
         button->SetEnabled(c.Enabled);
         const QImage image = Rendered(*button);
-        ExpectDrawing(drawings.at(c.Bitmap), Background(), [&](int x, int y) { return PixelAt(image, x, 10 + y); },
-            c.Bitmap);
+        ExpectDrawing(
+            drawings.at(c.Bitmap), Background(), [&](int x, int y) { return PixelAt(image, x, 10 + y); }, c.Bitmap);
     }
 }
 
@@ -150,10 +151,10 @@ TEST_F(RadioButtonLooks, BorlandGlyphIsADiamondWithADot)
                 {9, 3, dark}, {6, 6, face}}},
         {"sunken, dotted", true, false, true,
             {{3, 3, dark}, {3, 9, dark}, {9, 9, light}, {9, 3, light}, {6, 6, clRed}, {4, 6, clRed}, {8, 6, clRed},
-                {6, 4, clRed}, {6, 8, clRed}, {5, 5, clRed}, {7, 7, clRed}, {3, 6, face}, {6, 3, face},
-                {4, 5, face}, {8, 8, face}}},
-        {"pressed", false, true, true, {{6, 0, clBlack}, {6, 1, clBlack}, {3, 4, clBlack}, {12, 6, clBlack},
-                                            {11, 6, clBlack}, {6, 6, face}}},
+                {6, 4, clRed}, {6, 8, clRed}, {5, 5, clRed}, {7, 7, clRed}, {3, 6, face}, {6, 3, face}, {4, 5, face},
+                {8, 8, face}}},
+        {"pressed", false, true, true,
+            {{6, 0, clBlack}, {6, 1, clBlack}, {3, 4, clBlack}, {12, 6, clBlack}, {11, 6, clBlack}, {6, 6, face}}},
         {"dotted, disabled", true, false, false, {{6, 6, clGray}, {4, 6, clGray}}},
     };
     form.Show();
@@ -217,8 +218,8 @@ TEST(RadioButtonSheet, EveryStyleInEveryState)
         bool Checked;
         bool Enabled;
         bool Down;
-    } rows[] = {{false, true, false}, {true, true, false}, {false, true, true}, {false, false, false},
-        {true, false, false}};
+    } rows[] = {
+        {false, true, false}, {true, true, false}, {false, true, true}, {false, false, false}, {true, false, false}};
     constexpr int kRows = static_cast<int>(std::size(rows));
     form.SetBounds(0, 0, kCellWidth * 4, kCellHeight * kRows);
     for (int row = 0; row < kRows; ++row) {

@@ -185,13 +185,14 @@ TEST_P(RadioButtonDescription, StoresWhatDiffersAndWhatIsStoredAlways)
     const TBytes stored = WriteDescription(form, GetParam());
     if (GetParam() == dfText) {
         const std::string text(stored.begin(), stored.end());
-        const std::string plainPart = text.substr(text.find("object Plain"), text.find("object Button") - text.find("object Plain"));
+        const std::string plainPart =
+            text.substr(text.find("object Plain"), text.find("object Button") - text.find("object Plain"));
         for (const char* always : {"Alignment = taLeftJustify", "ButtonType = btClassic",
                  "Caption = 'THTMLRadioButton'", "ReturnIsTab = False"})
             EXPECT_NE(plainPart.find(always), std::string::npos) << always << " in\n" << plainPart;
         for (const char* byDefault : {"Checked", "GroupIndex", "URLColor", "TabStop", "State", "Visible"})
             EXPECT_EQ(plainPart.find(" " + std::string(byDefault) + " ="), std::string::npos) << byDefault << " in\n"
-                                                                                         << plainPart;
+                                                                                              << plainPart;
         EXPECT_EQ(text.find(" URLColor ="), text.rfind(" URLColor =")) << "stored once\n" << text;
     }
 
@@ -238,10 +239,11 @@ TEST(RadioButton, AStoredGroupOutsideAByteIsTakenAsTheNearest)
 {
     RegisterClass(THTMLRadioButton::StaticClass());
     TForm copy(nullptr);
-    ReadDescription(copy, "object Window: TForm\n"
-                          "  object Low: THTMLRadioButton\n    GroupIndex = -4\n  end\n"
-                          "  object High: THTMLRadioButton\n    GroupIndex = 300\n  end\n"
-                          "end\n");
+    ReadDescription(copy,
+        "object Window: TForm\n"
+        "  object Low: THTMLRadioButton\n    GroupIndex = -4\n  end\n"
+        "  object High: THTMLRadioButton\n    GroupIndex = 300\n  end\n"
+        "end\n");
     UnRegisterClass(THTMLRadioButton::StaticClass());
     EXPECT_EQ(dynamic_cast<THTMLRadioButton&>(*copy.FindComponent("Low")).GroupIndex(), 0);
     EXPECT_EQ(dynamic_cast<THTMLRadioButton&>(*copy.FindComponent("High")).GroupIndex(), 255);

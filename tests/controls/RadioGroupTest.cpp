@@ -75,8 +75,9 @@ TEST_F(RadioGroup, MakesPlacesAndShowsOneButtonPerLine)
     SetLines(5);
     ASSERT_EQ(group->ButtonCount(), 5);
     ASSERT_EQ(TextHeight(), 13) << "the window font this example is worked for";
-    EXPECT_EQ(Places(), (std::vector<TRect>{{8, 16, 375, 55}, {8, 55, 375, 94}, {8, 94, 375, 133},
-                            {8, 133, 375, 172}, {8, 172, 375, 211}}));
+    EXPECT_EQ(Places(),
+        (std::vector<TRect>{
+            {8, 16, 375, 55}, {8, 55, 375, 94}, {8, 94, 375, 133}, {8, 133, 375, 172}, {8, 172, 375, 211}}));
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(group->Buttons(i)->Caption(), "item " + std::to_string(i));
         EXPECT_TRUE(group->Buttons(i)->Visible());
@@ -114,7 +115,7 @@ TEST_F(RadioGroup, ItemIndexIsClampedChecksItsButtonAndFiresOnClick)
         int Write, Index, Clicks;
     } steps[] = {
         {10, 4, 1}, // to the last item
-        {4, 4, 1},  // no change, no click
+        {4, 4, 1}, // no change, no click
         {1, 1, 2},
         {-5, -1, 2}, // none checked, nothing fired
         {-1, -1, 2},

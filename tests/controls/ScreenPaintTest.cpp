@@ -52,12 +52,8 @@ protected:
         other->SetBounds(10, 200, 200, 24);
         const Subject s = GetParam();
         switch (s.Control) {
-        case Kind::CheckBox:
-            control = glyph = box = new THTMLCheckBox(&form);
-            break;
-        case Kind::RadioButton:
-            control = glyph = radio = new THTMLRadioButton(&form);
-            break;
+        case Kind::CheckBox: control = glyph = box = new THTMLCheckBox(&form); break;
+        case Kind::RadioButton: control = glyph = radio = new THTMLRadioButton(&form); break;
         case Kind::Button:
             control = button = new THTMLButton(&form);
             button->SetFlat(s.Style == btFlat || s.Style == btOrlix);
@@ -86,8 +82,8 @@ protected:
     {
         QCoreApplication::processEvents();
         QWidget* window = form.Widget();
-        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage shown =
+            window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (shown.size() != fresh.size())
             return shown.width() * shown.height();
@@ -144,19 +140,30 @@ TEST_P(ScreenPaint, EveryChangeOfStateShowsWhatAFreshPaintShows)
         {"check", [&] { setChecked(true); }},
         {"uncheck", [&] { setChecked(false); }},
         {"check again", [&] { setChecked(true); }},
-        {"grey", [&] { if (box) box->SetState(cbGrayed); }},
+        {"grey",
+            [&] {
+                if (box)
+                    box->SetState(cbGrayed);
+            }},
         {"focus in", [&] { Target()->SetFocus(); }},
         {"hover", [&] { mouse().Move(middle); }},
         {"press", [&] { mouse().Press(middle); }},
         {"release", [&] { mouse().Release(middle); }},
         {"focus out", [&] { other->SetFocus(); }},
-        {"focus in from code twice", [&] { Target()->SetFocus(); Target()->SetFocus(); }},
+        {"focus in from code twice",
+            [&] {
+                Target()->SetFocus();
+                Target()->SetFocus();
+            }},
         {"disable", [&] { control->SetEnabled(false); }},
         {"enable", [&] { control->SetEnabled(true); }},
         {"caption change", [&] { setCaption("<I>Another</I> caption, <U>longer</U> than before"); }},
         {"right alignment", [&] { setAlignment(true); }},
         {"left alignment", [&] { setAlignment(false); }},
-        {"hover away", [&] { mouse().Move({middle.x(), Target()->Height() + 30}); }},
+        {"hover away",
+            [&] {
+                mouse().Move({middle.x(), Target()->Height() + 30});
+            }},
     };
 
     ASSERT_TRUE(ShowActive(form.Widget()));
@@ -179,8 +186,7 @@ std::string SubjectName(const ::testing::TestParamInfo<Subject>& info)
 {
     static constexpr const char* kinds[] = {"CheckBox", "RadioButton", "Button", "RadioGroup"};
     static constexpr const char* styles[] = {"Classic", "Borland", "Flat", "Orlix"};
-    return std::string(kinds[static_cast<int>(info.param.Control)]) + "_"
-        + styles[static_cast<int>(info.param.Style)];
+    return std::string(kinds[static_cast<int>(info.param.Control)]) + "_" + styles[static_cast<int>(info.param.Style)];
 }
 
 INSTANTIATE_TEST_SUITE_P(FourControlsFourStyles, ScreenPaint, ::testing::ValuesIn(AllSubjects()), SubjectName);

@@ -39,7 +39,7 @@ struct DemoPicture {
     const char* Name;
     const char* File;
     std::vector<std::pair<int, int>> Images; // empty for GIF files
-    int Width;                               // as the window draws it
+    int Width; // as the window draws it
 };
 
 // The container's stored order.
@@ -106,7 +106,7 @@ TEST(DemoPictures, PicturesDrawTheirSubjectsOnATransparentGround)
     const Case cases[] = {
         {"CONN", {9, 13}, [](QRgb p) { return qGreen(p) > 100 && qRed(p) < 80 && qBlue(p) < 80; }},
         {"DISCONN", {10, 10}, [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 60 && qBlue(p) < 60; }},
-        {"IMAGE", {6, 5}, [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 150; }},        // sky
+        {"IMAGE", {6, 5}, [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 150; }}, // sky
         {"IMAGE", {12, 6}, [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 180 && qBlue(p) < 80; }}, // sun
         {"CPU", {16, 16}, [](QRgb p) { return qRed(p) > 180 && qGreen(p) > 130 && qBlue(p) < 120; }}, // gold die
         {"SCREEN", {10, 12}, [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; }}, // a window

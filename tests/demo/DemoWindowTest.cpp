@@ -122,19 +122,18 @@ TEST(DemoWindow, LinkOpensItsOwnTextWithTheDesktop)
 TEST(DemoWindow, ReadsItsTwentyComponentsInDescriptionOrder)
 {
     TForm1 form(nullptr);
-    const std::vector<std::string> expected{"Label1", "Label2", "Label3", "Label4", "HTMLCheckBox1",
-        "HTMLRadioButton4", "HTMLCheckBox2", "HTMLCheckBox3", "HTMLCheckBox4", "HTMLCheckBox5", "HTMLRadioButton3",
-        "HTMLRadioButton2", "HTMLRadioButton1", "HTMLRadioButton5", "HTMLButton1", "HTMLButton2", "CheckBox1",
-        "HTMLButton3", "HTMLRadioGroup1", "PictureContainer1"};
+    const std::vector<std::string> expected{"Label1", "Label2", "Label3", "Label4", "HTMLCheckBox1", "HTMLRadioButton4",
+        "HTMLCheckBox2", "HTMLCheckBox3", "HTMLCheckBox4", "HTMLCheckBox5", "HTMLRadioButton3", "HTMLRadioButton2",
+        "HTMLRadioButton1", "HTMLRadioButton5", "HTMLButton1", "HTMLButton2", "CheckBox1", "HTMLButton3",
+        "HTMLRadioGroup1", "PictureContainer1"};
     std::vector<std::string> names;
     for (int i = 0; i < form.ComponentCount(); ++i)
         names.push_back(form.Components(i)->Name());
     EXPECT_EQ(names, expected);
-    const std::vector<const TComponent*> fields{form.Label1, form.Label2, form.Label3, form.Label4,
-        form.HTMLCheckBox1, form.HTMLRadioButton4, form.HTMLCheckBox2, form.HTMLCheckBox3, form.HTMLCheckBox4,
-        form.HTMLCheckBox5, form.HTMLRadioButton3, form.HTMLRadioButton2, form.HTMLRadioButton1,
-        form.HTMLRadioButton5, form.HTMLButton1, form.HTMLButton2, form.CheckBox1, form.HTMLButton3,
-        form.HTMLRadioGroup1, form.PictureContainer1};
+    const std::vector<const TComponent*> fields{form.Label1, form.Label2, form.Label3, form.Label4, form.HTMLCheckBox1,
+        form.HTMLRadioButton4, form.HTMLCheckBox2, form.HTMLCheckBox3, form.HTMLCheckBox4, form.HTMLCheckBox5,
+        form.HTMLRadioButton3, form.HTMLRadioButton2, form.HTMLRadioButton1, form.HTMLRadioButton5, form.HTMLButton1,
+        form.HTMLButton2, form.CheckBox1, form.HTMLButton3, form.HTMLRadioGroup1, form.PictureContainer1};
     ASSERT_EQ(fields.size(), expected.size());
     for (std::size_t i = 0; i < fields.size(); ++i)
         EXPECT_EQ(fields[i], form.FindComponent(expected[i])) << expected[i];

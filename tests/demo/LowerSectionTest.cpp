@@ -92,7 +92,8 @@ TEST(DemoLowerSection, ControlsStandWhereTheDescriptionPutsThem)
         const char* Caption;
     };
     for (const LabelPlace& l : {LabelPlace{form.Label1, 8, 160, "Normal button style"},
-             LabelPlace{form.Label2, 136, 160, ".NET flat button style"}, LabelPlace{form.Label3, 264, 160, "Color button"}}) {
+             LabelPlace{form.Label2, 136, 160, ".NET flat button style"},
+             LabelPlace{form.Label3, 264, 160, "Color button"}}) {
         ASSERT_NE(l.Label, nullptr) << l.Caption;
         EXPECT_EQ(l.Label->Left(), l.Left) << l.Caption;
         EXPECT_EQ(l.Label->Top(), l.Top) << l.Caption;
@@ -192,8 +193,8 @@ TEST(DemoLowerSection, FlatButtonsShowTheirHoverAndPressedColours)
         THTMLButton* Button;
         TColor Hover, Down;
     };
-    for (const Case& c : {Case{form.HTMLButton3, TColor(0xE1CABB), TColor(0xE98052)},
-             Case{form.HTMLButton2, clBtnFace, clBtnFace}}) {
+    for (const Case& c :
+        {Case{form.HTMLButton3, TColor(0xE1CABB), TColor(0xE98052)}, Case{form.HTMLButton2, clBtnFace, clBtnFace}}) {
         SCOPED_TRACE(c.Button->Name());
         const RealInput input(*c.Button);
         RealInput(form).Move({1, 1}); // into the window first, as a pointer comes
@@ -235,8 +236,8 @@ TEST(DemoLowerSection, TabVisitsTheWindowsOrder)
         input.Key(Qt::Key_Tab);
         visited.push_back(form.ActiveControl());
     }
-    const std::vector<const TWinControl*> expected{form.HTMLButton1, form.HTMLButton2, form.CheckBox1,
-        form.HTMLButton3, form.HTMLRadioGroup1->Buttons(0), form.HTMLButton1};
+    const std::vector<const TWinControl*> expected{form.HTMLButton1, form.HTMLButton2, form.CheckBox1, form.HTMLButton3,
+        form.HTMLRadioGroup1->Buttons(0), form.HTMLButton1};
     EXPECT_EQ(visited, expected);
 }
 

@@ -29,7 +29,8 @@ struct SectionControl {
 constexpr SectionControl kSection[] = {
     {"HTMLRadioButton1", true, {8, 36, 185, 56}, 8, btClassic,
         "<B>Standard</B> style <FONT color=\"clRed\">radiobutton</FONT>"},
-    {"HTMLRadioButton2", true, {8, 56, 185, 76}, 7, btFlat, "<B>Flat</B> style <FONT color=\"clBlue\">radiobutton</FONT>"},
+    {"HTMLRadioButton2", true, {8, 56, 185, 76}, 7, btFlat,
+        "<B>Flat</B> style <FONT color=\"clBlue\">radiobutton</FONT>"},
     {"HTMLRadioButton3", true, {8, 74, 185, 94}, 6, btBorland,
         "<B>Borland</B> style <FONT color=\"clLime\">radiobutton</FONT>"},
     {"HTMLRadioButton4", true, {8, 94, 188, 114}, 1, btOrlix,
@@ -99,9 +100,10 @@ TEST(DemoUpperSection, TabOrderIsTheWindows)
     std::vector<std::string> names;
     for (const auto& entry : order)
         names.push_back(entry.second);
-    EXPECT_EQ(names, (std::vector<std::string>{"HTMLCheckBox1", "HTMLRadioButton4", "HTMLCheckBox2", "HTMLCheckBox3",
-                         "HTMLCheckBox4", "HTMLCheckBox5", "HTMLRadioButton3", "HTMLRadioButton2",
-                         "HTMLRadioButton1", "HTMLRadioButton5", "CheckBox1"}));
+    EXPECT_EQ(names,
+        (std::vector<std::string>{"HTMLCheckBox1", "HTMLRadioButton4", "HTMLCheckBox2", "HTMLCheckBox3",
+            "HTMLCheckBox4", "HTMLCheckBox5", "HTMLRadioButton3", "HTMLRadioButton2", "HTMLRadioButton1",
+            "HTMLRadioButton5", "CheckBox1"}));
     for (const SectionControl& c : kSection)
         EXPECT_EQ(Find(form, c.Name).TabOrder(), c.TabOrder) << c.Name;
 }

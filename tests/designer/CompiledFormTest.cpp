@@ -122,7 +122,8 @@ class CapitalsTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        return QLatin1String(context) == QLatin1String("EveryPropertyForm") ? QString::fromUtf8(source).toUpper() : QString();
+        return QLatin1String(context) == QLatin1String("EveryPropertyForm") ? QString::fromUtf8(source).toUpper()
+                                                                            : QString();
     }
     bool isEmpty() const override { return false; }
 };

@@ -61,7 +61,9 @@ std::vector<Setting> Settings()
     const QVariant noLinks = int(Qt::NoTextInteraction);
     std::vector<Setting> settings{
         {"EveryPropertyForm", "geometry", QRect(0, 0, 420, 380)},
-        {"checkBox", "caption", QStringLiteral("I accept the <A href=\"https://example.org/licence\">licence</A> &amp; <B>Gr\u00FC\u00DFe</B> <SH>\u2713</SH>")},
+        {"checkBox", "caption",
+            QStringLiteral("I accept the <A href=\"https://example.org/licence\">licence</A> &amp; "
+                           "<B>Gr\u00FC\u00DFe</B> <SH>\u2713</SH>")},
         {"checkBox", "checked", true},
         {"checkBox", "glyphStyle", 1},
         {"checkBox", "glyphSide", 1},
@@ -182,7 +184,8 @@ TEST(DesignerWriter, EditingInPlaceSetsTheCaptionWithItsMarkup)
     ASSERT_NE(root, nullptr);
     const char* widgets[] = {"checkBox", "radioButton", "pushButton", "radioGroup", "label"};
     const auto markupOf = [](const char* widget) {
-        return QStringLiteral("<B>Bold</B> &amp;%1 <A href=\"https://example.org\">link</A>").arg(QLatin1String(widget));
+        return QStringLiteral("<B>Bold</B> &amp;%1 <A href=\"https://example.org\">link</A>")
+            .arg(QLatin1String(widget));
     };
     for (const char* name : widgets) {
         SCOPED_TRACE(name);
@@ -213,7 +216,8 @@ TEST(DesignerWriter, EditingInPlaceSetsTheCaptionWithItsMarkup)
 
     // Each edit is a step of the form's history.
     form->commandHistory()->undo();
-    EXPECT_EQ(root->findChild<QWidget*>(QStringLiteral("label"))->property("caption").toString(), QStringLiteral("<I>before</I>"));
+    EXPECT_EQ(root->findChild<QWidget*>(QStringLiteral("label"))->property("caption").toString(),
+        QStringLiteral("<I>before</I>"));
     delete form;
 }
 

@@ -62,8 +62,8 @@ TEST(DesignerPlugin, EachWidgetComesWithAFormFragmentForDesigner)
                 continue;
             if (xml.name() == QStringLiteral("widget") && className.isEmpty())
                 className = xml.attributes().value(QStringLiteral("class")).toString();
-            if (xml.name() == QStringLiteral("property") &&
-                xml.attributes().value(QStringLiteral("name")) == QStringLiteral("caption"))
+            if (xml.name() == QStringLiteral("property")
+                && xml.attributes().value(QStringLiteral("name")) == QStringLiteral("caption"))
                 hasCaption = true;
         }
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -90,7 +90,8 @@ TEST(DesignerPlugin, AFormWithTheFiveWidgetsLoadsWithTheirCaptions)
         QString Caption;
     };
     for (const Expected& e : {
-             Expected{"checkBox", "htmlbtns::MarkupCheckBox", QStringLiteral("I accept the <A href=\"licence\">licence</A>")},
+             Expected{"checkBox", "htmlbtns::MarkupCheckBox",
+                 QStringLiteral("I accept the <A href=\"licence\">licence</A>")},
              Expected{"radioButton", "htmlbtns::MarkupRadioButton", QStringLiteral("<b>Gr\u00FC\u00DFe</b> \u2713")},
              Expected{"pushButton", "htmlbtns::MarkupPushButton", QStringLiteral("<b>&amp;Save</b><BR>to disk")},
              Expected{"radioGroup", "htmlbtns::MarkupRadioGroup", QStringLiteral("Size")},

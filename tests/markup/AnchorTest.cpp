@@ -51,7 +51,7 @@ TEST_F(AnchorTest, HitOnAnchorTextReportsItsTargetAndNumber)
     const Case cases[] = {
         {here, true, "one", 1},
         {there, true, "Two", 2}, // the target keeps its letter case
-        {3, false, "", -1},      // on "Click"
+        {3, false, "", -1}, // on "Click"
         {1 + Width("Click here o"), false, "", -1},
         {250, false, "", -1},
     };
@@ -134,7 +134,7 @@ TEST_F(AnchorTest, AnchorsTakeTheAnchorColourOrTheHoverColour)
     };
     const Case cases[] = {
         {false, clNone, false, false, true, true},
-        {true, clRed, false, true, false, true},  // only the hovered anchor shows the hover colour
+        {true, clRed, false, true, false, true}, // only the hovered anchor shows the hover colour
         {false, clRed, false, false, true, true}, // without HoverOnly every anchor takes AnchorColor
         {false, clNone, true, false, false, false},
     };
@@ -203,8 +203,8 @@ TEST_F(AnchorTest, FocusRectangleSurroundsOneAnchorAndDrawingTwiceRestoresIt)
         for (int x = 0; x < 300; ++x)
             if (withFocus.Pixel(x, y) != withoutFocus.Pixel(x, y)) {
                 ++changed;
-                const bool onOutline = x == outline.Left || x == outline.Right - 1 || y == outline.Top ||
-                    y == outline.Bottom - 1;
+                const bool onOutline =
+                    x == outline.Left || x == outline.Right - 1 || y == outline.Top || y == outline.Bottom - 1;
                 ASSERT_TRUE(onOutline && outline.Contains({x, y})) << x << "," << y;
             }
     EXPECT_GT(changed, 10);
@@ -228,7 +228,9 @@ TEST_F(AnchorTest, FocusRectangleOfAWrappedAnchorHasOnePiecePerLine)
     TBitmap withFocus(300, 100);
     EXPECT_EQ(DrawMarkup(withFocus.Canvas(), caption, request).FocusedAnchor, "w");
     const int h = LineHeight();
-    auto changedIn = [&](int top, int bottom) { return testing::DifferingPixels(withFocus, withoutFocus, {0, top, 300, bottom}); };
+    auto changedIn = [&](int top, int bottom) {
+        return testing::DifferingPixels(withFocus, withoutFocus, {0, top, 300, bottom});
+    };
     EXPECT_GT(changedIn(0, h), 0);
     EXPECT_GT(changedIn(h, 2 * h), 0);
 }
@@ -244,8 +246,7 @@ namespace {
 TEST_F(AnchorTest, AnIndentedAnchorOnAnAlignedLineIsHitWhereItIsDrawn)
 {
     for (const char* align : {"center", "right"}) {
-        const std::string caption =
-            std::string("<P align=\"") + align + "\"><IND x=\"20\"><A href=\"t\">xx</A>";
+        const std::string caption = std::string("<P align=\"") + align + "\"><IND x=\"20\"><A href=\"t\">xx</A>";
         SCOPED_TRACE(caption);
         canvas.FillRect({0, 0, 300, 100});
         MarkupRequest paint;

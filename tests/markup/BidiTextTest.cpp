@@ -92,7 +92,7 @@ TEST_F(BidiTextTest, WordsStandInVisualOrderWithTheirSpaces)
 {
     struct Case {
         const char* Name;
-        std::vector<std::string> Words;  // as written
+        std::vector<std::string> Words; // as written
         std::vector<std::size_t> Visual; // the words' indexes from left to right
     };
     const Case cases[] = {
@@ -374,7 +374,7 @@ TEST_F(BidiTextTest, RightToLeftTextIsUnderlinedUnderItselfAtAnyPixelRatio)
         for (const char* align : {"", "<P align=\"center\">"})
             for (const bool rightToLeft : {false, true}) {
                 SCOPED_TRACE(::testing::Message() << "pixel ratio " << ratio << (*align ? ", centred" : "")
-                                                << (rightToLeft ? ", laid out right to left" : ""));
+                                                  << (rightToLeft ? ", laid out right to left" : ""));
                 const auto paint = [&](const std::string& markup) {
                     auto painted = std::make_unique<TBitmap>(kWidth, kHeight, ratio);
                     TCanvas& c = painted->Canvas();

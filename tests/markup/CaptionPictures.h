@@ -68,7 +68,7 @@ public:
         }
     }
 
-    MarkupRequest Request(TRect bounds) 
+    MarkupRequest Request(TRect bounds)
     {
         MarkupRequest r;
         r.Bounds = bounds;

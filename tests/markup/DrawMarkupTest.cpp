@@ -175,13 +175,13 @@ TEST_F(DrawMarkupTest, MarkupIsReadLeniently)
         const char* PlainText;
     };
     const Case cases[] = {
-        {"abc<def", "abc"},            // no ">": the rest is dropped
-        {"ends<b", "ends"},            // "<" and one more character at the end
+        {"abc<def", "abc"}, // no ">": the rest is dropped
+        {"ends<b", "ends"}, // "<" and one more character at the end
         {"text<", "text"},
-        {"<BIG>x</BIG>", "x"},         // unknown tags are removed
-        {"<#ID>text", "#IDtext"},      // the hash tag becomes text
-        {"a &lt;b", "a "},             // an entity's "<" starts a tag
-        {"x&amp;y", "x&&y"},           // drawn as one "&"
+        {"<BIG>x</BIG>", "x"}, // unknown tags are removed
+        {"<#ID>text", "#IDtext"}, // the hash tag becomes text
+        {"a &lt;b", "a "}, // an entity's "<" starts a tag
+        {"x&amp;y", "x&&y"}, // drawn as one "&"
         {"</B", ""},
         {"<", ""},
     };
@@ -223,7 +223,7 @@ TEST_F(DrawMarkupTest, FontColourValues)
     const Case cases[] = {
         {"<FONT color=\"clRed\">x</FONT>", true},
         {"<FONT color=\"#FF0000\">x</FONT>", true},
-        {"<FONT color=clRed>x</FONT>", false},   // unquoted: unchanged
+        {"<FONT color=clRed>x</FONT>", false}, // unquoted: unchanged
         {"<FONT color=\"clpink\">x</FONT>", false}, // unknown name: black
         {"<FONT bgcolor=\"clRed\">x</FONT>", false},
     };
@@ -359,10 +359,9 @@ TEST_F(DrawMarkupTest, PublishedRoutineKeepsUnsetOutputsAsPassed)
     int anchorCount = -1;
     int anchorIndexAtPoint = 7;
     TRect anchorRect{1, 2, 3, 4};
-    const bool hit = DrawMarkup(canvas, "<B>Flat</B> text", {0, 0, 300, 100}, nullptr, 5, 5, -1, -1, 1, true,
-        false, false, false, false, false, true, 1.0, clBlue, clNone, clNone, clGray, anchorAtPoint, plainText,
-        focusedAnchor, measuredWidth, measuredHeight, anchorCount, anchorIndexAtPoint, anchorRect, nullptr,
-        nullptr);
+    const bool hit = DrawMarkup(canvas, "<B>Flat</B> text", {0, 0, 300, 100}, nullptr, 5, 5, -1, -1, 1, true, false,
+        false, false, false, false, true, 1.0, clBlue, clNone, clNone, clGray, anchorAtPoint, plainText, focusedAnchor,
+        measuredWidth, measuredHeight, anchorCount, anchorIndexAtPoint, anchorRect, nullptr, nullptr);
     EXPECT_FALSE(hit);
     EXPECT_EQ(anchorAtPoint, "kept");
     EXPECT_EQ(anchorRect, (TRect{1, 2, 3, 4}));

@@ -34,7 +34,7 @@ TEST(Entities, DecodesTheTableInAnyCase)
         {"&permil;", "\x89"},
         {"&euro;&trade;&copy;&reg;&sect;&para;&quot;", "\x80\x99\xA9\xAE\xA7\xB6\""},
         {"&NBSP;&nbsp;", "&NBSP;&nbsp;"}, // handled per text run, not here
-        {"&amp;lt;", "&<"},               // the second "&" of "&&" starts a new entity
+        {"&amp;lt;", "&<"}, // the second "&" of "&&" starts a new entity
         {"&amp;amp;lt;", "&&<"},
         {"&&lt;", "&<"},
         {"&unknown; & &", "&unknown; & &"},
@@ -49,8 +49,8 @@ TEST(Entities, DecodesTheTableInAnyCase)
 TEST(Entities, OnePassEqualsRepeatedSweepsOnRandomCaptions)
 {
     // Captions built from entity fragments, so that entities meet, nest and split.
-    const std::string pieces[] = {"&", "amp;", "lt;", "&lt;", "&AMP;", "gt;", "&quot;", "a", " ", "<",
-        ">", "&eUro;", "permil;", "&copy", ";", "&nbsp;", "&&", "L", "T"};
+    const std::string pieces[] = {"&", "amp;", "lt;", "&lt;", "&AMP;", "gt;", "&quot;", "a", " ", "<", ">", "&eUro;",
+        "permil;", "&copy", ";", "&nbsp;", "&&", "L", "T"};
     std::mt19937 random(20261216);
     for (int round = 0; round < 5000; ++round) {
         std::string caption;

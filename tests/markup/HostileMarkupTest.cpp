@@ -56,9 +56,9 @@ TEST(HostileMarkup, AnglesOfAnyMagnitudeTurnByTheirRemainder)
         const char* Reduced;
     };
     const Case cases[] = {
-        {"2147483647", "127"},   // 2147483647 = 5965232 * 360 + 127
+        {"2147483647", "127"}, // 2147483647 = 5965232 * 360 + 127
         {"-2147483648", "-127"}, // read as -2147483647
-        {"99999999999", "127"},  // numbers saturate at 2147483647
+        {"99999999999", "127"}, // numbers saturate at 2147483647
         {"$FFFFFFFF", "127"},
         {"720", "0"},
     };

@@ -109,8 +109,8 @@ TEST_F(ImageTagTest, AnImageThatDoesNotFitMovesToTheNextLineUnlessWiderThanTheLi
     };
     for (const Case c : {
              Case{"aaa<IMG src=\"CPU\">", aaa + 31, g + 32}, // one pixel short: next line
-             Case{"aaa<IMG src=\"CPU\">", aaa + 32, 32},     // reaches the right edge exactly: stays
-             Case{"aaa<IMG src=\"WIDE\">", 50, 40},          // wider than the line: stays and overhangs
+             Case{"aaa<IMG src=\"CPU\">", aaa + 32, 32}, // reaches the right edge exactly: stays
+             Case{"aaa<IMG src=\"WIDE\">", 50, 40}, // wider than the line: stays and overhangs
          }) {
         SCOPED_TRACE(c.LineWidth);
         EXPECT_EQ(Measure(c.Markup, c.LineWidth).MeasuredHeight, c.Height);
@@ -143,14 +143,14 @@ TEST_F(ImageTagTest, ResourcesLoadIntoTheCacheOnceAndFailuresDrawNothing)
 
     // Bytes that do not decode, a truncated file, a missing one: no picture, no
     // room, no exception, and each source is tried once.
-    const std::string truncated = std::string(HTMLBTNS_BUILD_DIR) + "/" +
-        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-truncated.png";
+    const std::string truncated = std::string(HTMLBTNS_BUILD_DIR) + "/"
+        + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-truncated.png";
     {
         const auto png = SolidPng(8, 8, clRed);
         std::ofstream(truncated, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), 30);
     }
-    for (const std::string& src : std::vector<std::string>{
-             "RES://BROKEN", "FILE://" + truncated, "FILE:///NO/SUCH.PNG", "NOPICTURE"}) {
+    for (const std::string& src :
+        std::vector<std::string>{"RES://BROKEN", "FILE://" + truncated, "FILE:///NO/SUCH.PNG", "NOPICTURE"}) {
         SCOPED_TRACE(src);
         const std::string markup = "<IMG src=\"" + src + "\">x";
         EXPECT_NO_THROW(Paint(markup));
@@ -259,7 +259,10 @@ TEST_F(ImageTagTest, PictureSourcesLeftOutTakeNoRoom)
         const char* Src;
         TPictureSource Source;
     } cases[] = {
-        {"CPU", psContainer}, {"IDX:0", psImageList}, {"RES://ICON", psResources}, {nullptr, psFiles},
+        {"CPU", psContainer},
+        {"IDX:0", psImageList},
+        {"RES://ICON", psResources},
+        {nullptr, psFiles},
     };
     const int bare = Measure("x").MeasuredWidth;
     for (const auto& c : cases) {

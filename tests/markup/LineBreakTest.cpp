@@ -124,7 +124,9 @@ TEST_F(LineBreakTest, TextWithSpacesWrapsAtSpacesAlone)
     const Case cases[] = {
         {"well-known", TTextEncoding::Utf8},
         {"Gr\u00FC\u00DFe-und/K\u00FCsse", TTextEncoding::Utf8},
-        {"Gr\xFC\xDF" "e-und/K\xFCsse", TTextEncoding::Windows1252},
+        {"Gr\xFC\xDF"
+         "e-und/K\xFCsse",
+            TTextEncoding::Windows1252},
     };
     for (const Case& c : cases) {
         // Narrower than the word: it stays whole on one line, as it always has.

@@ -114,8 +114,8 @@ TEST_F(ListBodyTagsTest, TheBulletStandsBeforeTheTextInReadingOrder)
              Case{"ok \u05E9\u05DC\u05D5\u05DD", true, false},
          }) {
         for (const int level : {1, 2}) {
-            SCOPED_TRACE(std::string(c.Text) + (c.RightToLeftLayout ? " laid out right to left" : "") + " level " +
-                std::to_string(level));
+            SCOPED_TRACE(std::string(c.Text) + (c.RightToLeftLayout ? " laid out right to left" : "") + " level "
+                + std::to_string(level));
             canvas.Brush().SetColor(clWhite);
             canvas.FillRect({0, 0, 300, 100});
             MarkupRequest request = pictures.Request({0, 0, 300, 100});
@@ -123,8 +123,8 @@ TEST_F(ListBodyTagsTest, TheBulletStandsBeforeTheTextInReadingOrder)
             request.RightToLeft = c.RightToLeftLayout;
             const std::string open = level == 1 ? "<UL>" : "<UL><UL>";
             const std::string close = level == 1 ? "</UL>" : "</UL></UL>";
-            const MarkupResult r = DrawMarkup(canvas,
-                open + "<LI><FONT color=\"#FF0000\">" + c.Text + "</FONT>" + close, request);
+            const MarkupResult r =
+                DrawMarkup(canvas, open + "<LI><FONT color=\"#FF0000\">" + c.Text + "</FONT>" + close, request);
             const TRect text = InkBounds(bitmap, {0, 0, 300, 100}, IsRed);
             const TRect bullet = InkBounds(bitmap, {0, 0, 300, 100}, IsDark);
             ASSERT_FALSE(text.IsEmpty());
@@ -179,11 +179,8 @@ TEST_F(ListBodyTagsTest, IndentTakesOnlyAWholeNumberAndNeverMovesLeft)
     const int a = Width("a");
     const int wide = Width("aaaaaaaaaa");
     for (const Case c : {
-             Case{"<IND x=\"20\">a", 20 + a},
-             Case{"<IND x=\"20px\">a", a},
-             Case{"<IND x=\"\">a", a},
-             Case{"aaaaaaaaaa<IND x=\"5\">a", wide + a},
-             Case{"<IND x=\"99999999999\">a", a}, // out of range: no number
+             Case{"<IND x=\"20\">a", 20 + a}, Case{"<IND x=\"20px\">a", a}, Case{"<IND x=\"\">a", a},
+             Case{"aaaaaaaaaa<IND x=\"5\">a", wide + a}, Case{"<IND x=\"99999999999\">a", a}, // out of range: no number
          }) {
         SCOPED_TRACE(c.Markup);
         EXPECT_EQ(Measure(c.Markup).MeasuredWidth, c.Width);

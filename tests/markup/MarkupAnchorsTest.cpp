@@ -43,7 +43,7 @@ TEST_F(MarkupAnchorsTest, EachAnchorWithItsTextTargetAndPlaces)
         const char* Markup;
         TRect Bounds;
         std::vector<std::pair<std::string, std::string>> Anchors; // text, target
-        std::vector<int> Pieces;                                  // pieces of each anchor
+        std::vector<int> Pieces; // pieces of each anchor
     };
     const int lh = canvas.TextHeight("gh");
     const int narrow = canvas.TextWidth("one two ") + 4;

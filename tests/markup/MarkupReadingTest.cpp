@@ -11,7 +11,7 @@ TEST(MarkupReading, HexByteValue)
     EXPECT_EQ(HexByteValue("0A"), 10);
     EXPECT_EQ(HexByteValue("80"), 128);
     EXPECT_EQ(HexByteValue("ff"), 47 * 16 + 47); // lower case is not checked
-    EXPECT_EQ(HexByteValue("F"), 240);            // a missing digit counts as 0
+    EXPECT_EQ(HexByteValue("F"), 240); // a missing digit counts as 0
     EXPECT_EQ(HexByteValue(""), 0);
 }
 
@@ -67,8 +67,16 @@ TEST(MarkupReading, IntFromText)
         int Value;
     };
     const Case cases[] = {
-        {"12px", 12}, {"$1F", 31}, {"-5", -5}, {"", 0}, {"  +7", 7}, {"abc", 0}, {"-$10", -16},
-        {"99999999999999", 2147483647}, {"10pt", 10}, {" 9 9", 9},
+        {"12px", 12},
+        {"$1F", 31},
+        {"-5", -5},
+        {"", 0},
+        {"  +7", 7},
+        {"abc", 0},
+        {"-$10", -16},
+        {"99999999999999", 2147483647},
+        {"10pt", 10},
+        {" 9 9", 9},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IntFromText(c.Text), c.Value) << c.Text;
@@ -80,7 +88,7 @@ TEST(MarkupReading, QuotedValue)
     EXPECT_EQ(QuotedValue(tag, 11), "CLRED");
     EXPECT_EQ(QuotedValue(tag, 1), "CLRED");
     EXPECT_EQ(QuotedValue("COLOR=CLRED>", 6), "");
-    EXPECT_EQ(QuotedValue("A=x B=\"y\"", 3), "y");    // an unquoted value yields the next quoted one
+    EXPECT_EQ(QuotedValue("A=x B=\"y\"", 3), "y"); // an unquoted value yields the next quoted one
     EXPECT_EQ(QuotedValue("A=\"unclosed", 1), "");
     EXPECT_EQ(QuotedValue("abc", 10), "");
     EXPECT_EQ(QuotedValue("\"a\"", 0), "a");

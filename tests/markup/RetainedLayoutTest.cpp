@@ -42,7 +42,8 @@ TEST(RetainedLayout, HitTestsAndMeasuresAnswerAsAFreshLayoutWould)
         // UTF-8, in visual order: an anchor split by right-to-left text, and
         // a right-to-left paragraph that wraps with an image among its words.
         "x <A href=\"a\">abc \u05d0\u05d1\u05d2</A> \u05e9\u05dc\u05d5\u05dd y",
-        "\u05e9\u05dc\u05d5\u05dd <A href=\"w\">\u05e2\u05d5\u05dc\u05dd and more words</A> <B>\u05d8\u05d5\u05d1</B> end",
+        "\u05e9\u05dc\u05d5\u05dd <A href=\"w\">\u05e2\u05d5\u05dc\u05dd and more words</A> <B>\u05d8\u05d5\u05d1</B> "
+        "end",
         "a\u05d0a\u05d0 <A href=\"z\">b\u05d1 c\u05d2</A> d\u05d3<BR><A href=\"q\">\u05e7</A>",
     };
     TBitmap bitmap(120, 60);
@@ -67,8 +68,8 @@ TEST(RetainedLayout, HitTestsAndMeasuresAnswerAsAFreshLayoutWould)
                         ClearMarkupCaches();
                         const MarkupResult fresh = DrawMarkup(canvas, caption, request);
                         ExpectSame(kept, fresh,
-                            caption + " at " + std::to_string(x) + "," + std::to_string(y) +
-                                (wordWrap ? " wrapped" : "") + (measureOnly ? " measured" : ""));
+                            caption + " at " + std::to_string(x) + "," + std::to_string(y)
+                                + (wordWrap ? " wrapped" : "") + (measureOnly ? " measured" : ""));
                     }
                 }
             }
@@ -158,7 +159,8 @@ TEST(RetainedLayout, AKeptResultIsFilledAsAFreshOne)
     const std::string caption = "Click <A href=\"one\">here</A> or <A href=\"two\">there</A>";
     int here = -1;
     for (int x = 0; x < 120 && here < 0; ++x)
-        if (DrawMarkup(canvas, caption, {.Bounds = {0, 0, 120, 30}, .HitX = x, .HitY = 5, .HitTestOnly = true}).AnchorHit)
+        if (DrawMarkup(canvas, caption, {.Bounds = {0, 0, 120, 30}, .HitX = x, .HitY = 5, .HitTestOnly = true})
+                .AnchorHit)
             here = x;
     ASSERT_GE(here, 0);
     const MarkupRequest requests[] = {
@@ -221,8 +223,8 @@ protected:
                     ClearMarkupCaches();
                     const MarkupResult fresh = DrawMarkup(canvas, caption, r);
                     ExpectSame(kept, fresh,
-                        where + ": " + caption + " at " + std::to_string(x) + "," + std::to_string(y) +
-                            (measureOnly ? " measured" : ""));
+                        where + ": " + caption + " at " + std::to_string(x) + "," + std::to_string(y)
+                            + (measureOnly ? " measured" : ""));
                 }
             }
         }

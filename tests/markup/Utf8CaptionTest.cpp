@@ -20,8 +20,7 @@ TEST(Utf8Caption, EntitiesGiveTheirCharactersInEitherEncoding)
         std::string Utf8;
     };
     const Case cases[] = {
-        {"&euro;&trade;&copy;", "\x80\x99\xA9", "\u20AC\u2122\u00A9"},
-        {"&LT;b&gt; &amp;", "<b> &&", "<b> &&"},
+        {"&euro;&trade;&copy;", "\x80\x99\xA9", "\u20AC\u2122\u00A9"}, {"&LT;b&gt; &amp;", "<b> &&", "<b> &&"},
         {"Gr\u00FC\u00DFe &sect;", "Gr\u00FC\u00DFe \xA7", "Gr\u00FC\u00DFe \u00A7"}, // UTF-8 bytes pass unchanged
     };
     for (const Case& c : cases) {

@@ -42,15 +42,14 @@ TEST(HTMLPicture, PictureCases)
     struct Case {
         const char* File;
         int FrameCount;
-        int Width, Height;               // decoded image
-        int ScreenWidth, ScreenHeight;   // GIF logical screen
+        int Width, Height; // decoded image
+        int ScreenWidth, ScreenHeight; // GIF logical screen
         int DisplayWidth, DisplayHeight;
     };
     const Case cases[] = {
-        {"one-frame-20x20.gif", 1, 20, 20, 20, 20, 20, 20},
-        {"three-frames.gif", 3, 30, 20, 30, 20, 30, 20},
+        {"one-frame-20x20.gif", 1, 20, 20, 20, 20, 20, 20}, {"three-frames.gif", 3, 30, 20, 30, 20, 30, 20},
         {"no-control-extension.gif", 0, 20, 20, 0, 0, 20, 20}, // the whole file is decoded
-        {"several-sizes.ico", -1, 32, 32, 0, 0, 32, 32},        // the 32 x 32 image
+        {"several-sizes.ico", -1, 32, 32, 0, 0, 32, 32}, // the 32 x 32 image
     };
     for (const Case& c : cases) {
         THTMLPicture picture;
@@ -147,9 +146,9 @@ TEST(HTMLPicture, SwitchingFramesAndFilesShowsWhatEachSelects)
     ASSERT_NE(picture.FrameLeft() + picture.FrameTop(), 0);
     picture.Assign(nullptr);
     EXPECT_EQ(picture.Frame(), 1);
-    for (const int value : {int{picture.FrameLeft()}, int{picture.FrameTop()}, int{picture.FrameWidth()},
-             int{picture.FrameHeight()}, int{picture.ScreenWidth()}, int{picture.ScreenHeight()}, picture.Width(),
-             picture.Height()})
+    for (const int value :
+        {int{picture.FrameLeft()}, int{picture.FrameTop()}, int{picture.FrameWidth()}, int{picture.FrameHeight()},
+            int{picture.ScreenWidth()}, int{picture.ScreenHeight()}, picture.Width(), picture.Height()})
         EXPECT_EQ(value, 0);
     THTMLPicture source;
     LoadBytes(source, FixtureBytes("three-frames.gif"));

@@ -37,9 +37,7 @@ TEST(PictureCache, SourcesThatLoadNothingLeaveOneEmptyPicture)
         const char* DownloadURL;
     };
     const Case cases[] = {
-        {"RES://", ""},
-        {"RES://MISSING", ""},
-        {"FILE:///NO/SUCH/FILE.GIF", ""},
+        {"RES://", ""}, {"RES://MISSING", ""}, {"FILE:///NO/SUCH/FILE.GIF", ""},
         {"HTTP://EXAMPLE.ORG/A.GIF", "HTTP://EXAMPLE.ORG/A.GIF"}, // recorded, never fetched
     };
     for (const Case& c : cases) {

@@ -41,11 +41,11 @@ TEST(PictureContainer, PictureByNameComparesUpperCasedNamesByteForByte)
         TPictureItem* Item;
     };
     const Case cases[] = {
-        {"CPU", lower},          // the first of two equal names wins
-        {"cpu", nullptr},        // the caller passes upper case
-        {"CAF\xe9", accented},   // bytes beyond a..z are compared as they are
+        {"CPU", lower}, // the first of two equal names wins
+        {"cpu", nullptr}, // the caller passes upper case
+        {"CAF\xe9", accented}, // bytes beyond a..z are compared as they are
         {"CAF\xc9", nullptr},
-        {"EMPTY", empty},        // an empty picture is still found
+        {"EMPTY", empty}, // an empty picture is still found
         {"CP", nullptr},
         {"", nullptr},
     };
@@ -118,7 +118,7 @@ TEST(PictureContainer, RemovalIsReportedToReferrersOfTheSameOrAnotherOwner)
     EXPECT_EQ(otherOwner->Container, nullptr);
 }
 
-class StoredContainer : public ::testing::TestWithParam<TDescriptionForm> {};
+class StoredContainer : public ::testing::TestWithParam<TDescriptionForm> { };
 
 TEST_P(StoredContainer, ReadsBackTheSameNamesTagsSettingsAndBytes)
 {
@@ -167,8 +167,8 @@ TEST(PictureContainer, BinaryFormHoldsTheFileBytesAfterTheBinaryTag)
     AddItem(*container, "EMPTY");
     const TBytes stored = WriteDescription(root, dfBinary);
 
-    TBytes expected = {0x0A, static_cast<std::uint8_t>(gif.size() & 0xFF), static_cast<std::uint8_t>(gif.size() >> 8), 0,
-        0};
+    TBytes expected = {
+        0x0A, static_cast<std::uint8_t>(gif.size() & 0xFF), static_cast<std::uint8_t>(gif.size() >> 8), 0, 0};
     expected.insert(expected.end(), gif.begin(), gif.end());
     EXPECT_NE(std::search(stored.begin(), stored.end(), expected.begin(), expected.end()), stored.end());
     // The empty picture stores no Data: one binary value in all.

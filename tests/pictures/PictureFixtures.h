@@ -8,7 +8,10 @@
 
 namespace htmlbtns::testing {
 
-inline std::string FixturePath(const std::string& name) { return std::string(HTMLBTNS_FIXTURES_DIR) + "/pictures/" + name; }
+inline std::string FixturePath(const std::string& name)
+{
+    return std::string(HTMLBTNS_FIXTURES_DIR) + "/pictures/" + name;
+}
 
 inline std::vector<std::uint8_t> FixtureBytes(const std::string& name)
 {

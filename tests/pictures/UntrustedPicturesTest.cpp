@@ -51,8 +51,8 @@ protected:
     ~PictureFolder() override { fs::remove_all(dir); }
     std::string File(const std::string& rest) const { return "FILE://" + dir.string() + rest; }
 
-    const fs::path dir = fs::temp_directory_path() /
-        ("htmlbtns-untrusted-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const fs::path dir = fs::temp_directory_path()
+        / ("htmlbtns-untrusted-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(PictureFolder, EverySpellingOfOneFileSharesOneEntry)
@@ -168,8 +168,8 @@ TEST_F(PictureFolder, PastTheBudgetAPictureIsRefusedWithItsPlaceKept)
 {
     const auto png = SolidPng(40, 30, clRed);
     for (const char* name : {"a.png", "b.png", "c.png"})
-        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-            static_cast<std::streamsize>(png.size()));
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     THTMLPictureCache cache;
     const auto entry = [&](const char* name) { return cache.PictureBySource(UpperCaseAscii(File(name))); };
     THTMLPicture* a = FindOrLoadPicture(cache, File("/A.PNG"));
@@ -209,8 +209,8 @@ TEST_F(PictureFolder, PastTheBudgetAPictureIsRefusedWithItsPlaceKept)
 TEST_F(PictureFolder, APictureDrawnSmallIsDecodedSmall)
 {
     const auto png = SolidPng(400, 300, clLime);
-    std::ofstream(dir / "photo.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-        static_cast<std::streamsize>(png.size()));
+    std::ofstream(dir / "photo.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     THTMLPictureCache cache;
     const std::string caption = "<IMG src=\"" + File("/photo.png") + "\" width=\"40\" height=\"30\">";
     TBitmap bitmap(60, 40);
@@ -270,7 +270,8 @@ std::vector<std::uint8_t> Icon(const std::vector<std::pair<int, std::vector<std:
             bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
     for (const auto& [claimed, data] : images) {
-        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(claimed), static_cast<std::uint8_t>(claimed), 0, 0, 1, 0, 32, 0});
+        bytes.insert(
+            bytes.end(), {static_cast<std::uint8_t>(claimed), static_cast<std::uint8_t>(claimed), 0, 0, 1, 0, 32, 0});
         put32(data.size());
         put32(offset);
         offset += data.size();

@@ -13,8 +13,8 @@ TEST(Ansi, ConvertsWindows1252BothWays)
     };
     const Case cases[] = {
         {"plain", "plain"},
-        {"\xA9 2026", "\xC2\xA9 2026"},    // copyright, as in Latin-1
-        {"\x80", "\xE2\x82\xAC"},          // euro: 0x80..0x9F differ from Latin-1
+        {"\xA9 2026", "\xC2\xA9 2026"}, // copyright, as in Latin-1
+        {"\x80", "\xE2\x82\xAC"}, // euro: 0x80..0x9F differ from Latin-1
         {"\x89\x99", "\xE2\x80\xB0\xE2\x84\xA2"},
         {"\xFF", "\xC3\xBF"},
     };
@@ -27,8 +27,8 @@ TEST(Ansi, ConvertsWindows1252BothWays)
 TEST(Ansi, UnrepresentableAndBrokenUtf8BecomeQuestionMarks)
 {
     EXPECT_EQ(Utf8ToAnsi("\xE4\xB8\xAD!"), "?!"); // a CJK character
-    EXPECT_EQ(Utf8ToAnsi("a\xE2\x82"), "a?");     // truncated sequence
-    EXPECT_EQ(Utf8ToAnsi("\xBF"), "?");           // stray continuation byte
+    EXPECT_EQ(Utf8ToAnsi("a\xE2\x82"), "a?"); // truncated sequence
+    EXPECT_EQ(Utf8ToAnsi("\xBF"), "?"); // stray continuation byte
 }
 
 } // namespace

@@ -109,7 +109,11 @@ TEST(PrefixedText, AmpersandUnderlinesTheNextCharacter)
         std::vector<int> Underlined;
     };
     const Case cases[] = {
-        {"&Save", "Save", {0}}, {"a&&b", "a&b", {}}, {"a&", "a", {}}, {"&a&b", "ab", {0, 1}}, {"plain", "plain", {}},
+        {"&Save", "Save", {0}},
+        {"a&&b", "a&b", {}},
+        {"a&", "a", {}},
+        {"&a&b", "ab", {0, 1}},
+        {"plain", "plain", {}},
     };
     for (const Case& c : cases) {
         const TPrefixedText parsed = ParsePrefixedText(c.In);
@@ -189,11 +193,13 @@ TEST(CanvasTextClip, TextLeavesNoInkOutsideItsRectangle)
         TTextFormat Format;
     };
     const Case cases[] = {
-        {"italic overhang on the left", "fjord", TFontStyles{fsItalic}, -24, {20, 5, 120, 40}, DT_SINGLELINE | DT_BOTTOM},
+        {"italic overhang on the left", "fjord", TFontStyles{fsItalic}, -24, {20, 5, 120, 40},
+            DT_SINGLELINE | DT_BOTTOM},
         {"right edge inside a word", "Wide words", {}, -20, {5, 5, 40, 35}, DT_SINGLELINE | DT_BOTTOM},
         {"rectangle lower than the font", "\xC5gjpq", {}, -24, {5, 10, 120, 26}, DT_SINGLELINE | DT_BOTTOM},
         {"text that fits", "\xC5gjpq", {}, -24, {5, 5, 120, 55}, 0},
-        {"underline below a short rectangle", "under", TFontStyles{fsUnderline}, -14, {5, 5, 100, 16}, DT_SINGLELINE | DT_BOTTOM},
+        {"underline below a short rectangle", "under", TFontStyles{fsUnderline}, -14, {5, 5, 100, 16},
+            DT_SINGLELINE | DT_BOTTOM},
         {"filled background", "fill", {}, -14, {5, 5, 30, 12}, 0},
     };
     for (const Case& c : cases) {

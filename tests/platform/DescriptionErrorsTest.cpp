@@ -33,7 +33,7 @@ struct BadText {
 
 void PrintTo(const BadText& bad, std::ostream* out) { *out << bad.Name; }
 
-class DescriptionErrors : public ::testing::TestWithParam<BadText> {};
+class DescriptionErrors : public ::testing::TestWithParam<BadText> { };
 
 TEST_P(DescriptionErrors, NameWhatAndWhereAndChangeNothing)
 {
@@ -76,7 +76,8 @@ const BadText kBadTexts[] = {
     {"StringListOfNumbers", Described("    Lines = (1 2)\n"), {"expected a string or ')'"}},
     {"WrongItemProperty", Described("    Items = <\n      item\n        Nme = 'CPU'\n      end>\n"),
         {"unknown property Nme of item 0 of Items of First", "line 5"}},
-    {"MissingReference", Described("    Link = Nobody\n"), {"Link of First refers to Nobody", "no component", "line 3"}},
+    {"MissingReference", Described("    Link = Nobody\n"),
+        {"Link of First refers to Nobody", "no component", "line 3"}},
     {"ReferenceOfWrongClass", Described("    Link = Root\n"), {"a TSampleRoot, where a TSample is needed"}},
     {"UnknownMethod", Described("    OnPoke = Prod\n"), {"names the method Prod, which TSampleRoot does not publish"}},
     {"MethodOfWrongSignature", Described("    OnPoke = Pick\n"), {"parameters do not fit"}},
@@ -170,7 +171,8 @@ TEST(DescriptionErrors, UnknownBinaryTagAndTrailingBytes)
         ReadDescription(root, std::span<const std::uint8_t>(stored));
         FAIL() << "no error";
     } catch (const EReadError& e) {
-        EXPECT_NE(std::string(e.what()).find("unknown value tag 99 in the value of Raw"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("unknown value tag 99 in the value of Raw"), std::string::npos)
+            << e.what();
     }
 }
 
@@ -182,7 +184,9 @@ TEST(DescriptionErrors, BinaryNamesThatAreNoIdentifiersAreReadErrors)
     (new TSample(&source))->SetName("First");
     const TObjectNode tree = DescribeComponent(source);
     for (const bool ofRoot : {false, true})
-        for (const std::string bad : {"\x13" "ample", "9lives", "two words"}) {
+        for (const std::string bad : {"\x13"
+                                      "ample",
+                 "9lives", "two words"}) {
             TObjectNode faulty = tree;
             (ofRoot ? faulty.Name : faulty.Children[0].Name) = bad;
             TSampleRoot root;
@@ -232,8 +236,8 @@ TEST(DescriptionErrors, PicturesPastThePixelLimitAreRefused)
 {
     const long long limit = MostDescriptionPixels();
     SetMostDescriptionPixels(699);
-    const std::string text = "object Root: TSampleRoot\n  object First: TSample\n    Raw = {" + HexOfPng(20, 20) +
-        "}\n  end\n  object Second: TSample\n    Raw = {" + HexOfPng(20, 15) + "}\n  end\nend\n";
+    const std::string text = "object Root: TSampleRoot\n  object First: TSample\n    Raw = {" + HexOfPng(20, 20)
+        + "}\n  end\n  object Second: TSample\n    Raw = {" + HexOfPng(20, 15) + "}\n  end\nend\n";
     TSampleRoot root;
     try {
         ReadDescription(root, text);
@@ -261,15 +265,15 @@ TEST(DescriptionErrors, PicturesNamedByFileCount)
     const std::string picture = "<IMG src=\"file://" + file.string() + "\">";
     const auto description = [&](const std::string& first, const std::string& second) {
         return "object Root: TSampleRoot\n  object First: TSample\n    Text = '" + first
-            + "'\n  end\n  object Second: TSample\n    Lines = (\n      'x'\n      '" + second
-            + "')\n  end\nend\n";
+            + "'\n  end\n  object Second: TSample\n    Lines = (\n      'x'\n      '" + second + "')\n  end\nend\n";
     };
     const long long limit = MostDescriptionPixels();
     SetMostDescriptionPixels(2 * 300);
     TSampleRoot within;
     EXPECT_NO_THROW(ReadDescription(within, description(picture + " and again " + picture, picture)));
     TSampleRoot also;
-    EXPECT_NO_THROW(ReadDescription(also, description(picture, picture + "<BODY background=\"FILE://NO/SUCH.PNG\">" + picture)));
+    EXPECT_NO_THROW(
+        ReadDescription(also, description(picture, picture + "<BODY background=\"FILE://NO/SUCH.PNG\">" + picture)));
     SetMostDescriptionPixels(2 * 300 - 1);
     TSampleRoot past;
     try {

@@ -57,7 +57,7 @@ void Fill(TSampleRoot& root)
     second->SetRaw(Bytes(3));
 }
 
-class DescriptionRoundTrip : public ::testing::TestWithParam<TDescriptionForm> {};
+class DescriptionRoundTrip : public ::testing::TestWithParam<TDescriptionForm> { };
 
 TEST_P(DescriptionRoundTrip, KeepsEveryValue)
 {
@@ -120,8 +120,8 @@ TEST(Description, WritesDefaultsOnlyWhenStoredAlways)
         names.push_back(p.Name);
     // Always has no default, Counted is stored always, Font.Height and Font.Name
     // have no defaults, Blob.Stretch neither, Raw says it always has data.
-    EXPECT_EQ(names,
-        (std::vector<std::string>{"Always", "Counted", "Font.Height", "Font.Name", "Blob.Stretch", "Raw"}));
+    EXPECT_EQ(
+        names, (std::vector<std::string>{"Always", "Counted", "Font.Height", "Font.Name", "Blob.Stretch", "Raw"}));
 }
 
 TEST(Description, TextFormReadsLikeThePlatformsOwn)
@@ -129,12 +129,13 @@ TEST(Description, TextFormReadsLikeThePlatformsOwn)
     TSampleRoot root;
     Fill(root);
     const std::string text = WriteTextForm(DescribeComponent(root));
-    for (const char* expected : {"object Root: TSampleRoot\n", "  object First: TSample\n", "    Number = -40000\n",
-             "    Shade = shDark\n", "    Color = 14797499\n", "    Text = 'It''s '#233't'#233#13#10'xxx",
-             "    Link = Second\n", "    OnPoke = Poke\n", "    Lines = (\n      '<b>one</b>'\n      ''\n      'two''s')\n",
-             "    Items = <\n      item\n        Name = 'CPU'\n        Tag = 0\n      end\n      item\n",
-             "    Font.Color = clBlue\n", "    Font.Style = [fsBold, fsUnderline]\n", "    Blob.Data = {\n      01080F",
-             "    Raw = {}\n", "    Color = clWindowText\n"})
+    for (const char* expected :
+        {"object Root: TSampleRoot\n", "  object First: TSample\n", "    Number = -40000\n", "    Shade = shDark\n",
+            "    Color = 14797499\n", "    Text = 'It''s '#233't'#233#13#10'xxx", "    Link = Second\n",
+            "    OnPoke = Poke\n", "    Lines = (\n      '<b>one</b>'\n      ''\n      'two''s')\n",
+            "    Items = <\n      item\n        Name = 'CPU'\n        Tag = 0\n      end\n      item\n",
+            "    Font.Color = clBlue\n", "    Font.Style = [fsBold, fsUnderline]\n", "    Blob.Data = {\n      01080F",
+            "    Raw = {}\n", "    Color = clWindowText\n"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nnot in\n" << text;
 }
 
@@ -181,12 +182,20 @@ TEST(Description, LoadedFollowsCreationOrderAfterAllReferencesAreSet)
   end
 end
 )");
-    EXPECT_EQ(EventLog(), (std::vector<std::string>{
-                              "reading A", "set Always of A while loading", "read A with Number 0",
-                              "reading B", "read B with Number 2",
-                              "reading C", "read C with Number 0",
-                              "loaded Root", "loaded A linked to C", "loaded B", "loaded C linked to A",
-                          }));
+    EXPECT_EQ(EventLog(),
+        (std::vector<std::string>{
+            "reading A",
+            "set Always of A while loading",
+            "read A with Number 0",
+            "reading B",
+            "read B with Number 2",
+            "reading C",
+            "read C with Number 0",
+            "loaded Root",
+            "loaded A linked to C",
+            "loaded B",
+            "loaded C linked to A",
+        }));
     for (int i = 0; i < root.ComponentCount(); ++i)
         EXPECT_FALSE(root.Components(i)->ComponentState().Contains(csLoading));
     EXPECT_FALSE(root.ComponentState().Contains(csLoading));
@@ -197,7 +206,8 @@ end
 TEST(Description, BinaryDataReadsAlikeInAnyLayout)
 {
     const TBytes expected{0x0A, 0x1B, 0xFF, 0x00};
-    for (const char* data : {"{0A1BFF00}", "{0a1bff00}", "{0A1B\n      FF00}", "{0 A\n1B F F 0\n0 }", "{\n0A1BF\nF00\n}"}) {
+    for (const char* data :
+        {"{0A1BFF00}", "{0a1bff00}", "{0A1B\n      FF00}", "{0 A\n1B F F 0\n0 }", "{\n0A1BF\nF00\n}"}) {
         SCOPED_TRACE(data);
         TSampleRoot root;
         ReadDescription(root,
@@ -220,8 +230,9 @@ TEST(Description, ReadsEitherFormFromTheSameEntry)
 TEST(Description, TextFormIsUtf8AndStringsAreWindows1252)
 {
     TSampleRoot root;
-    ReadDescription(root, "object Root: TSampleRoot\n  object First: TSample\n"
-                          "    Text = 'caf\xC3\xA9 \xE2\x82\xAC' + #128\n  end\nend\n");
+    ReadDescription(root,
+        "object Root: TSampleRoot\n  object First: TSample\n"
+        "    Text = 'caf\xC3\xA9 \xE2\x82\xAC' + #128\n  end\nend\n");
     EXPECT_EQ(root.First->Text(), "caf\xE9 \x80\x80"); // the euro sign is byte 0x80 in Windows-1252
 }
 

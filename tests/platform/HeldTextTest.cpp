@@ -64,20 +64,27 @@ const TFontStyles kItalic = TFontStyles{}.Include(fsItalic);
 std::vector<HeldTextCase> Cases()
 {
     return {
-        {"words in one font and colour", {Word("Waffles ", 2, 2, clBlack), Word("of ", 80, 2, clBlack), Word("fjord", 106, 2, clBlack)}},
+        {"words in one font and colour",
+            {Word("Waffles ", 2, 2, clBlack), Word("of ", 80, 2, clBlack), Word("fjord", 106, 2, clBlack)}},
         {"a colour between", {Word("red ", 2, 2, clBlack), Word("blue ", 40, 2, clRed), Word("black", 88, 2, clBlack)}},
-        {"another font between", {Word("plain ", 2, 2, clBlack), Word("leaf ", 60, 2, clBlack, kItalic), Word("plain", 100, 2, clBlack)}},
+        {"another font between",
+            {Word("plain ", 2, 2, clBlack), Word("leaf ", 60, 2, clBlack, kItalic), Word("plain", 100, 2, clBlack)}},
         {"an underline and a strike-out between",
             {Word("lined ", 2, 2, clBlack), Word("under ", 56, 2, clBlue, TFontStyles{}.Include(fsUnderline)),
                 Word("struck ", 120, 2, clBlack, TFontStyles{}.Include(fsStrikeOut)), Word("plain", 190, 2, clBlack)}},
         {"an opaque word over an overhang",
-            {Word("staff", 2, 2, clBlack, kItalic), Word("filled", 44, 2, clBlack, {}, 0, true), Word("then", 120, 2, clBlack)}},
-        {"a fill over held words", {Word("covered ", 2, 2, clBlack), Fill({30, 8, 60, 20}), Word("after", 90, 2, clBlack)}},
-        {"a word cut by its rectangle", {Word("whole ", 2, 2, clBlack), Word("clipped", 64, 2, clBlack, {}, 90), Word("whole", 150, 2, clBlack)}},
+            {Word("staff", 2, 2, clBlack, kItalic), Word("filled", 44, 2, clBlack, {}, 0, true),
+                Word("then", 120, 2, clBlack)}},
+        {"a fill over held words",
+            {Word("covered ", 2, 2, clBlack), Fill({30, 8, 60, 20}), Word("after", 90, 2, clBlack)}},
+        {"a word cut by its rectangle",
+            {Word("whole ", 2, 2, clBlack), Word("clipped", 64, 2, clBlack, {}, 90), Word("whole", 150, 2, clBlack)}},
         {"a clip set and removed between",
             {Word("outside ", 2, 2, clBlack), Clip({100, 0, 160, 40}), Word("inside words", 90, 2, clBlack), Unclip(),
                 Word("free", 200, 2, clBlack)}},
-        {"lines of words", {Word("first ", 2, 2, clBlack), Word("line", 50, 2, clBlack), Word("second ", 2, 26, clBlack), Word("line", 70, 26, clBlack)}},
+        {"lines of words",
+            {Word("first ", 2, 2, clBlack), Word("line", 50, 2, clBlack), Word("second ", 2, 26, clBlack),
+                Word("line", 70, 26, clBlack)}},
     };
 }
 

@@ -11,8 +11,8 @@ inline void SendClick(QWidget* widget, QPoint press, QPoint release, Qt::MouseBu
 {
     QMouseEvent down(QEvent::MouseButtonPress, press, widget->mapToGlobal(press), button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, release, widget->mapToGlobal(release), button, Qt::NoButton,
-        Qt::NoModifier);
+    QMouseEvent up(
+        QEvent::MouseButtonRelease, release, widget->mapToGlobal(release), button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &up);
 }
 

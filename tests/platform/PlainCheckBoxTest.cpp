@@ -52,13 +52,30 @@ TEST_F(PlainCheckBox, EveryChangeFiresOnClickOnceWhateverItsCause)
         States Clicks;
         bool CheckedAfter;
     } steps[] = {
-        {"a left click", [&] { input.Click({5, 5}); }, {true}, true},
-        {"a right click", [&] { input.Click({5, 5}, Qt::RightButton); }, {}, true},
-        {"a release outside", [&] { input.Press({5, 5}); input.Release({200, 5}); }, {}, true},
+        {"a left click",
+            [&] {
+                input.Click({5, 5});
+            },
+            {true}, true},
+        {"a right click",
+            [&] {
+                input.Click({5, 5}, Qt::RightButton);
+            },
+            {}, true},
+        {"a release outside",
+            [&] {
+                input.Press({5, 5});
+                input.Release({200, 5});
+            },
+            {}, true},
         {"space", [&] { input.Key(Qt::Key_Space); }, {false}, false},
         {"code", [&] { box->SetChecked(true); }, {true}, true},
         {"code, no change", [&] { box->SetChecked(true); }, {}, true},
-        {"a double click", [&] { input.DoubleClick({5, 5}); }, {false, true}, true},
+        {"a double click",
+            [&] {
+                input.DoubleClick({5, 5});
+            },
+            {false, true}, true},
         {"the accelerator", [&] { input.Type('r'); }, {false}, false},
     };
     for (const auto& step : steps) {
@@ -118,7 +135,8 @@ TEST(PlainCheckBoxDescription, StoresCaptionCheckedAndTabStop)
         const TBytes stored = WriteDescription(form, descriptionForm);
         if (descriptionForm == dfText) {
             const std::string text(stored.begin(), stored.end());
-            const std::string plainPart = text.substr(text.find("object Plain"), text.find("object Box") - text.find("object Plain"));
+            const std::string plainPart =
+                text.substr(text.find("object Plain"), text.find("object Box") - text.find("object Plain"));
             for (const char* byDefault : {"Caption", "Checked", "TabStop"})
                 EXPECT_EQ(plainPart.find(byDefault), std::string::npos) << byDefault << " in\n" << plainPart;
         }

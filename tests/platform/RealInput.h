@@ -14,7 +14,7 @@ namespace htmlbtns::testing {
 class RealInput {
 public:
     // The control's window must be shown.
-    explicit RealInput(const TControl& control) : control_(control) {}
+    explicit RealInput(const TControl& control) : control_(control) { }
 
     void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {

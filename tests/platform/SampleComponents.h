@@ -38,9 +38,9 @@ public:
     static const TClassInfo& StaticClass()
     {
         static const TClassInfo info = TClassBuilder<TSampleItem, TCollectionItem>("TSampleItem")
-            .String("Name", &TSampleItem::Name, &TSampleItem::SetName)
-            .Int("Tag", &TSampleItem::Tag, &TSampleItem::SetTag)
-            .Build();
+                                           .String("Name", &TSampleItem::Name, &TSampleItem::SetName)
+                                           .Int("Tag", &TSampleItem::Tag, &TSampleItem::SetTag)
+                                           .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -60,10 +60,11 @@ class TSampleBlob : public TPersistent {
 public:
     static const TClassInfo& StaticClass()
     {
-        static const TClassInfo info = TClassBuilder<TSampleBlob, TPersistent>("TSampleBlob")
-            .Bool("Stretch", &TSampleBlob::Stretch, &TSampleBlob::SetStretch)
-            .Binary("Data", &TSampleBlob::ReadData, &TSampleBlob::WriteData, &TSampleBlob::HasData)
-            .Build();
+        static const TClassInfo info =
+            TClassBuilder<TSampleBlob, TPersistent>("TSampleBlob")
+                .Bool("Stretch", &TSampleBlob::Stretch, &TSampleBlob::SetStretch)
+                .Binary("Data", &TSampleBlob::ReadData, &TSampleBlob::WriteData, &TSampleBlob::HasData)
+                .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -81,26 +82,28 @@ private:
 
 class TSample : public TComponent {
 public:
-    explicit TSample(TComponent* owner) : TComponent(owner), items_(TSampleItem::StaticClass()) {}
+    explicit TSample(TComponent* owner) : TComponent(owner), items_(TSampleItem::StaticClass()) { }
 
     static const TClassInfo& StaticClass()
     {
-        static const TClassInfo info = TClassBuilder<TSample, TComponent>("TSample")
-            .Int("Number", &TSample::Number, &TSample::SetNumber, 0)
-            .Int("Always", &TSample::Always, &TSample::SetAlways)
-            .Int("Counted", &TSample::Number, &TSample::SetNumber, 0).StoredAlways()
-            .Bool("Flag", &TSample::Flag, &TSample::SetFlag, false)
-            .Enum("Shade", &TSample::Shade, &TSample::SetShade, shLight)
-            .Color("Color", &TSample::Color, &TSample::SetColor, clBtnFace)
-            .String("Text", &TSample::Text, &TSample::SetText, "")
-            .Reference("Link", &TSample::Link, &TSample::SetLink)
-            .Event("OnPoke", &TSample::OnPoke)
-            .Strings("Lines", &TSample::Lines)
-            .Collection("Items", &TSample::Items, TSampleItem::StaticClass())
-            .Object("Font", &TSample::Font, &TSample::SetFont)
-            .Object("Blob", &TSample::Blob)
-            .Binary("Raw", &TSample::SetRaw, &TSample::Raw, [](const TSample&) { return true; })
-            .Build();
+        static const TClassInfo info =
+            TClassBuilder<TSample, TComponent>("TSample")
+                .Int("Number", &TSample::Number, &TSample::SetNumber, 0)
+                .Int("Always", &TSample::Always, &TSample::SetAlways)
+                .Int("Counted", &TSample::Number, &TSample::SetNumber, 0)
+                .StoredAlways()
+                .Bool("Flag", &TSample::Flag, &TSample::SetFlag, false)
+                .Enum("Shade", &TSample::Shade, &TSample::SetShade, shLight)
+                .Color("Color", &TSample::Color, &TSample::SetColor, clBtnFace)
+                .String("Text", &TSample::Text, &TSample::SetText, "")
+                .Reference("Link", &TSample::Link, &TSample::SetLink)
+                .Event("OnPoke", &TSample::OnPoke)
+                .Strings("Lines", &TSample::Lines)
+                .Collection("Items", &TSample::Items, TSampleItem::StaticClass())
+                .Object("Font", &TSample::Font, &TSample::SetFont)
+                .Object("Blob", &TSample::Blob)
+                .Binary("Raw", &TSample::SetRaw, &TSample::Raw, [](const TSample&) { return true; })
+                .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -186,15 +189,15 @@ private:
 // for events.
 class TSampleRoot : public TComponent {
 public:
-    explicit TSampleRoot(TComponent* owner = nullptr) : TComponent(owner) {}
+    explicit TSampleRoot(TComponent* owner = nullptr) : TComponent(owner) { }
 
     static const TClassInfo& StaticClass()
     {
         static const TClassInfo info = TClassBuilder<TSampleRoot, TComponent>("TSampleRoot")
-            .Field("First", &TSampleRoot::First)
-            .Method("Poke", &TSampleRoot::Poke)
-            .Method("Pick", &TSampleRoot::Pick)
-            .Build();
+                                           .Field("First", &TSampleRoot::First)
+                                           .Method("Poke", &TSampleRoot::Poke)
+                                           .Method("Pick", &TSampleRoot::Pick)
+                                           .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -202,7 +205,7 @@ public:
     TSample* First = nullptr;
     std::vector<TObject*> Pokes;
     void Poke(TObject* sender) { Pokes.push_back(sender); }
-    void Pick(TObject*, int) {}
+    void Pick(TObject*, int) { }
 
 protected:
     void Loaded() override

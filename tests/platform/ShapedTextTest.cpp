@@ -41,9 +41,19 @@ const FontCase kFonts[] = {
 // Kerning pairs, trailing and repeated spaces, punctuation, the upper half of
 // Windows-1252, and text that is only measured (a soft hyphen, a control).
 const std::vector<std::string> kTexts = {
-    "style ", "checkbox", "AVATAR Tea WAVE Yo, ", "  two  spaces  ", " ", "ff fi fl", "1.5%",
-    "\x80 \x85 \x91q\x92 \x93\x94 \x96\x97 \x99\xa9\xae", "\xc0\xc5\xc9\xd0\xd8\xdf\xe6\xf0\xfe\xff",
-    "soft\xadhyphen", "bell\x07", "non\xa0" "breaking",
+    "style ",
+    "checkbox",
+    "AVATAR Tea WAVE Yo, ",
+    "  two  spaces  ",
+    " ",
+    "ff fi fl",
+    "1.5%",
+    "\x80 \x85 \x91q\x92 \x93\x94 \x96\x97 \x99\xa9\xae",
+    "\xc0\xc5\xc9\xd0\xd8\xdf\xe6\xf0\xfe\xff",
+    "soft\xadhyphen",
+    "bell\x07",
+    "non\xa0"
+    "breaking",
 };
 
 // What Qt is given of a text: its characters that take room.
@@ -128,7 +138,9 @@ const RunCase kRuns[] = {
     {"AV A Ty T. y, f ", TTextEncoding::Windows1252, AtOnce::EitherWay},
     {"  two  spaces at the end  ", TTextEncoding::Windows1252, AtOnce::Yes},
     {"ff fi fl office \x80 \x93quoted\x94 \xc0\xc5\xc9 last", TTextEncoding::Windows1252, AtOnce::EitherWay},
-    {"non\xa0" "breaking space ", TTextEncoding::Windows1252, AtOnce::EitherWay},
+    {"non\xa0"
+     "breaking space ",
+        TTextEncoding::Windows1252, AtOnce::EitherWay},
     {"\xce\xb1\xce\xb2\xce\xb3 \xd0\xbc\xd0\xb8\xd1\x80 caf\xc3\xa9 ", TTextEncoding::Utf8, AtOnce::EitherWay},
     {"w\xcc\x81 combining a\xcc\x88 ", TTextEncoding::Utf8, AtOnce::EitherWay},
     {"\xe4\xb8\xad\xe6\x96\x87 mixed with a fallback font ", TTextEncoding::Utf8, AtOnce::No},
@@ -177,8 +189,8 @@ TEST(ShapedText, LinedFontsShapeAsALayoutInThem)
         const TFont shape = FontOf(f);
         for (const char* text : texts) {
             for (const auto reading : {ResolvedFont::Reading::Natural, ResolvedFont::Reading::RightToLeft}) {
-                SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Height) + ": \"" + text + "\" " +
-                    (reading == ResolvedFont::Reading::RightToLeft ? "right to left" : "natural"));
+                SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Height) + ": \"" + text + "\" "
+                    + (reading == ResolvedFont::Reading::RightToLeft ? "right to left" : "natural"));
                 const auto font = ResolvedFont::For(shape);
                 const ResolvedFont::ShapedText& shaped = font->Shape(text, TTextEncoding::Utf8, reading);
 

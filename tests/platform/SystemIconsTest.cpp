@@ -65,7 +65,10 @@ protected:
         DrawSystemIcon(bitmap.Canvas(), 10, 20, name, large, draw, scaled, scale, size);
         return size;
     }
-    int NotRed(const TRect& r) const { return CountPixels(bitmap, r, [](TColor c) { return c != clRed; }); }
+    int NotRed(const TRect& r) const
+    {
+        return CountPixels(bitmap, r, [](TColor c) { return c != clRed; });
+    }
 };
 
 TEST_F(SystemIconDrawing, MeasuringGivesTheListsSizeAndDrawsNothing)

@@ -49,13 +49,13 @@ TEST(WebAddress, OnlyWebAndMailAddressesPassReEncodedAsOneUrl)
         {"mailto:a@example.org?%C5%BFubject=s", "mailto:a@example.org"},
         {"mailto:a@example.org??from=x@evil.example&subject=s", "mailto:a@example.org?subject=s"},
         // a value's delimiters stay inside it,
-        {"mailto:a@example.org?subject=s?from=x@evil.example", "mailto:a@example.org?subject=s%3Ffrom%3Dx@evil.example"},
+        {"mailto:a@example.org?subject=s?from=x@evil.example",
+            "mailto:a@example.org?subject=s%3Ffrom%3Dx@evil.example"},
         {"mailto:a@example.org?body=a%26from%3Dx", "mailto:a@example.org?body=a%26from%3Dx"},
         // and control characters make no header of their own; a body keeps its lines.
         {"mailto:a@example.org?subject=hi%0D%0AFrom:%20x@evil.example&body=one%0D%0Atwo",
             "mailto:a@example.org?body=one%0D%0Atwo"},
-        {"mailto:a@example.org?body=%00&cc=b@example.org%3Ffrom=x&bcc=c@example.org%0A",
-            "mailto:a@example.org"},
+        {"mailto:a@example.org?body=%00&cc=b@example.org%3Ffrom=x&bcc=c@example.org%0A", "mailto:a@example.org"},
         {"http://example.org/a b\"c", "http://example.org/a%20b%22c"},
         {"http://example.org/caf\xE9", "http://example.org/caf%C3%A9"}, // Windows-1252
         {"http://example.org/$(reboot);x", "http://example.org/$(reboot);x"}, // one URL, no shell to read it
@@ -74,7 +74,8 @@ TEST(WebAddress, OnlyWebAndMailAddressesPassReEncodedAsOneUrl)
         EXPECT_EQ(SafeWebAddress(c.Target), c.Address) << c.Target;
         // The desktop gets the address as the opener reads it again.
         if (c.Address) {
-            EXPECT_EQ(QUrl(QString::fromStdString(*c.Address), QUrl::TolerantMode).toEncoded().toStdString(), *c.Address);
+            EXPECT_EQ(
+                QUrl(QString::fromStdString(*c.Address), QUrl::TolerantMode).toEncoded().toStdString(), *c.Address);
         }
     }
 }
@@ -99,7 +100,8 @@ TEST(WebAddress, Utf8TargetsPassAsWrittenUnderTheSameRules)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SafeWebAddress(c.Target, TTextEncoding::Utf8), c.Address) << c.Target;
-    EXPECT_EQ(SafeWebAddress("http://example.org/caf\xE9"), "http://example.org/caf%C3%A9") << "Windows-1252 by default";
+    EXPECT_EQ(SafeWebAddress("http://example.org/caf\xE9"), "http://example.org/caf%C3%A9")
+        << "Windows-1252 by default";
 }
 
 TEST(WebAddress, OpensThroughTheReplaceableOpenerOrNotAtAll)

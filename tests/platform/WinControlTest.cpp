@@ -205,7 +205,7 @@ TEST_F(WindowedControls, ArrowKeysMoveAmongEveryControlThatCanTakeTheFocus)
     const RealInput keys(*a);
     keys.Key(Qt::Key_Right);
     keys.Key(Qt::Key_Down); // wraps round to C
-    keys.Key(Qt::Key_Up);   // and back
+    keys.Key(Qt::Key_Up); // and back
     keys.Key(Qt::Key_Left);
     EXPECT_EQ(log, (Log{"A exit", "B enter", "B exit", "C enter", "C exit", "B enter", "B exit", "A enter"}));
 

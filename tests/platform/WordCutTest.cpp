@@ -31,8 +31,8 @@ struct CutCase {
 const CutCase kCuts[] = {
     {"two words", {10, kSpace, 11}, {0, 6, 10}, 15, 1, {{10, kSpace}, {11}}, {10, 5}},
     {"ends in a space", {10, 12, kSpace}, {0, 3, 6}, 10, 1, {{10, 12, kSpace}}, {10}},
-    {"spaces in a row", {kSpace, kSpace, 10, kSpace}, {0, 4, 8, 13}, 17, 3,
-        {{kSpace}, {kSpace}, {10, kSpace}}, {4, 4, 9}},
+    {"spaces in a row", {kSpace, kSpace, 10, kSpace}, {0, 4, 8, 13}, 17, 3, {{kSpace}, {kSpace}, {10, kSpace}},
+        {4, 4, 9}},
     {"space kerned with the next glyph", {10, kSpace, 11}, {0, 6, 9.5}, 15, 1, {}, {}},
     {"a space taken into a ligature", {10, 11}, {0, 6}, 10, 1, {}, {}},
     {"another character drawn as a space", {10, kSpace, 11, kSpace, 12}, {0, 6, 10, 14, 18}, 22, 1, {}, {}},

@@ -20,9 +20,9 @@ std::string Describe(const RenderOptions& o)
     const MarkupRequest& r = o.Request;
     std::ostringstream s;
     s << "source=" << static_cast<int>(o.Source) << " markup=" << o.Markup << " path=" << o.MarkupPath
-      << " size=" << o.Width << 'x' << o.Height << " ratio=" << o.PixelRatio << " font=" << o.FontName << '/' << o.FontSize << '/' << std::hex
-      << o.FontColor << " background=" << o.Background << std::dec << " png=" << o.PngPath
-      << " pictures=" << o.PicturesDir << " imagesDir=" << o.ImagesDir
+      << " size=" << o.Width << 'x' << o.Height << " ratio=" << o.PixelRatio << " font=" << o.FontName << '/'
+      << o.FontSize << '/' << std::hex << o.FontColor << " background=" << o.Background << std::dec
+      << " png=" << o.PngPath << " pictures=" << o.PicturesDir << " imagesDir=" << o.ImagesDir
       << " bounds=" << r.Bounds.Left << ',' << r.Bounds.Top << ',' << r.Bounds.Right << ',' << r.Bounds.Bottom
       << " images=" << r.Images << " hit=" << r.HitX << ',' << r.HitY << " focus=" << r.FocusAnchorIndex
       << " hover=" << r.HoverAnchorIndex << " shadowOffset=" << r.ShadowOffset << " hitTestOnly=" << r.HitTestOnly
@@ -74,8 +74,16 @@ TEST(RenderCommandLine, EachOptionSetsItsField)
         std::function<void(RenderOptions&)> expectedChange;
     };
     const std::vector<Case> cases = {
-        {{"--size", "155x22"}, [](RenderOptions& o) { o.Width = 155; o.Height = 22; }},
-        {{"--size=7X9"}, [](RenderOptions& o) { o.Width = 7; o.Height = 9; }},
+        {{"--size", "155x22"},
+            [](RenderOptions& o) {
+                o.Width = 155;
+                o.Height = 22;
+            }},
+        {{"--size=7X9"},
+            [](RenderOptions& o) {
+                o.Width = 7;
+                o.Height = 9;
+            }},
         {{"--font", "DejaVu Serif"}, [](RenderOptions& o) { o.FontName = "DejaVu Serif"; }},
         {{"--font-size", "12"}, [](RenderOptions& o) { o.FontSize = 12; }},
         {{"--color", "clRed"}, [](RenderOptions& o) { o.FontColor = clRed; }},

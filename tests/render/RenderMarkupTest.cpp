@@ -37,7 +37,8 @@ MarkupResult Measure(std::vector<std::string_view> arguments)
 
 TEST(RenderMarkup, PaintsTextInTheFontColourOverTheBackground)
 {
-    const RenderOptions options = OptionsFor({"--size", "60x20", "--background", "#00FF00", "--color", "#FF0000", "HHHH"});
+    const RenderOptions options =
+        OptionsFor({"--size", "60x20", "--background", "#00FF00", "--color", "#FF0000", "HHHH"});
     TBitmap bitmap(options.Width, options.Height);
     RenderMarkup(bitmap, options.Markup, options);
 

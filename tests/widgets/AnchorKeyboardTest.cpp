@@ -96,8 +96,8 @@ TEST_F(AnchorKeyboard, TabWalksTheAnchorsInOrderThenLeavesAndShiftTabComesBack)
         QWidget* Focus;
         const char* Link; // the link screen readers find focused, if one took the focus
     };
-    const std::vector<Step> forward{{box, nullptr}, {box, "the terms"}, {box, "help"}, {label, "the desk"},
-        {label, "questions"}, {after, nullptr}};
+    const std::vector<Step> forward{
+        {box, nullptr}, {box, "the terms"}, {box, "help"}, {label, "the desk"}, {label, "questions"}, {after, nullptr}};
     const std::vector<Step> backward{{label, "questions"}, {label, "the desk"}, {box, "help"}, {box, "the terms"},
         {box, nullptr}, {before, nullptr}};
     for (const auto& [key, steps] : {std::pair{Qt::Key_Tab, &forward}, std::pair{Qt::Key_Backtab, &backward}}) {
@@ -105,7 +105,8 @@ TEST_F(AnchorKeyboard, TabWalksTheAnchorsInOrderThenLeavesAndShiftTabComesBack)
             SCOPED_TRACE(step.Link ? step.Link : step.Focus->metaObject()->className());
             Key(key);
             EXPECT_EQ(QApplication::focusWidget(), step.Focus);
-            EXPECT_EQ(FocusedLinks({box, label}), step.Link ? std::vector<QString>{QString::fromUtf8(step.Link)} : std::vector<QString>{});
+            EXPECT_EQ(FocusedLinks({box, label}),
+                step.Link ? std::vector<QString>{QString::fromUtf8(step.Link)} : std::vector<QString>{});
         }
     }
     EXPECT_FALSE(box->isChecked());
@@ -189,9 +190,9 @@ TEST_F(AnchorKeyboard, TheFocusedAnchorIsFramedWhereItIsDrawn)
                     changed |= QRect(x, y, 1, 1);
         const QRect anchor = linkRect(i);
         ASSERT_FALSE(changed.isEmpty());
-        EXPECT_TRUE(anchor.adjusted(-2, -2, 2, 2).contains(changed)) << "anchor " << anchor.x() << "," << anchor.y()
-            << " " << anchor.width() << "x" << anchor.height() << " changed " << changed.x() << "," << changed.y()
-            << " " << changed.width() << "x" << changed.height();
+        EXPECT_TRUE(anchor.adjusted(-2, -2, 2, 2).contains(changed))
+            << "anchor " << anchor.x() << "," << anchor.y() << " " << anchor.width() << "x" << anchor.height()
+            << " changed " << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
         EXPECT_GE(changed.width(), anchor.width());
         EXPECT_FALSE(changed.intersects(linkRect(1 - i)));
     }

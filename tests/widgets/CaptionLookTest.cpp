@@ -82,7 +82,8 @@ TEST(CaptionLook, ADisabledWidgetsCaptionTakesThePalettesDisabledTextColour)
         EXPECT_GT(Count(disabled, IsRed, text), 20);
         // No white pass below and right of the text.
         const QRect red = Ink(disabled.copy(text), IsRed).translated(text.topLeft());
-        EXPECT_EQ(Count(disabled.copy(red.adjusted(0, 0, 1, 1)), IsWhite), Count(enabled.copy(red.adjusted(0, 0, 1, 1)), IsWhite));
+        EXPECT_EQ(Count(disabled.copy(red.adjusted(0, 0, 1, 1)), IsWhite),
+            Count(enabled.copy(red.adjusted(0, 0, 1, 1)), IsWhite));
 
         w->setEnabled(true);
         EXPECT_EQ(Shot(*w), enabled);
@@ -174,7 +175,8 @@ TEST(CaptionLook, FilePicturesOnlyWhereTheProgramAllowsThem)
     MarkupRadioGroup group;
     group.setPictureSources(MarkupPictureSource::PictureFiles);
     group.setItems({caption});
-    EXPECT_EQ(group.findChild<MarkupRadioButton*>()->pictureSources(), MarkupPictureSource::Sources(MarkupPictureSource::PictureFiles));
+    EXPECT_EQ(group.findChild<MarkupRadioButton*>()->pictureSources(),
+        MarkupPictureSource::Sources(MarkupPictureSource::PictureFiles));
 }
 
 // A picture file is read when its caption is first shown, and kept only while
@@ -182,7 +184,9 @@ TEST(CaptionLook, FilePicturesOnlyWhereTheProgramAllowsThem)
 TEST(CaptionLook, FilePicturesLoadWhenShownAndGoWithTheirCaption)
 {
     const QString path = QStringLiteral(HTMLBTNS_BUILD_DIR "/widgets-changing-picture.png");
-    const auto caption = [&](const char* words) { return QStringLiteral("<IMG src=\"file://%1\"> %2").arg(path, QLatin1String(words)); };
+    const auto caption = [&](const char* words) {
+        return QStringLiteral("<IMG src=\"file://%1\"> %2").arg(path, QLatin1String(words));
+    };
     ASSERT_TRUE(Square(Qt::red).save(path));
     MarkupCheckBox box;
     box.setPictureSources(box.pictureSources() | MarkupPictureSource::PictureFiles);

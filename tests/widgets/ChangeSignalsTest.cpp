@@ -57,11 +57,11 @@ const WidgetCase kWidgets[] = {
     {"MarkupLabel", [] { return std::make_unique<MarkupLabel>(); }},
     // With items, so that currentIndex can change.
     {"MarkupRadioGroup",
-     [] {
-         auto group = std::make_unique<MarkupRadioGroup>();
-         group->setItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
-         return group;
-     }},
+        [] {
+            auto group = std::make_unique<MarkupRadioGroup>();
+            group->setItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+            return group;
+        }},
 };
 
 TEST(ChangeSignals, EveryPropertyNotifiesOncePerRealChange)
@@ -123,8 +123,11 @@ TEST(ChangeSignals, AnEnumerationKeepsItsValueForANumberOutsideItsKeys)
                         widget->setProperty(property.name(), outside);
                     } else {
                         // The class's own selector: its children have no such property.
-                        const QString selector = QString::fromUtf8(meta.className()).replace(QStringLiteral("::"), QStringLiteral("--"));
-                        widget->setStyleSheet(QStringLiteral("%1 { qproperty-%2: %3 }").arg(selector, QString::fromUtf8(property.name())).arg(outside));
+                        const QString selector =
+                            QString::fromUtf8(meta.className()).replace(QStringLiteral("::"), QStringLiteral("--"));
+                        widget->setStyleSheet(QStringLiteral("%1 { qproperty-%2: %3 }")
+                                                  .arg(selector, QString::fromUtf8(property.name()))
+                                                  .arg(outside));
                         widget->ensurePolished();
                     }
                     EXPECT_EQ(property.read(widget.get()), before);

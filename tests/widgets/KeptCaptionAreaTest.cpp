@@ -77,7 +77,11 @@ const Kind kKinds[] = {
 // The widget stands alone in a window, so that the window's font reaches it as
 // an inherited font does.
 struct Window {
-    explicit Window(const Kind& kind) : Widget(kind.Make(&Top)) { Top.resize(320, 200); Widget->setGeometry(0, 0, 260, 80); }
+    explicit Window(const Kind& kind) : Widget(kind.Make(&Top))
+    {
+        Top.resize(320, 200);
+        Widget->setGeometry(0, 0, 260, 80);
+    }
     QWidget Top;
     QWidget* Widget;
 };
@@ -148,63 +152,105 @@ QStyle* WindowsStyle()
 }
 
 const Change kChanges[] = {
-    {"font", [](Window& w) { w.Widget->setFont(QFont(QStringLiteral("DejaVu Serif"), 14)); return true; }},
-    {"window font", [](Window& w) { w.Top.setFont(QFont(QStringLiteral("DejaVu Sans"), 6)); return true; }},
-    {"narrower", [](Window& w) { w.Widget->resize(150, 120); return true; }},
-    {"caption", [](Window& w) {
-         return On<QWidget>(*w.Widget, [](QWidget& x) {
-             dynamic_cast<MarkupCaptionProperties&>(x).setCaption(QStringLiteral("<A href=\"x\">Only</A> an <b>anchor</b>"));
-         });
-     }},
-    {"Qt text", [](Window& w) {
-         return On<QAbstractButton>(*w.Widget, [](QAbstractButton& b) { b.setText(QStringLiteral("A plain &text")); });
-     }, Button},
-    {"right to left", [](Window& w) { w.Widget->setLayoutDirection(Qt::RightToLeft); return true; }, Caption, Mirrored},
-    {"style", [](Window& w) {
-         w.Widget->setStyle(WindowsStyle());
-         return true;
-     }, Button}, // a label draws no part of the style
-    {"style sheet", [](Window& w) {
-         w.Top.setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: 30px; height: 30px }"
-                                            " QPushButton { padding-left: 40px } * { font-size: 15px }"));
-         return true;
-     }},
-    {"ellipsis", [](Window& w) {
-         return On<QWidget>(*w.Widget, [](QWidget& x) { dynamic_cast<MarkupCaptionProperties&>(x).setEllipsis(true); });
-     }},
-    {"shadow offset", [](Window& w) {
-         return On<QWidget>(*w.Widget, [](QWidget& x) { dynamic_cast<MarkupCaptionProperties&>(x).setShadowOffset(9); });
-     }},
-    {"glyph side", [](Window& w) {
-         return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphSide(MarkupGlyph::Right); })
-             || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphSide(MarkupGlyph::Right); });
-     }, Glyph},
-    {"glyph style", [](Window& w) {
-         return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphStyle(MarkupGlyph::Orlix); })
-             || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphStyle(MarkupGlyph::Borland); });
-     }, Glyph},
-    {"glyph place", [](Window& w) {
-         return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphPlace(MarkupGlyph::Bottom); })
-             || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphPlace(MarkupGlyph::Top); });
-     }, Glyph},
-    {"icon", [](Window& w) {
-         return On<QAbstractButton>(*w.Widget, [](QAbstractButton& b) {
-             QPixmap icon(20, 20);
-             icon.fill(Qt::red);
-             b.setIcon(QIcon(icon));
-             b.setIconSize(QSize(28, 28));
-         });
-     }, Button},
-    {"pressed in a style that shifts the label", [](Window& w) {
-         return On<QPushButton>(*w.Widget, [](QPushButton& b) {
-             b.setStyle(WindowsStyle());
-             b.setDown(true);
-         });
-     }, PushButton},
-    {"picture", [](Window&) {
-         Pictures().setPicture(QStringLiteral("dot"), Square(40, Qt::blue));
-         return true;
-     }},
+    {"font",
+        [](Window& w) {
+            w.Widget->setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+            return true;
+        }},
+    {"window font",
+        [](Window& w) {
+            w.Top.setFont(QFont(QStringLiteral("DejaVu Sans"), 6));
+            return true;
+        }},
+    {"narrower",
+        [](Window& w) {
+            w.Widget->resize(150, 120);
+            return true;
+        }},
+    {"caption",
+        [](Window& w) {
+            return On<QWidget>(*w.Widget, [](QWidget& x) {
+                dynamic_cast<MarkupCaptionProperties&>(x).setCaption(
+                    QStringLiteral("<A href=\"x\">Only</A> an <b>anchor</b>"));
+            });
+        }},
+    {"Qt text",
+        [](Window& w) {
+            return On<QAbstractButton>(
+                *w.Widget, [](QAbstractButton& b) { b.setText(QStringLiteral("A plain &text")); });
+        },
+        Button},
+    {"right to left",
+        [](Window& w) {
+            w.Widget->setLayoutDirection(Qt::RightToLeft);
+            return true;
+        },
+        Caption, Mirrored},
+    {"style",
+        [](Window& w) {
+            w.Widget->setStyle(WindowsStyle());
+            return true;
+        },
+        Button}, // a label draws no part of the style
+    {"style sheet",
+        [](Window& w) {
+            w.Top.setStyleSheet(
+                QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: 30px; height: 30px }"
+                               " QPushButton { padding-left: 40px } * { font-size: 15px }"));
+            return true;
+        }},
+    {"ellipsis",
+        [](Window& w) {
+            return On<QWidget>(
+                *w.Widget, [](QWidget& x) { dynamic_cast<MarkupCaptionProperties&>(x).setEllipsis(true); });
+        }},
+    {"shadow offset",
+        [](Window& w) {
+            return On<QWidget>(
+                *w.Widget, [](QWidget& x) { dynamic_cast<MarkupCaptionProperties&>(x).setShadowOffset(9); });
+        }},
+    {"glyph side",
+        [](Window& w) {
+            return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphSide(MarkupGlyph::Right); })
+                || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphSide(MarkupGlyph::Right); });
+        },
+        Glyph},
+    {"glyph style",
+        [](Window& w) {
+            return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) {
+                b.setGlyphStyle(MarkupGlyph::Orlix);
+            }) || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphStyle(MarkupGlyph::Borland); });
+        },
+        Glyph},
+    {"glyph place",
+        [](Window& w) {
+            return On<MarkupCheckBox>(*w.Widget, [](MarkupCheckBox& b) { b.setGlyphPlace(MarkupGlyph::Bottom); })
+                || On<MarkupRadioButton>(*w.Widget, [](MarkupRadioButton& b) { b.setGlyphPlace(MarkupGlyph::Top); });
+        },
+        Glyph},
+    {"icon",
+        [](Window& w) {
+            return On<QAbstractButton>(*w.Widget, [](QAbstractButton& b) {
+                QPixmap icon(20, 20);
+                icon.fill(Qt::red);
+                b.setIcon(QIcon(icon));
+                b.setIconSize(QSize(28, 28));
+            });
+        },
+        Button},
+    {"pressed in a style that shifts the label",
+        [](Window& w) {
+            return On<QPushButton>(*w.Widget, [](QPushButton& b) {
+                b.setStyle(WindowsStyle());
+                b.setDown(true);
+            });
+        },
+        PushButton},
+    {"picture",
+        [](Window&) {
+            Pictures().setPicture(QStringLiteral("dot"), Square(40, Qt::blue));
+            return true;
+        }},
 };
 
 void MoveTo(QWidget& w, QPoint p)
@@ -286,7 +332,8 @@ std::vector<std::tuple<int, int>> KindsAndChanges()
 
 INSTANTIATE_TEST_SUITE_P(EveryKindAndChange, KeptCaptionArea, ::testing::ValuesIn(KindsAndChanges()),
     [](const ::testing::TestParamInfo<std::tuple<int, int>>& param) {
-        std::string name = std::string(kKinds[std::get<0>(param.param)].Name) + "_" + kChanges[std::get<1>(param.param)].Name;
+        std::string name =
+            std::string(kKinds[std::get<0>(param.param)].Name) + "_" + kChanges[std::get<1>(param.param)].Name;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';
@@ -301,8 +348,10 @@ TEST(KeptCaptionLayouts, CrossingCaptionsInTurnReportsWhatFreshLayoutsReport)
     const auto cross = [](bool afresh) {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
-        auto* box = new MarkupCheckBox(QStringLiteral("Keep a <A href=\"log\">log</A> of <A href=\"all\">every</A> export"));
-        auto* label = new MarkupLabel(QStringLiteral("See <A href=\"help\">the help</A> for<BR>more <A href=\"log\">places</A>"));
+        auto* box =
+            new MarkupCheckBox(QStringLiteral("Keep a <A href=\"log\">log</A> of <A href=\"all\">every</A> export"));
+        auto* label =
+            new MarkupLabel(QStringLiteral("See <A href=\"help\">the help</A> for<BR>more <A href=\"log\">places</A>"));
         layout->addWidget(box);
         layout->addWidget(label);
         window.resize(260, window.heightForWidth(260));
@@ -317,8 +366,10 @@ TEST(KeptCaptionLayouts, CrossingCaptionsInTurnReportsWhatFreshLayoutsReport)
                         ClearMarkupCaches();
                     MoveTo(*w, QPoint(x, std::min(y, w->height() - 1)));
                     QSignalSpy& hovered = w == box ? boxHovered : labelHovered;
-                    const QString cursor = w->testAttribute(Qt::WA_SetCursor) ? QString::number(w->cursor().shape()) : "-";
-                    seen.push_back(QString::number(hovered.count()) + (hovered.isEmpty() ? "" : hovered.last().at(0).toString()) + cursor);
+                    const QString cursor =
+                        w->testAttribute(Qt::WA_SetCursor) ? QString::number(w->cursor().shape()) : "-";
+                    seen.push_back(QString::number(hovered.count())
+                        + (hovered.isEmpty() ? "" : hovered.last().at(0).toString()) + cursor);
                 }
             }
         }

@@ -69,7 +69,10 @@ QPoint RedCentre(QWidget& w)
 
 class LinkSignals : public ::testing::Test {
 protected:
-    LinkSignals() { previous_ = SetDocumentOpener([this](const std::string& t) { opened.push_back(t); }); }
+    LinkSignals()
+    {
+        previous_ = SetDocumentOpener([this](const std::string& t) { opened.push_back(t); });
+    }
     ~LinkSignals() override { SetDocumentOpener(previous_); }
     std::vector<std::string> opened;
 
@@ -90,8 +93,7 @@ TEST_F(LinkSignals, AClickActivatesTheLinkOrOpensItAsQLabel)
     };
     const Case cases[] = {
         {"https://example.org/terms", false, true, false}, // off by default, as QLabel's
-        {"https://example.org/terms", true, false, true},
-        {"mailto:desk@example.org", true, false, true},
+        {"https://example.org/terms", true, false, true}, {"mailto:desk@example.org", true, false, true},
         {"settings", true, true, false}, // the program's own target
         {"file:///etc/passwd", true, true, false}, // no web address: the program decides
     };
@@ -99,7 +101,8 @@ TEST_F(LinkSignals, AClickActivatesTheLinkOrOpensItAsQLabel)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.Name) + ", " + c.Target + (c.OpenExternalLinks ? ", open" : ""));
             opened.clear();
-            std::unique_ptr<QWidget> widget(kind.Make(QStringLiteral("<A href=\"%1\">Terms</A>").arg(QString::fromUtf8(c.Target))));
+            std::unique_ptr<QWidget> widget(
+                kind.Make(QStringLiteral("<A href=\"%1\">Terms</A>").arg(QString::fromUtf8(c.Target))));
             ASSERT_TRUE(widget->setProperty("openExternalLinks", c.OpenExternalLinks));
             widget->resize(widget->sizeHint());
             widget->show();

@@ -172,7 +172,8 @@ TEST(MarkupCheckBox, DrawsItsGlyphInEveryStyleAtTwiceThePixelRatio)
 {
     MarkupCheckBox box(QStringLiteral("Check"));
     box.setChecked(true);
-    for (MarkupGlyph::GlyphStyle style : {MarkupCheckBox::Classic, MarkupCheckBox::Borland, MarkupCheckBox::Flat, MarkupCheckBox::Orlix}) {
+    for (MarkupGlyph::GlyphStyle style :
+        {MarkupCheckBox::Classic, MarkupCheckBox::Borland, MarkupCheckBox::Flat, MarkupCheckBox::Orlix}) {
         box.setGlyphStyle(style);
         box.resize(box.sizeHint());
         QImage image(box.size() * 2, QImage::Format_ARGB32);
@@ -239,7 +240,8 @@ TEST(MarkupWidgets, ALayoutGivesEachTheHeightForItsWidth)
     const QString caption = QStringLiteral("I have read and accept the <A href=\"x\">licence</A> of the fonts");
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    const std::vector<QWidget*> widgets{new MarkupCheckBox(caption), new MarkupRadioButton(caption), new MarkupLabel(caption)};
+    const std::vector<QWidget*> widgets{
+        new MarkupCheckBox(caption), new MarkupRadioButton(caption), new MarkupLabel(caption)};
     int content = layout->contentsMargins().top() + layout->contentsMargins().bottom();
     for (QWidget* w : widgets) {
         layout->addWidget(w);

@@ -117,7 +117,8 @@ TEST(MarkupRadioGroup, AnIndexSetBeforeTheItemsIsCheckedWhenTheyCome)
         }
         ASSERT_EQ(changed.count(), c.Signals);
         if (c.Signals > 0) {
-            const int firstChecked = *std::find_if(c.IndexInTurn.begin(), c.IndexInTurn.end(), [](int i) { return i >= 0; });
+            const int firstChecked =
+                *std::find_if(c.IndexInTurn.begin(), c.IndexInTurn.end(), [](int i) { return i >= 0; });
             EXPECT_EQ(changed.at(0).at(0).toInt(), firstChecked);
         }
     }
@@ -200,8 +201,8 @@ TEST(MarkupRadioGroup, TheLookReachesEveryItemButtonNowAndLater)
     group.setPictures(&pictures);
     group.setOpenWebAddresses(false);
     const auto hasTheLook = [&](const MarkupRadioButton& b) {
-        return b.shadowOffset() == 3 && b.anchorColor() == QColor(Qt::red) && b.glyphStyle() == MarkupRadioButton::Flat &&
-            b.glyphSide() == MarkupRadioButton::Right && b.pictures() == &pictures && !b.openWebAddresses();
+        return b.shadowOffset() == 3 && b.anchorColor() == QColor(Qt::red) && b.glyphStyle() == MarkupRadioButton::Flat
+            && b.glyphSide() == MarkupRadioButton::Right && b.pictures() == &pictures && !b.openWebAddresses();
     };
     EXPECT_TRUE(hasTheLook(*group.button(0)));
     EXPECT_TRUE(hasTheLook(*group.button(2)));
@@ -232,8 +233,9 @@ void ExpectButtonsFollowTheItems(const MarkupRadioGroup& group)
 // settings kept, new ones at the end or the last ones gone.
 TEST(MarkupRadioGroup, NewItemsKeepTheButtonsThereAre)
 {
-    for (const QStringList& items : {QStringList{QStringLiteral("<b>Klein</b>"), QStringLiteral("Mittel"), QStringLiteral("Gro\u00DF")},
-             kSizes + QStringList{QStringLiteral("Huge"), QStringLiteral("Giant")}, kSizes.mid(0, 2), kSizes}) {
+    for (const QStringList& items :
+        {QStringList{QStringLiteral("<b>Klein</b>"), QStringLiteral("Mittel"), QStringLiteral("Gro\u00DF")},
+            kSizes + QStringList{QStringLiteral("Huge"), QStringLiteral("Giant")}, kSizes.mid(0, 2), kSizes}) {
         SCOPED_TRACE(items.join(QLatin1Char(',')).toStdString());
         MarkupRadioGroup group;
         group.setItems(kSizes);
@@ -273,8 +275,10 @@ TEST(MarkupRadioGroup, InsertingAndRemovingAnItemKeepsTheCheckedItem)
     const QString tiny = QStringLiteral("<i>Tiny</i>");
     const Case cases[] = {
         {"insert first", [&](MarkupRadioGroup& g) { g.insertItem(0, tiny); }, QStringList{tiny} + kSizes, 2},
-        {"insert before", [&](MarkupRadioGroup& g) { g.insertItem(1, tiny); }, QStringList{kSizes[0], tiny, kSizes[1], kSizes[2]}, 2},
-        {"insert after", [&](MarkupRadioGroup& g) { g.insertItem(2, tiny); }, QStringList{kSizes[0], kSizes[1], tiny, kSizes[2]}, 1},
+        {"insert before", [&](MarkupRadioGroup& g) { g.insertItem(1, tiny); },
+            QStringList{kSizes[0], tiny, kSizes[1], kSizes[2]}, 2},
+        {"insert after", [&](MarkupRadioGroup& g) { g.insertItem(2, tiny); },
+            QStringList{kSizes[0], kSizes[1], tiny, kSizes[2]}, 1},
         {"append", [&](MarkupRadioGroup& g) { g.insertItem(99, tiny); }, kSizes + QStringList{tiny}, 1},
         {"prepend below 0", [&](MarkupRadioGroup& g) { g.insertItem(-5, tiny); }, QStringList{tiny} + kSizes, 2},
         {"remove before", [](MarkupRadioGroup& g) { g.removeItem(0); }, kSizes.mid(1), 0},

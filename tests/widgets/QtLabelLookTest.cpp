@@ -40,8 +40,10 @@ struct Texts {
 Texts TextsFor(const Look& look)
 {
     if (look.Direction == Qt::RightToLeft)
-        return {QStringLiteral("\u05E7\u05E8\u05D0 \u05D0\u05EA <a href=\"x\">\u05D4\u05E8\u05D9\u05E9\u05D9\u05D5\u05DF</a> \u05E7\u05D5\u05D3\u05DD"),
-            QStringLiteral("\u05E7\u05E8\u05D0 \u05D0\u05EA \u05D4\u05E8\u05D9\u05E9\u05D9\u05D5\u05DF \u05E7\u05D5\u05D3\u05DD")};
+        return {QStringLiteral("\u05E7\u05E8\u05D0 \u05D0\u05EA <a "
+                               "href=\"x\">\u05D4\u05E8\u05D9\u05E9\u05D9\u05D5\u05DF</a> \u05E7\u05D5\u05D3\u05DD"),
+            QStringLiteral(
+                "\u05E7\u05E8\u05D0 \u05D0\u05EA \u05D4\u05E8\u05D9\u05E9\u05D9\u05D5\u05DF \u05E7\u05D5\u05D3\u05DD")};
     return {QStringLiteral("Read the <a href=\"x\">licence</a> first"), QStringLiteral("Read the licence first")};
 }
 
@@ -143,7 +145,8 @@ TEST(QtLookLabel, InAFormRowTheTextIsCentredOnTheField)
         QWidget window;
         Apply(window, look);
         auto* form = new QFormLayout(&window);
-        const QString name = look.Direction == Qt::RightToLeft ? QStringLiteral("&\u05E9\u05DD:") : QStringLiteral("&Name:");
+        const QString name =
+            look.Direction == Qt::RightToLeft ? QStringLiteral("&\u05E9\u05DD:") : QStringLiteral("&Name:");
         auto* ours = new MarkupLabel(name);
         auto* qts = new QLabel(name);
         auto* ourField = new QLineEdit;
@@ -164,13 +167,16 @@ TEST(QtLookLabel, InAFormRowTheTextIsCentredOnTheField)
                       .arg(look.Direction == Qt::RightToLeft ? "rtl" : "ltr", look.Dark ? "dark" : "light")
                       .arg(shot.devicePixelRatio()));
         const qreal ratio = shot.devicePixelRatio();
-        const auto inShot = [&](const QWidget* w) { return QRectF(QPointF(w->pos()) * ratio, QSizeF(w->size()) * ratio).toRect(); };
+        const auto inShot = [&](const QWidget* w) {
+            return QRectF(QPointF(w->pos()) * ratio, QSizeF(w->size()) * ratio).toRect();
+        };
         const QColor background = window.palette().color(QPalette::Window);
         const QRect a = Ink(shot, background, inShot(ours));
         const QRect b = Ink(shot, background, inShot(qts));
         ASSERT_FALSE(a.isNull());
         ASSERT_FALSE(b.isNull());
-        EXPECT_NEAR(a.center().y() - inShot(ourField).center().y(), b.center().y() - inShot(qtsField).center().y(), Slack());
+        EXPECT_NEAR(
+            a.center().y() - inShot(ourField).center().y(), b.center().y() - inShot(qtsField).center().y(), Slack());
         // At the leading side of the label column, as wide as the widest label.
         if (look.Direction == Qt::LeftToRight)
             EXPECT_NEAR(a.left() - inShot(ours).left(), b.left() - inShot(qts).left(), Slack());

@@ -126,8 +126,8 @@ TEST(QtLookButtons, AStyleSheetsStateColourReachesTheCaption)
                 SCOPED_TRACE(Describe(kind, look) + ", " + state.Pseudo);
                 const std::unique_ptr<QAbstractButton> qts(kind.Qts(QStringLiteral("Stated")));
                 const QString sheet = QStringLiteral("%1:%2 { color: %3 }")
-                                          .arg(QString::fromUtf8(qts->metaObject()->className()), QString::fromUtf8(state.Pseudo),
-                                              state.Colour.name());
+                                          .arg(QString::fromUtf8(qts->metaObject()->className()),
+                                              QString::fromUtf8(state.Pseudo), state.Colour.name());
                 const std::unique_ptr<QAbstractButton> ours(kind.Ours(QStringLiteral("<b>Stated</b>")));
                 for (QAbstractButton* b : {qts.get(), ours.get()}) {
                     b->setStyleSheet(sheet);
@@ -164,7 +164,8 @@ TEST(QtLookButtons, AClickTogglesOnTheGlyphAndTheCaptionOnly)
         const Kind& Buttons;
         QStyle::SubElement Indicator;
     };
-    for (const GlyphKind& kind : {GlyphKind{kCheckBox, QStyle::SE_CheckBoxIndicator}, GlyphKind{kRadioButton, QStyle::SE_RadioButtonIndicator}})
+    for (const GlyphKind& kind :
+        {GlyphKind{kCheckBox, QStyle::SE_CheckBoxIndicator}, GlyphKind{kRadioButton, QStyle::SE_RadioButtonIndicator}})
         for (const Look& look : kLooks) {
             SCOPED_TRACE(Describe(kind.Buttons, look));
             const std::unique_ptr<QAbstractButton> qts(kind.Buttons.Qts(QStringLiteral("Check me")));
@@ -212,7 +213,10 @@ TEST(QtLookButtons, TheCaptionsOwnExtentTakesTheClick)
     }
 }
 
-std::unique_ptr<QStyle> StyleNamed(const char* name) { return std::unique_ptr<QStyle>(QStyleFactory::create(QString::fromUtf8(name))); }
+std::unique_ptr<QStyle> StyleNamed(const char* name)
+{
+    return std::unique_ptr<QStyle>(QStyleFactory::create(QString::fromUtf8(name)));
+}
 
 // A button's shot and the style's indicator rectangle in its pixels.
 struct GlyphShot {
@@ -229,8 +233,8 @@ GlyphShot ShotOf(MarkupGlyph::GlyphStyle glyph, const Kind& kind, QStyle* style,
     b->setChecked(checked);
     Apply(*b, look);
     const QImage shot = Shot(*b);
-    const QRect indicator =
-        IndicatorOf(*b, qobject_cast<QCheckBox*>(b.get()) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator);
+    const QRect indicator = IndicatorOf(
+        *b, qobject_cast<QCheckBox*>(b.get()) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator);
     const qreal ratio = shot.devicePixelRatio();
     return {shot, QRectF(QPointF(indicator.topLeft()) * ratio, QSizeF(indicator.size()) * ratio).toRect()};
 }
@@ -288,7 +292,8 @@ TEST(QtLookButtons, AFlatGlyphIsFlatInEveryStyle)
                         continue;
                     const QImage glyph = flat.Shot.copy(flat.Indicator);
                     EXPECT_LE(ColoursIn(glyph), 3) << "the outline, the inside and the background";
-                    const QColor window = flat.Shot.pixelColor(look.Direction == Qt::LeftToRight ? flat.Shot.width() - 1 : 0, 0);
+                    const QColor window =
+                        flat.Shot.pixelColor(look.Direction == Qt::LeftToRight ? flat.Shot.width() - 1 : 0, 0);
                     EXPECT_GE(PixelsStandingOutFrom(glyph, window), 2 * glyph.width()) << "an outline round the glyph";
                 }
     }
@@ -318,12 +323,14 @@ TEST(QtLookButtons, TheLibrarysMarksStandOutOnADarkPalette)
         const Look dark{Qt::LeftToRight, !application};
         for (const MarkupGlyph::GlyphStyle glyph : {MarkupGlyph::Borland, MarkupGlyph::Flat, MarkupGlyph::Orlix})
             for (const Kind& kind : {kCheckBox, kRadioButton}) {
-                SCOPED_TRACE(::testing::Message() << kind.Name << ", glyph style " << static_cast<int>(glyph)
-                                                << (application ? ", the application's palette" : ", the widget's palette"));
+                SCOPED_TRACE(::testing::Message()
+                    << kind.Name << ", glyph style " << static_cast<int>(glyph)
+                    << (application ? ", the application's palette" : ", the widget's palette"));
                 const QImage checked = ShotOf(glyph, kind, nullptr, true, dark).Shot;
                 const int ratio = static_cast<int>(checked.devicePixelRatio());
                 // A tick or a dot: a few pixels across at the least.
-                EXPECT_GE(PixelsStandingOut(ShotOf(glyph, kind, nullptr, false, dark).Shot, checked), 8 * ratio * ratio);
+                EXPECT_GE(
+                    PixelsStandingOut(ShotOf(glyph, kind, nullptr, false, dark).Shot, checked), 8 * ratio * ratio);
             }
     }
     QApplication::setPalette(light);

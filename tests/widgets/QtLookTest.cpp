@@ -44,8 +44,8 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"check box", [](const QString& t) { return new MarkupCheckBox(t); }, [](const QString& t) { return new QCheckBox(t); },
-        QStyle::SE_CheckBoxIndicator},
+    {"check box", [](const QString& t) { return new MarkupCheckBox(t); },
+        [](const QString& t) { return new QCheckBox(t); }, QStyle::SE_CheckBoxIndicator},
     {"radio button", [](const QString& t) { return new MarkupRadioButton(t); },
         [](const QString& t) { return new QRadioButton(t); }, QStyle::SE_RadioButtonIndicator},
     {"push button", [](const QString& t) { return new MarkupPushButton(t); },
@@ -111,7 +111,8 @@ Change Difference(const QImage& a, const QImage& b)
 QRect CaptionInk(const QImage& shot, const QRect& glyph)
 {
     QRect ink;
-    const QColor background = shot.pixelColor(glyph.center().x() < shot.width() / 2 ? shot.width() - 1 : 0, shot.height() / 2);
+    const QColor background =
+        shot.pixelColor(glyph.center().x() < shot.width() / 2 ? shot.width() - 1 : 0, shot.height() / 2);
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             if (!glyph.contains(x, y) && std::abs(shot.pixelColor(x, y).lightness() - background.lightness()) > 60)
@@ -150,7 +151,9 @@ TEST(QtLook, TheGlyphAndTheHeightAreQts)
                 qts->resize(size);
                 const QImage a = Shot(*ours);
                 const QImage b = Shot(*qts);
-                const QString name = QString::fromStdString(Describe(kind, look)).replace(QStringLiteral(", "), QStringLiteral("-")).replace(QLatin1Char(' '), QLatin1Char('-'));
+                const QString name = QString::fromStdString(Describe(kind, look))
+                                         .replace(QStringLiteral(", "), QStringLiteral("-"))
+                                         .replace(QLatin1Char(' '), QLatin1Char('-'));
                 a.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-%1-%2-markup.png").arg(name).arg(wider));
                 b.save(QStringLiteral(HTMLBTNS_BUILD_DIR "/qtlook-%1-%2-qt.png").arg(name).arg(wider));
                 const QRect inkA = CaptionInk(a, InShot(StyleRect(*ours, kind.Glyph), a));
@@ -197,7 +200,8 @@ TEST(QtLook, OnlyKeyboardFocusShowsAFrame)
                 QWidget window;
                 auto* layout = new QVBoxLayout(&window);
                 auto* first = new QPushButton(QStringLiteral("First"));
-                QAbstractButton* button = markup ? kind.Ours(QStringLiteral("Caption")) : kind.Qts(QStringLiteral("Caption"));
+                QAbstractButton* button =
+                    markup ? kind.Ours(QStringLiteral("Caption")) : kind.Qts(QStringLiteral("Caption"));
                 layout->addWidget(first);
                 layout->addWidget(button);
                 window.show();
@@ -253,7 +257,8 @@ TEST(QtLook, ADisabledCaptionIsInThePalettesDisabledTextColour)
         for (const Look& look : kLooks) {
             SCOPED_TRACE(Describe(kind, look));
             for (const bool markup : {true, false}) {
-                std::unique_ptr<QAbstractButton> b(markup ? kind.Ours(QStringLiteral("<b>Off</b> and out")) : kind.Qts(QStringLiteral("Off and out")));
+                std::unique_ptr<QAbstractButton> b(
+                    markup ? kind.Ours(QStringLiteral("<b>Off</b> and out")) : kind.Qts(QStringLiteral("Off and out")));
                 Apply(*b, look);
                 QPalette p = b->palette();
                 p.setColor(QPalette::Disabled, b->foregroundRole(), disabled);
@@ -360,9 +365,11 @@ TEST(QtLook, TheIconStandsBeforeTheCaptionAsQts)
             EXPECT_EQ(icon, RedInk(b));
             EXPECT_EQ(icon.width(), 16 * a.devicePixelRatio());
             // The caption's ink lies wholly after the icon.
-            const QRect glyph = kind.Glyph == QStyle::SE_PushButtonBevel ? QRect() : InShot(StyleRect(*ours, kind.Glyph), a);
+            const QRect glyph =
+                kind.Glyph == QStyle::SE_PushButtonBevel ? QRect() : InShot(StyleRect(*ours, kind.Glyph), a);
             QImage text = a;
-            QPainter(&text).fillRect(icon, a.pixelColor(look.Direction == Qt::LeftToRight ? a.width() - 1 : 0, a.height() / 2));
+            QPainter(&text).fillRect(
+                icon, a.pixelColor(look.Direction == Qt::LeftToRight ? a.width() - 1 : 0, a.height() / 2));
             const QRect ink = CaptionInk(text, glyph | icon);
             ASSERT_FALSE(ink.isNull());
             if (kind.Glyph == QStyle::SE_PushButtonBevel)
@@ -461,7 +468,8 @@ TEST(QtLook, EveryGlyphStandsAtTheLeadingOrTrailingSide)
     for (const GlyphStyle style : {GlyphStyle::Classic, GlyphStyle::Borland, GlyphStyle::Flat, GlyphStyle::Orlix})
         for (const GlyphSide side : {GlyphSide::Left, GlyphSide::Right})
             for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-                SCOPED_TRACE(::testing::Message() << static_cast<int>(style) << ", side " << static_cast<int>(side) << ", direction " << direction);
+                SCOPED_TRACE(::testing::Message()
+                    << static_cast<int>(style) << ", side " << static_cast<int>(side) << ", direction " << direction);
                 MarkupCheckBox box(QStringLiteral("Check"));
                 box.setChecked(true);
                 box.setGlyphStyle(style);

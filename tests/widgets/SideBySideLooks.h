@@ -31,8 +31,8 @@ inline constexpr Look kLooks[] = {
 
 inline std::string Describe(const Look& look)
 {
-    return std::string(look.Direction == Qt::RightToLeft ? "right to left" : "left to right") +
-        (look.Dark ? ", dark" : ", light");
+    return std::string(look.Direction == Qt::RightToLeft ? "right to left" : "left to right")
+        + (look.Dark ? ", dark" : ", light");
 }
 
 } // namespace htmlbtns::testing

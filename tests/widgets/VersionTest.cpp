@@ -23,12 +23,15 @@ QString Read(const QString& path)
 // The first group of pattern's first match in the file, empty without one.
 QString Find(const QString& path, const char* pattern)
 {
-    return QRegularExpression(QLatin1String(pattern), QRegularExpression::MultilineOption).match(Read(path)).captured(1);
+    return QRegularExpression(QLatin1String(pattern), QRegularExpression::MultilineOption)
+        .match(Read(path))
+        .captured(1);
 }
 
 TEST(Version, EveryPlaceSaysTheCMakeProjectsVersion)
 {
-    const QString project = Find(QStringLiteral(HTMLBTNS_SOURCE_DIR "/CMakeLists.txt"), R"(^project\(htmlbtns VERSION ([0-9.]+))");
+    const QString project =
+        Find(QStringLiteral(HTMLBTNS_SOURCE_DIR "/CMakeLists.txt"), R"(^project\(htmlbtns VERSION ([0-9.]+))");
     ASSERT_FALSE(project.isEmpty());
     EXPECT_EQ(QLatin1String(HTMLBTNS_VERSION_STRING), project);
     EXPECT_STREQ(htmlbtns::version(), HTMLBTNS_VERSION_STRING);
@@ -37,8 +40,10 @@ TEST(Version, EveryPlaceSaysTheCMakeProjectsVersion)
     EXPECT_EQ(Find(QStringLiteral(HTMLBTNS_BUILD_DIR "/htmlbtns.pc"), R"(^Version: (\S+))"), project);
     // The Python module's metadata takes the version from project.py, which
     // reads it from CMakeLists.txt: pyproject.toml holds none to go stale.
-    EXPECT_EQ(Find(QStringLiteral(HTMLBTNS_SOURCE_DIR "/python/pyproject.toml"), R"(^\s*version\s*=\s*"([^"]*)\")"), QString());
-    EXPECT_TRUE(Read(QStringLiteral(HTMLBTNS_SOURCE_DIR "/python/project.py")).contains(QLatin1String("def get_metadata_overrides")));
+    EXPECT_EQ(Find(QStringLiteral(HTMLBTNS_SOURCE_DIR "/python/pyproject.toml"), R"(^\s*version\s*=\s*"([^"]*)\")"),
+        QString());
+    EXPECT_TRUE(Read(QStringLiteral(HTMLBTNS_SOURCE_DIR "/python/project.py"))
+                    .contains(QLatin1String("def get_metadata_overrides")));
 }
 
 } // namespace

@@ -75,7 +75,7 @@ struct Pair {
     QString Action;
 };
 
-void Nothing(QAbstractButton&) {}
+void Nothing(QAbstractButton&) { }
 
 const Pair kPairs[] = {
     {"check box", [](const QString& c) { return new MarkupCheckBox(c); }, [] { return new QCheckBox; }, Nothing,
@@ -87,8 +87,8 @@ const Pair kPairs[] = {
         QAccessibleActionInterface::toggleAction()},
     {"radio button", [](const QString& c) { return new MarkupRadioButton(c); }, [] { return new QRadioButton; },
         Nothing, QAccessibleActionInterface::toggleAction()},
-    {"push button", [](const QString& c) { return new MarkupPushButton(c); }, [] { return new QPushButton; },
-        Nothing, QAccessibleActionInterface::pressAction()},
+    {"push button", [](const QString& c) { return new MarkupPushButton(c); }, [] { return new QPushButton; }, Nothing,
+        QAccessibleActionInterface::pressAction()},
     {"default push button", [](const QString& c) { return new MarkupPushButton(c); }, [] { return new QPushButton; },
         [](QAbstractButton& b) { static_cast<QPushButton&>(b).setDefault(true); },
         QAccessibleActionInterface::pressAction()},
@@ -225,7 +225,8 @@ TEST_F(WidgetLinks, AClickOpensTheTargetAsWritten)
 {
     const QString targets[] = {QStringLiteral("https://\u4F8B\u3048.jp/\u30DA\u30FC\u30B8"),
         QStringLiteral("http://example.org/\u0441\u0442\u0430\u0442\u044C\u044F")};
-    box->setCaption(QStringLiteral("<A href=\"%1\">Japanese</A> and <A href=\"%2\">Russian</A>").arg(targets[0], targets[1]));
+    box->setCaption(
+        QStringLiteral("<A href=\"%1\">Japanese</A> and <A href=\"%2\">Russian</A>").arg(targets[0], targets[1]));
     QSignalSpy anchors(box, &MarkupCheckBox::anchorClicked);
     const std::vector<QAccessibleInterface*> links = Links(Accessible(box));
     ASSERT_EQ(links.size(), 2u);
@@ -234,8 +235,9 @@ TEST_F(WidgetLinks, AClickOpensTheTargetAsWritten)
     ASSERT_EQ(anchors.count(), 2);
     EXPECT_EQ(anchors.at(0).at(0).toString(), targets[0]);
     EXPECT_EQ(anchors.at(1).at(0).toString(), targets[1]);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://xn--r8jz45g.jp/%E3%83%9A%E3%83%BC%E3%82%B8",
-                          "http://example.org/%D1%81%D1%82%D0%B0%D1%82%D1%8C%D1%8F"}));
+    EXPECT_EQ(opened,
+        (std::vector<std::string>{"https://xn--r8jz45g.jp/%E3%83%9A%E3%83%BC%E3%82%B8",
+            "http://example.org/%D1%81%D1%82%D0%B0%D1%82%D1%8C%D1%8F"}));
 }
 
 TEST_F(WidgetLinks, APressClicksTheAnchorAndLeavesTheBox)

@@ -53,8 +53,8 @@ public:
     static const TClassInfo& StaticClass()
     {
         static const TClassInfo info = TClassBuilder<THintsAndMenus, TForm>("THintsAndMenus")
-            .Method("ItemClick", &THintsAndMenus::ItemClick)
-            .Build();
+                                           .Method("ItemClick", &THintsAndMenus::ItemClick)
+                                           .Build();
         return info;
     }
     const TClassInfo& ClassType() const override { return StaticClass(); }

@@ -86,8 +86,8 @@ QByteArray Contents(const char* path)
     return file.readAll();
 }
 
-constexpr MarkupPictureSource::Sources kEverySource = MarkupPictureSource::NamedPictures |
-    MarkupPictureSource::DesktopIcons | MarkupPictureSource::ProgramResources | MarkupPictureSource::PictureFiles;
+constexpr MarkupPictureSource::Sources kEverySource = MarkupPictureSource::NamedPictures
+    | MarkupPictureSource::DesktopIcons | MarkupPictureSource::ProgramResources | MarkupPictureSource::PictureFiles;
 
 int ReadForm(int argc, char** argv)
 {
@@ -225,13 +225,13 @@ int RadioItems(int argc, char** argv)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const std::map<std::string, std::function<int(int, char**)>> commands{
-        {"form", ReadForm}, {"captions", Captions}, {"moves", Moves}, {"label", Label}, {"draw", Draw},
-        {"radio-items", RadioItems}};
+    const std::map<std::string, std::function<int(int, char**)>> commands{{"form", ReadForm}, {"captions", Captions},
+        {"moves", Moves}, {"label", Label}, {"draw", Draw}, {"radio-items", RadioItems}};
     const auto command = argc > 1 ? commands.find(argv[1]) : commands.end();
     if (command == commands.end()) {
-        std::fprintf(stderr, "usage: htmlbtns-hostile form [--windows N] [--most-pixels N] FILE | captions [--measure] "
-                             "FILE... | moves FILE COUNT | label [--qt] WIDTH FILE | draw FILE... | radio-items COUNT\n");
+        std::fprintf(stderr,
+            "usage: htmlbtns-hostile form [--windows N] [--most-pixels N] FILE | captions [--measure] "
+            "FILE... | moves FILE COUNT | label [--qt] WIDTH FILE | draw FILE... | radio-items COUNT\n");
         return 2;
     }
     const std::size_t before = HeapInUse();

@@ -36,7 +36,6 @@ std::optional<TColor> ParseHexColor(std::string_view text)
     return RGB(channels[0], channels[1], channels[2]);
 }
 
-
 } // namespace
 
 std::optional<int> ParseInteger(std::string_view text, int min, int max)

@@ -39,10 +39,7 @@ std::string StoreColor(TColor& target, std::optional<TColor> color, std::string_
     return {};
 }
 
-std::string SetColor(TColor& target, std::string_view value)
-{
-    return StoreColor(target, ParseColor(value), value);
-}
+std::string SetColor(TColor& target, std::string_view value) { return StoreColor(target, ParseColor(value), value); }
 
 // The hover colours default to none, so they take that as a value too.
 std::string SetColorOrNone(TColor& target, std::string_view value)
@@ -76,7 +73,8 @@ constexpr OptionSpec Options[] = {
         [](ParseState& s, std::string_view v) {
             const auto size = ParseImageSize(v);
             if (!size)
-                return "bad size " + QuotedForMessage(v) + " (expected WxH, each side 1 to " + std::to_string(MaxImageSide) + ")";
+                return "bad size " + QuotedForMessage(v) + " (expected WxH, each side 1 to "
+                    + std::to_string(MaxImageSide) + ")";
             s.Options.Width = size->Width;
             s.Options.Height = size->Height;
             return std::string();
@@ -172,8 +170,8 @@ constexpr OptionSpec Options[] = {
         [](ParseState& s, std::string_view v) {
             const auto point = ParsePoint(v, -MaxCoordinate, MaxCoordinate);
             if (!point)
-                return "bad point " + QuotedForMessage(v) + " (expected X,Y, each from " + std::to_string(-MaxCoordinate) + " to "
-                    + std::to_string(MaxCoordinate) + ")";
+                return "bad point " + QuotedForMessage(v) + " (expected X,Y, each from "
+                    + std::to_string(-MaxCoordinate) + " to " + std::to_string(MaxCoordinate) + ")";
             s.Options.Request.HitTestOnly = true;
             s.Options.Request.HitX = point->X;
             s.Options.Request.HitY = point->Y;
@@ -195,8 +193,8 @@ constexpr OptionSpec Options[] = {
 
 const OptionSpec* FindOption(std::string_view name)
 {
-    const auto* found = std::find_if(
-        std::begin(Options), std::end(Options), [name](const OptionSpec& o) { return o.Name == name; });
+    const auto* found =
+        std::find_if(std::begin(Options), std::end(Options), [name](const OptionSpec& o) { return o.Name == name; });
     return found == std::end(Options) ? nullptr : found;
 }
 

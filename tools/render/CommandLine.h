@@ -14,7 +14,7 @@ enum class MarkupSource { Argument, File, StandardInput };
 // Everything a run of htmlbtns-render is asked to do.
 struct RenderOptions {
     MarkupSource Source = MarkupSource::Argument;
-    std::string Markup;     // the markup itself when given as an argument
+    std::string Markup; // the markup itself when given as an argument
     std::string MarkupPath; // with MarkupSource::File
     int Width = 300;
     int Height = 100;
@@ -28,7 +28,7 @@ struct RenderOptions {
     MarkupRequest Request;
     std::string PngPath; // empty: no image is written
     std::string PicturesDir; // empty: no picture container
-    std::string ImagesDir;   // empty: no image list
+    std::string ImagesDir; // empty: no image list
 };
 
 struct CommandLine {

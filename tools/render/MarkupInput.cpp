@@ -46,12 +46,9 @@ MarkupInput ReadFile(const std::string& path)
 MarkupInput ReadMarkup(const RenderOptions& options)
 {
     switch (options.Source) {
-    case MarkupSource::Argument:
-        return {options.Markup, {}};
-    case MarkupSource::StandardInput:
-        return ReadAllBytes(stdin, "standard input");
-    case MarkupSource::File:
-        return ReadFile(options.MarkupPath);
+    case MarkupSource::Argument: return {options.Markup, {}};
+    case MarkupSource::StandardInput: return ReadAllBytes(stdin, "standard input");
+    case MarkupSource::File: return ReadFile(options.MarkupPath);
     }
     return {};
 }

@@ -42,7 +42,6 @@ void FillFromFolder(TPictureContainer& container, const std::string& folder)
     }
 }
 
-
 std::vector<std::string> FillImageListFromFolder(TCustomImageList& images, const std::string& folder)
 {
     images.Clear();
@@ -50,9 +49,9 @@ std::vector<std::string> FillImageListFromFolder(TCustomImageList& images, const
     for (const fs::path& file : FilesInNameOrder(folder)) {
         if (images.AddFromFile(file.string()) >= 0)
             continue;
-        std::string why = images.Count() == 0 ? "does not load"
-                                              : "does not load as an image of " + std::to_string(images.Width()) +
-                                                  "x" + std::to_string(images.Height());
+        std::string why = images.Count() == 0
+            ? "does not load"
+            : "does not load as an image of " + std::to_string(images.Width()) + "x" + std::to_string(images.Height());
         warnings.push_back(file.filename().string() + ": " + why + ", left out of the image list");
     }
     return warnings;

@@ -37,17 +37,12 @@ std::string MarkupResultJson(const MarkupResult& result)
     const auto text = [](const std::string& ansi) { return JsonString(AnsiToUtf8(ansi)); };
     const auto number = [](int value) { return std::to_string(value); };
     const TRect& r = result.AnchorRect;
-    return std::string("{")
-        + "\"result\": " + (result.AnchorHit ? "true" : "false")
-        + ", \"anchorAtPoint\": " + text(result.AnchorAtPoint)
-        + ", \"plainText\": " + text(result.PlainText)
-        + ", \"focusedAnchor\": " + text(result.FocusedAnchor)
-        + ", \"measuredWidth\": " + number(result.MeasuredWidth)
-        + ", \"measuredHeight\": " + number(result.MeasuredHeight)
-        + ", \"anchorCount\": " + number(result.AnchorCount)
-        + ", \"anchorIndexAtPoint\": " + number(result.AnchorIndexAtPoint)
-        + ", \"anchorRect\": [" + number(r.Left) + ", " + number(r.Top) + ", " + number(r.Right) + ", "
-        + number(r.Bottom) + "]}";
+    return std::string("{") + "\"result\": " + (result.AnchorHit ? "true" : "false")
+        + ", \"anchorAtPoint\": " + text(result.AnchorAtPoint) + ", \"plainText\": " + text(result.PlainText)
+        + ", \"focusedAnchor\": " + text(result.FocusedAnchor) + ", \"measuredWidth\": " + number(result.MeasuredWidth)
+        + ", \"measuredHeight\": " + number(result.MeasuredHeight) + ", \"anchorCount\": " + number(result.AnchorCount)
+        + ", \"anchorIndexAtPoint\": " + number(result.AnchorIndexAtPoint) + ", \"anchorRect\": [" + number(r.Left)
+        + ", " + number(r.Top) + ", " + number(r.Right) + ", " + number(r.Bottom) + "]}";
 }
 
 } // namespace htmlbtns

@@ -9,9 +9,9 @@ namespace htmlbtns {
 // One anchor of a caption as its control or widget reports it for screen
 // readers, in the caption's own encoding.
 struct TAccessibleLink {
-    std::string Name;   // what it reads as
+    std::string Name; // what it reads as
     std::string Target; // where it leads
-    TRect Rect;         // where it is drawn (its first line), client coordinates
+    TRect Rect; // where it is drawn (its first line), client coordinates
 };
 
 } // namespace htmlbtns

@@ -31,12 +31,9 @@ QString TLinkAccessible::text(QAccessible::Text t) const
     if (!link)
         return {};
     switch (t) {
-    case QAccessible::Name:
-        return link->Name;
-    case QAccessible::Description:
-        return link->Target;
-    default:
-        return {};
+    case QAccessible::Name: return link->Name;
+    case QAccessible::Description: return link->Target;
+    default: return {};
     }
 }
 

@@ -33,7 +33,7 @@ public:
     // The name is what the link reads as; the description is its target (Qt's
     // AT-SPI bridge has no hyperlink interface to carry it).
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
+    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State state() const override;

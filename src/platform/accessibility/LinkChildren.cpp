@@ -17,7 +17,7 @@ void Announce(QAccessibleInterface* iface, QAccessible::Event what)
 
 } // namespace
 
-TLinkChildren::TLinkChildren(QAccessibleInterface* holder, TLinkSource& source) : holder_(holder), source_(source) {}
+TLinkChildren::TLinkChildren(QAccessibleInterface* holder, TLinkSource& source) : holder_(holder), source_(source) { }
 
 TLinkChildren::~TLinkChildren()
 {

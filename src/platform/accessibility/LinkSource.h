@@ -13,9 +13,9 @@ namespace htmlbtns {
 
 // One anchor of a caption as a screen reader sees it.
 struct TLinkView {
-    QString Name;   // what it reads as
+    QString Name; // what it reads as
     QString Target; // where it leads
-    QRect Rect;     // where it is drawn (its first line), in the widget's coordinates
+    QRect Rect; // where it is drawn (its first line), in the widget's coordinates
     bool Focused = false; // the keyboard focus is on it
 };
 
@@ -28,8 +28,7 @@ std::vector<TLinkView> LinkViewsOf(const std::vector<TAccessibleLink>& links, De
     views.reserve(links.size());
     for (const TAccessibleLink& link : links)
         views.push_back({decode(link.Name), decode(link.Target),
-                         QRect(link.Rect.Left, link.Rect.Top, link.Rect.Right - link.Rect.Left,
-                               link.Rect.Bottom - link.Rect.Top)});
+            QRect(link.Rect.Left, link.Rect.Top, link.Rect.Right - link.Rect.Left, link.Rect.Bottom - link.Rect.Top)});
     return views;
 }
 

@@ -137,7 +137,7 @@ void TCollection::Assign(const TPersistent* Source)
     EndUpdate();
 }
 
-void TCollection::Update(TCollectionItem*) {}
+void TCollection::Update(TCollectionItem*) { }
 
 void TCollection::InsertItem(TCollectionItem* item)
 {

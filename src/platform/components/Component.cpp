@@ -13,8 +13,8 @@ namespace htmlbtns {
 const TClassInfo& TComponent::StaticClass()
 {
     static const TClassInfo info = TClassBuilder<TComponent, TPersistent>("TComponent")
-        .Int("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
-        .Build();
+                                       .Int("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+                                       .Build();
     return info;
 }
 
@@ -161,7 +161,7 @@ void TComponent::DropFreeNotify(TComponent* component) { std::erase(freeNotifies
 
 // Passing the news on to every owned component would tell each of n siblings
 // of every other one: quadratic. Those that refer to component asked for it.
-void TComponent::Notification(TComponent*, TOperation) {}
+void TComponent::Notification(TComponent*, TOperation) { }
 
 void TComponent::Loaded() { state_.Exclude(csLoading); }
 

@@ -90,7 +90,7 @@ public:
     // Visual parent, for components that have one (controls).
     virtual bool HasParent() const { return false; }
     virtual TComponent* GetParentComponent() const { return nullptr; }
-    virtual void SetParentComponent(TComponent*) {}
+    virtual void SetParentComponent(TComponent*) { }
 
 protected:
     // Told when component is inserted into or removed from this component, and

@@ -22,13 +22,13 @@ public:
     using Handler = std::function<void(Args...)>;
 
     TEvent() = default;
-    TEvent(std::nullptr_t) {}
+    TEvent(std::nullptr_t) { }
     template <class F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, TEvent>)
-    TEvent(F handler) : bound_(Share(Handler(std::move(handler)), {}))
+    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, TEvent>) TEvent(F handler)
+        : bound_(Share(Handler(std::move(handler)), {}))
     {
     }
-    TEvent(std::string methodName, Handler handler) : bound_(Share(std::move(handler), std::move(methodName))) {}
+    TEvent(std::string methodName, Handler handler) : bound_(Share(std::move(handler), std::move(methodName))) { }
 
     explicit operator bool() const { return bound_ && bound_->Call; }
     void operator()(Args... args) const

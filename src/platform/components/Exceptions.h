@@ -26,7 +26,7 @@ public:
 // An object of the wrong class handed over: "Invalid class typecast".
 class EInvalidCast : public Exception {
 public:
-    EInvalidCast() : Exception("Invalid class typecast") {}
+    EInvalidCast() : Exception("Invalid class typecast") { }
 };
 
 // An assignment between persistent objects that do not know each other.

@@ -22,7 +22,7 @@ public:
 
 private:
     friend class TLifeToken;
-    explicit TLiveness(std::weak_ptr<const bool> token) : token_(std::move(token)) {}
+    explicit TLiveness(std::weak_ptr<const bool> token) : token_(std::move(token)) { }
 
     std::weak_ptr<const bool> token_;
 };

@@ -59,7 +59,7 @@ private:
 class HTMLBTNS_PLATFORM_EXPORT TStringList : public TStrings {
 public:
     TStringList() = default;
-    explicit TStringList(std::vector<std::string> lines) : items_(std::move(lines)) {}
+    explicit TStringList(std::vector<std::string> lines) : items_(std::move(lines)) { }
 
     static const TClassInfo& StaticClass();
     const TClassInfo& ClassType() const override { return StaticClass(); }

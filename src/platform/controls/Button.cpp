@@ -51,7 +51,7 @@ void TButton::Click()
     TCustomControl::Click();
 }
 
-void TButton::SetButtonStyle(bool) {}
+void TButton::SetButtonStyle(bool) { }
 
 void TButton::SetPressed(bool value)
 {

@@ -16,30 +16,31 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-
 namespace htmlbtns {
 
 const TClassInfo& TCheckBox::StaticClass()
 {
     using T = TCheckBox;
     static const TClassInfo info = TClassBuilder<T, TWinControl>("TCheckBox")
-        .String("Caption", &T::Caption, &T::SetCaption, "")
-        .Bool("Checked", &T::Checked, &T::SetChecked, false)
-        .Color("Color", &T::Color, &T::SetColor).StoredIf(&T::IsColorStored)
-        .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
-        .Object("Font", &T::Font, &T::SetFont).StoredIf(&T::IsFontStored)
-        .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
-        .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
-        .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
-        .Bool("TabStop", &T::TabStop, &T::SetTabStop, true)
-        .Bool("Visible", &T::Visible, &T::SetVisible, true)
-        .Event("OnClick", &T::OnClick)
-        .Event("OnEnter", &T::OnEnter)
-        .Event("OnExit", &T::OnExit)
-        .Event("OnKeyDown", &T::OnKeyDown)
-        .Event("OnKeyPress", &T::OnKeyPress)
-        .Event("OnKeyUp", &T::OnKeyUp)
-        .Build();
+                                       .String("Caption", &T::Caption, &T::SetCaption, "")
+                                       .Bool("Checked", &T::Checked, &T::SetChecked, false)
+                                       .Color("Color", &T::Color, &T::SetColor)
+                                       .StoredIf(&T::IsColorStored)
+                                       .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
+                                       .Object("Font", &T::Font, &T::SetFont)
+                                       .StoredIf(&T::IsFontStored)
+                                       .Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true)
+                                       .Bool("ParentFont", &T::ParentFont, &T::SetParentFont, true)
+                                       .Int("TabOrder", &T::TabOrder, &T::SetTabOrder, -1)
+                                       .Bool("TabStop", &T::TabStop, &T::SetTabStop, true)
+                                       .Bool("Visible", &T::Visible, &T::SetVisible, true)
+                                       .Event("OnClick", &T::OnClick)
+                                       .Event("OnEnter", &T::OnEnter)
+                                       .Event("OnExit", &T::OnExit)
+                                       .Event("OnKeyDown", &T::OnKeyDown)
+                                       .Event("OnKeyPress", &T::OnKeyPress)
+                                       .Event("OnKeyUp", &T::OnKeyUp)
+                                       .Build();
     return info;
 }
 

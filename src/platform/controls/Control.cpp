@@ -24,15 +24,18 @@ const TClassInfo& TControl::StaticClass()
 {
     // Width and Height are not stored for windows, which store their client size.
     const auto storesSize = [](TControl& c) { return !c.StoresClientSize(); };
-    static const TClassInfo info = TClassBuilder<TControl, TComponent>("TControl")
-        .Int("Left", &TControl::Left, &TControl::SetLeft)
-        .Int("Top", &TControl::Top, &TControl::SetTop)
-        .Int("Width", &TControl::Width, &TControl::SetWidth).StoredIf(storesSize)
-        .Int("Height", &TControl::Height, &TControl::SetHeight).StoredIf(storesSize)
-        .NamedInt("Cursor", &TControl::Cursor, &TControl::SetCursor, CursorIdents(), crDefault)
-        .String("Hint", &TControl::Hint, &TControl::SetHint, "")
-        .Int("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
-        .Build();
+    static const TClassInfo info =
+        TClassBuilder<TControl, TComponent>("TControl")
+            .Int("Left", &TControl::Left, &TControl::SetLeft)
+            .Int("Top", &TControl::Top, &TControl::SetTop)
+            .Int("Width", &TControl::Width, &TControl::SetWidth)
+            .StoredIf(storesSize)
+            .Int("Height", &TControl::Height, &TControl::SetHeight)
+            .StoredIf(storesSize)
+            .NamedInt("Cursor", &TControl::Cursor, &TControl::SetCursor, CursorIdents(), crDefault)
+            .String("Hint", &TControl::Hint, &TControl::SetHint, "")
+            .Int("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
+            .Build();
     return info;
 }
 
@@ -41,7 +44,7 @@ namespace {
 TControl* captureControl = nullptr;
 } // namespace
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), widget_(new TControlWidget(*this)) {}
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), widget_(new TControlWidget(*this)) { }
 
 TControl::~TControl()
 {
@@ -246,12 +249,24 @@ Qt::CursorShape CursorShape(TCursor cursor)
         Qt::CursorShape Shape;
     };
     static constexpr Entry table[] = {
-        {crNone, Qt::BlankCursor}, {crArrow, Qt::ArrowCursor}, {crCross, Qt::CrossCursor},
-        {crIBeam, Qt::IBeamCursor}, {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},
-        {crSizeNWSE, Qt::SizeFDiagCursor}, {crSizeWE, Qt::SizeHorCursor}, {crUpArrow, Qt::UpArrowCursor},
-        {crHourGlass, Qt::WaitCursor}, {crDrag, Qt::DragCopyCursor}, {crNoDrop, Qt::ForbiddenCursor},
-        {crHSplit, Qt::SplitHCursor}, {crVSplit, Qt::SplitVCursor}, {crNo, Qt::ForbiddenCursor},
-        {crAppStart, Qt::BusyCursor}, {crHelp, Qt::WhatsThisCursor}, {crHandPoint, Qt::PointingHandCursor},
+        {crNone, Qt::BlankCursor},
+        {crArrow, Qt::ArrowCursor},
+        {crCross, Qt::CrossCursor},
+        {crIBeam, Qt::IBeamCursor},
+        {crSizeNESW, Qt::SizeBDiagCursor},
+        {crSizeNS, Qt::SizeVerCursor},
+        {crSizeNWSE, Qt::SizeFDiagCursor},
+        {crSizeWE, Qt::SizeHorCursor},
+        {crUpArrow, Qt::UpArrowCursor},
+        {crHourGlass, Qt::WaitCursor},
+        {crDrag, Qt::DragCopyCursor},
+        {crNoDrop, Qt::ForbiddenCursor},
+        {crHSplit, Qt::SplitHCursor},
+        {crVSplit, Qt::SplitVCursor},
+        {crNo, Qt::ForbiddenCursor},
+        {crAppStart, Qt::BusyCursor},
+        {crHelp, Qt::WhatsThisCursor},
+        {crHandPoint, Qt::PointingHandCursor},
         {crSizeAll, Qt::SizeAllCursor},
     };
     for (const Entry& e : table)
@@ -347,17 +362,14 @@ void TControl::Repaint()
         widget_->RepaintAtOnce();
 }
 
-void TControl::Paint(TCanvas&) {}
+void TControl::Paint(TCanvas&) { }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     OnMouseDown(this, button, shift, x, y);
 }
 
-void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
-{
-    OnMouseUp(this, button, shift, x, y);
-}
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { OnMouseUp(this, button, shift, x, y); }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 

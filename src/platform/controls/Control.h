@@ -205,13 +205,13 @@ protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
-    virtual void MouseEnter() {}
-    virtual void MouseLeave() {}
+    virtual void MouseEnter() { }
+    virtual void MouseLeave() { }
     // After Font or Color changed, by a setter or through the parent.
     virtual void FontChanged();
     virtual void ColorChanged();
     // After Left, Top, Width or Height changed.
-    virtual void BoundsChanged() {}
+    virtual void BoundsChanged() { }
     // Drag events; the base operations fire OnStartDrag, OnDragOver (Accept
     // starts false, and true when a handler is assigned), OnDragDrop and OnEndDrag.
     virtual void DoStartDrag(TObject*& dragObject);
@@ -224,7 +224,7 @@ protected:
     // Shows or hides the widget as Visible and the parent say.
     virtual void ApplyVisibility();
     // Called when the widget's window is closed (forms).
-    virtual void Closed() {}
+    virtual void Closed() { }
     // After Enabled changed; the base invalidates.
     virtual void EnabledChanged();
     // A character typed as an accelerator (Alt+letter, or a letter typed where

@@ -33,14 +33,14 @@ const QString& NoAction()
 
 // Check boxes and radio buttons toggle, as Qt's own buttons do; the others press.
 constexpr std::array<TRoleTraits, 8> kRoles{{
-    {QAccessible::Client, false, NoAction},                                    // arDefault
-    {QAccessible::Window, false, NoAction},                                    // arWindow
-    {QAccessible::StaticText, false, NoAction},                                // arStaticText
-    {QAccessible::Link, false, QAccessibleActionInterface::pressAction},       // arLink
-    {QAccessible::CheckBox, true, QAccessibleActionInterface::toggleAction},   // arCheckBox
+    {QAccessible::Client, false, NoAction}, // arDefault
+    {QAccessible::Window, false, NoAction}, // arWindow
+    {QAccessible::StaticText, false, NoAction}, // arStaticText
+    {QAccessible::Link, false, QAccessibleActionInterface::pressAction}, // arLink
+    {QAccessible::CheckBox, true, QAccessibleActionInterface::toggleAction}, // arCheckBox
     {QAccessible::RadioButton, true, QAccessibleActionInterface::toggleAction}, // arRadioButton
     {QAccessible::PushButton, false, QAccessibleActionInterface::pressAction}, // arPushButton
-    {QAccessible::Grouping, false, NoAction},                                  // arGrouping
+    {QAccessible::Grouping, false, NoAction}, // arGrouping
 }};
 static_assert(kRoles.size() == static_cast<size_t>(arGrouping) + 1, "one entry per TAccessibleRole");
 
@@ -52,7 +52,9 @@ const TRoleTraits& Traits(TAccessibleRole role) { return kRoles[static_cast<size
 class TControlAccessible : public TLinkHolderAccessible {
 public:
     TControlAccessible(TControlWidget* widget, TAccessibleRole role)
-        : TLinkHolderAccessible(widget, Traits(role).QtRole), widget_(widget), lastRole_(role) {}
+        : TLinkHolderAccessible(widget, Traits(role).QtRole), widget_(widget), lastRole_(role)
+    {
+    }
 
     QAccessible::Role role() const override { return Current().QtRole; }
 
@@ -124,10 +126,7 @@ private:
         return win && win->Parent() && widget_->isEnabled() && win->CanFocus() ? win : nullptr;
     }
 
-    bool HasAction() const
-    {
-        return widget_->Control() && widget_->isEnabled() && !Current().Action().isEmpty();
-    }
+    bool HasAction() const { return widget_->Control() && widget_->isEnabled() && !Current().Action().isEmpty(); }
 
     std::vector<TLinkView> LinkViews() const override
     {
@@ -163,10 +162,7 @@ QAccessibleInterface* ControlFactory(const QString&, QObject* object)
 
 } // namespace
 
-void ControlLinksChanged(TControlWidget& widget)
-{
-    TLinkHolderAccessible::LinksChanged(widget);
-}
+void ControlLinksChanged(TControlWidget& widget) { TLinkHolderAccessible::LinksChanged(widget); }
 
 void InstallControlAccessibility()
 {

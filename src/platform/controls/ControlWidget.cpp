@@ -26,12 +26,9 @@ namespace {
 TMouseButton ButtonOf(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
     }
 }
 
@@ -42,9 +39,12 @@ TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons)
         TShiftStateItem Item;
     };
     const Entry entries[] = {
-        {keys.testFlag(Qt::ShiftModifier), ssShift}, {keys.testFlag(Qt::AltModifier), ssAlt},
-        {keys.testFlag(Qt::ControlModifier), ssCtrl}, {buttons.testFlag(Qt::LeftButton), ssLeft},
-        {buttons.testFlag(Qt::RightButton), ssRight}, {buttons.testFlag(Qt::MiddleButton), ssMiddle},
+        {keys.testFlag(Qt::ShiftModifier), ssShift},
+        {keys.testFlag(Qt::AltModifier), ssAlt},
+        {keys.testFlag(Qt::ControlModifier), ssCtrl},
+        {buttons.testFlag(Qt::LeftButton), ssLeft},
+        {buttons.testFlag(Qt::RightButton), ssRight},
+        {buttons.testFlag(Qt::MiddleButton), ssMiddle},
     };
     TShiftState shift;
     for (const Entry& entry : entries)
@@ -96,12 +96,8 @@ void TControlWidget::RepaintAtOnce() { repaint(); }
 bool TControlWidget::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        KeyPressed(*static_cast<QKeyEvent*>(event));
-        return true;
-    case QEvent::KeyRelease:
-        KeyReleased(*static_cast<QKeyEvent*>(event));
-        return true;
+    case QEvent::KeyPress: KeyPressed(*static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::KeyRelease: KeyReleased(*static_cast<QKeyEvent*>(event)); return true;
     case QEvent::ToolTip:
         // A hint is plain text, shown in Qt's tooltip.
         if (const std::string hint = control_ ? control_->ShownHint() : std::string(); !hint.empty())
@@ -110,8 +106,7 @@ bool TControlWidget::event(QEvent* event)
         else
             QToolTip::hideText();
         return true;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }
@@ -148,8 +143,8 @@ void TControlWidget::mouseDoubleClickEvent(QMouseEvent* event)
     }
     TShiftState shift = ShiftOf(*event);
     shift.Include(ssDouble);
-    control_->WidgetMouseDown(ButtonOf(event->button()), shift, event->position().toPoint().x(),
-        event->position().toPoint().y());
+    control_->WidgetMouseDown(
+        ButtonOf(event->button()), shift, event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void TControlWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -230,7 +225,8 @@ void TControlWidget::contextMenuEvent(QContextMenuEvent* event)
 void TControlWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (control_ && isWindow() && (event->size().width() != control_->Width() || event->size().height() != control_->Height()))
+    if (control_ && isWindow()
+        && (event->size().width() != control_->Width() || event->size().height() != control_->Height()))
         control_->SetBounds(control_->Left(), control_->Top(), event->size().width(), event->size().height());
 }
 

@@ -11,7 +11,7 @@ const TClassInfo& TCustomControl::StaticClass()
     return info;
 }
 
-TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) { }
 
 TCustomControl::~TCustomControl() = default;
 

@@ -181,23 +181,19 @@ bool TDragSession::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType())
         return false;
     switch (event->type()) {
-    case QEvent::MouseMove:
-        MoveTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
+    case QEvent::MouseMove: MoveTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()); return true;
     case QEvent::MouseButtonRelease:
         last_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         End(true);
         return true;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return true;
+    case QEvent::MouseButtonDblClick: return true;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
             return false;
         End(false);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

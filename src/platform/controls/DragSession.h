@@ -46,7 +46,7 @@ private:
     int threshold_;
     bool started_ = false;
     TControl* target_ = nullptr;
-    bool accepted_ = false;        // by the target's answer to the last move
+    bool accepted_ = false; // by the target's answer to the last move
     bool acceptedOnLeave_ = false; // by its answer when the drag left it
     bool cursorShown_ = false;
 };

@@ -16,19 +16,20 @@ namespace htmlbtns {
 const TClassInfo& TForm::StaticClass()
 {
     static const TClassInfo info = TClassBuilder<TForm, TWinControl>("TForm")
-        .Enum("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle, bsSizeable)
-        .String("Caption", &TForm::Caption, &TForm::SetCaption, "")
-        .Int("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)
-        .Int("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth)
-        .Color("Color", &TForm::Color, &TForm::SetColor, clBtnFace)
-        .Object("Font", &TForm::Font, &TForm::SetFont)
-        .Enum("Position", &TForm::Position, &TForm::SetPosition, poDesigned)
-        .Bool("ShowHint", &TForm::ShowHint, &TForm::SetShowHint).StoredIf(&TForm::IsShowHintStored)
-        .Bool("Visible", &TForm::Visible, &TForm::SetVisible, false)
-        .Event("OnClick", &TForm::OnClick)
-        .Int("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
-        .Int("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight)
-        .Build();
+                                       .Enum("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle, bsSizeable)
+                                       .String("Caption", &TForm::Caption, &TForm::SetCaption, "")
+                                       .Int("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)
+                                       .Int("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth)
+                                       .Color("Color", &TForm::Color, &TForm::SetColor, clBtnFace)
+                                       .Object("Font", &TForm::Font, &TForm::SetFont)
+                                       .Enum("Position", &TForm::Position, &TForm::SetPosition, poDesigned)
+                                       .Bool("ShowHint", &TForm::ShowHint, &TForm::SetShowHint)
+                                       .StoredIf(&TForm::IsShowHintStored)
+                                       .Bool("Visible", &TForm::Visible, &TForm::SetVisible, false)
+                                       .Event("OnClick", &TForm::OnClick)
+                                       .Int("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
+                                       .Int("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight)
+                                       .Build();
     return info;
 }
 
@@ -99,8 +100,8 @@ void TForm::PlaceOnScreen()
     const int outerWidth = Width() + frame.left() + frame.right();
     const int outerHeight = Height() + frame.top() + frame.bottom();
     const QRect area = screen->availableGeometry();
-    SetBounds(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2, Width(),
-        Height());
+    SetBounds(
+        area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2, Width(), Height());
 }
 
 void TForm::Show()

@@ -12,8 +12,8 @@ enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWind
 using enum TFormBorderStyle;
 inline std::span<const char* const> EnumNames(TFormBorderStyle)
 {
-    static constexpr const char* names[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
-        "bsSizeToolWin"};
+    static constexpr const char* names[] = {
+        "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"};
     return names;
 }
 

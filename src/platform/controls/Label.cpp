@@ -13,19 +13,21 @@ namespace htmlbtns {
 const TClassInfo& TLabel::StaticClass()
 {
     static const TClassInfo info = TClassBuilder<TLabel, TControl>("TLabel")
-        .Enum("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, taLeftJustify)
-        .Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true)
-        .String("Caption", &TLabel::Caption, &TLabel::SetCaption, "")
-        .Color("Color", &TLabel::Color, &TLabel::SetColor).StoredIf(&TLabel::IsColorStored)
-        .Bool("Enabled", &TLabel::Enabled, &TLabel::SetEnabled, true)
-        .Object("Font", &TLabel::Font, &TLabel::SetFont).StoredIf(&TLabel::IsFontStored)
-        .Bool("ParentColor", &TLabel::ParentColor, &TLabel::SetParentColor, true)
-        .Bool("ParentFont", &TLabel::ParentFont, &TLabel::SetParentFont, true)
-        .Bool("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true)
-        .Bool("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false)
-        .Bool("Visible", &TLabel::Visible, &TLabel::SetVisible, true)
-        .Event("OnClick", &TLabel::OnClick)
-        .Build();
+                                       .Enum("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, taLeftJustify)
+                                       .Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true)
+                                       .String("Caption", &TLabel::Caption, &TLabel::SetCaption, "")
+                                       .Color("Color", &TLabel::Color, &TLabel::SetColor)
+                                       .StoredIf(&TLabel::IsColorStored)
+                                       .Bool("Enabled", &TLabel::Enabled, &TLabel::SetEnabled, true)
+                                       .Object("Font", &TLabel::Font, &TLabel::SetFont)
+                                       .StoredIf(&TLabel::IsFontStored)
+                                       .Bool("ParentColor", &TLabel::ParentColor, &TLabel::SetParentColor, true)
+                                       .Bool("ParentFont", &TLabel::ParentFont, &TLabel::SetParentFont, true)
+                                       .Bool("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true)
+                                       .Bool("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false)
+                                       .Bool("Visible", &TLabel::Visible, &TLabel::SetVisible, true)
+                                       .Event("OnClick", &TLabel::OnClick)
+                                       .Build();
     return info;
 }
 
@@ -118,8 +120,8 @@ void TLabel::AdjustBounds()
 void TLabel::Paint(TCanvas& canvas)
 {
     TRect r = ClientRect();
-    const TTextFormat format = DT_EXPANDTABS | kAlignmentFormat[static_cast<int>(alignment_)]
-        | (showAccelChar_ ? 0 : DT_NOPREFIX);
+    const TTextFormat format =
+        DT_EXPANDTABS | kAlignmentFormat[static_cast<int>(alignment_)] | (showAccelChar_ ? 0 : DT_NOPREFIX);
     canvas.SetBackgroundTransparent(true);
     if (!Enabled()) {
         // Disabled text looks engraved: a light copy below right, the shadow on top.

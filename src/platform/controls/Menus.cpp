@@ -69,17 +69,17 @@ const TClassInfo& TMenuItem::StaticClass()
 {
     using T = TMenuItem;
     static const TClassInfo info = TClassBuilder<T, TComponent>("TMenuItem")
-        .String("Caption", &T::Caption, &T::SetCaption, "")
-        .Bool("Checked", &T::Checked, &T::SetChecked, false)
-        .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
-        .Int("ShortCut", &T::ShortCut, &T::SetShortCut, 0)
-        .Bool("Visible", &T::Visible, &T::SetVisible, true)
-        .Event("OnClick", &T::OnClick)
-        .Build();
+                                       .String("Caption", &T::Caption, &T::SetCaption, "")
+                                       .Bool("Checked", &T::Checked, &T::SetChecked, false)
+                                       .Bool("Enabled", &T::Enabled, &T::SetEnabled, true)
+                                       .Int("ShortCut", &T::ShortCut, &T::SetShortCut, 0)
+                                       .Bool("Visible", &T::Visible, &T::SetVisible, true)
+                                       .Event("OnClick", &T::OnClick)
+                                       .Build();
     return info;
 }
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) { }
 
 TMenuItem::~TMenuItem()
 {

@@ -407,11 +407,8 @@ void TWinControl::AlignControls()
                 c->SetBounds(rest.Right - c->Width(), rest.Top, c->Width(), h);
                 rest.Right -= c->Width();
                 break;
-            case alClient:
-                c->SetBounds(rest.Left, rest.Top, w, h);
-                break;
-            case alNone:
-                break;
+            case alClient: c->SetBounds(rest.Left, rest.Top, w, h); break;
+            case alNone: break;
             }
         }
     }

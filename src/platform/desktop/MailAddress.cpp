@@ -19,8 +19,8 @@ namespace {
 // What a field's decoded value may hold.
 enum class Holds {
     Addresses, // no control character, nothing a mail program would read as a delimiter
-    Line,      // no control character
-    Text,      // line breaks and tabs, no other control character
+    Line, // no control character
+    Text, // line breaks and tabs, no other control character
 };
 
 constexpr struct {
@@ -49,8 +49,8 @@ bool MayHold(QStringView text, Holds what)
 const auto* MessageField(const QString& name)
 {
     const std::string lower = LowerCaseAscii(name.toStdString());
-    const auto field = std::find_if(std::begin(kMessageFields), std::end(kMessageFields),
-        [&](const auto& f) { return f.Name == lower; });
+    const auto field = std::find_if(
+        std::begin(kMessageFields), std::end(kMessageFields), [&](const auto& f) { return f.Name == lower; });
     return field == std::end(kMessageFields) ? nullptr : &*field;
 }
 

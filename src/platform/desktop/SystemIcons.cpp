@@ -112,7 +112,7 @@ std::string SystemIconThemeName(const std::string& name)
     }
     const QString path = QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size()));
     const QMimeDatabase types;
-    struct stat info {};
+    struct stat info { };
     if (::stat(name.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             return "folder";
@@ -122,14 +122,14 @@ std::string SystemIconThemeName(const std::string& name)
         // By name and content, read as a regular file or not at all: the name
         // may have been given to a FIFO since.
         if (const auto start = ReadRegularFileStart(name, kBytesForType))
-            return IconOfMimeType(types.mimeTypeForFileNameAndData(path,
-                QByteArray(reinterpret_cast<const char*>(start->data()), static_cast<qsizetype>(start->size()))));
+            return IconOfMimeType(types.mimeTypeForFileNameAndData(
+                path, QByteArray(reinterpret_cast<const char*>(start->data()), static_cast<qsizetype>(start->size()))));
     }
     // An extension alone (".pdf") names the type of its files; Qt takes it
     // for a hidden file's name without one.
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const bool extensionAlone = path.indexOf(QLatin1Char('.'), slash + 1) == slash + 1 &&
-        path.lastIndexOf(QLatin1Char('.')) == slash + 1 && path.size() > slash + 2;
+    const bool extensionAlone = path.indexOf(QLatin1Char('.'), slash + 1) == slash + 1
+        && path.lastIndexOf(QLatin1Char('.')) == slash + 1 && path.size() > slash + 2;
     const QString named = extensionAlone ? path.left(slash + 1) + QLatin1Char('x') + path.mid(slash + 1) : path;
     return IconOfMimeType(types.mimeTypeForFile(named, QMimeDatabase::MatchExtension));
 }
@@ -159,8 +159,7 @@ void DrawSystemIcon(TCanvas& Canvas, int X, int Y, const std::string& Name, bool
         return;
     TBitmap onWhite(side, side);
     onWhite.Canvas().Painter().drawImage(0, 0, icon);
-    StretchDrawBitmap(Canvas,
-        {X, Y, X + ScaledPictureSize(side, Scale), Y + ScaledPictureSize(side, Scale)}, onWhite);
+    StretchDrawBitmap(Canvas, {X, Y, X + ScaledPictureSize(side, Scale), Y + ScaledPictureSize(side, Scale)}, onWhite);
 }
 
 void StretchDrawBitmap(TCanvas& Canvas, const TRect& Rect, TBitmap& Bitmap)

@@ -27,26 +27,26 @@ inline constexpr int kLargeSystemIconSize = 32;
 // follow the order that numbered system icons have long had (document,
 // program, folder, open folder, drives, network, computer, printer, ...).
 inline constexpr std::array<const char*, 20> kSystemIconNames = {
-    "text-x-generic",           // 0  a file of no known type
-    "x-office-document",        // 1  a document
+    "text-x-generic", // 0  a file of no known type
+    "x-office-document", // 1  a document
     "application-x-executable", // 2  a program
-    "folder",                   // 3  a folder
-    "folder-open",              // 4  an open folder
-    "media-removable",          // 5  a 5.25" floppy drive
-    "media-removable",          // 6  a 3.5" floppy drive
-    "drive-removable-media",    // 7  a removable drive
-    "drive-harddisk",           // 8  a hard disk
-    "folder-remote",            // 9  a network drive
-    "folder-remote",            // 10 a disconnected network drive
-    "media-optical",            // 11 an optical drive
-    "drive-harddisk",           // 12 a RAM drive
-    "network-workgroup",        // 13 the entire network
-    "network-server",           // 14 a network server
-    "computer",                 // 15 a computer
-    "printer",                  // 16 a printer
-    "network-workgroup",        // 17 network neighbourhood
-    "folder-saved-search",      // 18 a workgroup
-    "user-trash",               // 19 the waste basket
+    "folder", // 3  a folder
+    "folder-open", // 4  an open folder
+    "media-removable", // 5  a 5.25" floppy drive
+    "media-removable", // 6  a 3.5" floppy drive
+    "drive-removable-media", // 7  a removable drive
+    "drive-harddisk", // 8  a hard disk
+    "folder-remote", // 9  a network drive
+    "folder-remote", // 10 a disconnected network drive
+    "media-optical", // 11 an optical drive
+    "drive-harddisk", // 12 a RAM drive
+    "network-workgroup", // 13 the entire network
+    "network-server", // 14 a network server
+    "computer", // 15 a computer
+    "printer", // 16 a printer
+    "network-workgroup", // 17 network neighbourhood
+    "folder-saved-search", // 18 a workgroup
+    "user-trash", // 19 the waste basket
 };
 
 // Name read as a whole 32-bit integer: leading blanks, an optional sign, then

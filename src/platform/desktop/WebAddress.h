@@ -19,8 +19,7 @@ namespace htmlbtns {
 // which might make a mail program do more (KeepMailMessageOnly). Anything else
 // (another scheme, no scheme, control characters, malformed UTF-8, recipients
 // that are not addresses alone) gives nothing.
-std::optional<std::string> SafeWebAddress(
-    std::string_view target, TTextEncoding encoding = TTextEncoding::Windows1252);
+std::optional<std::string> SafeWebAddress(std::string_view target, TTextEncoding encoding = TTextEncoding::Windows1252);
 
 // Hands SafeWebAddress(target) to OpenDocument, as one address; returns false,
 // opening nothing, when the target is not a web or mail address.

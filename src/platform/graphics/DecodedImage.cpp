@@ -36,7 +36,7 @@ struct TDecodedImage::Impl {
     mutable std::vector<TPictureBytes> LargerHeld;
 };
 
-TDecodedImage::TDecodedImage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+TDecodedImage::TDecodedImage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) { }
 TDecodedImage::~TDecodedImage() = default;
 
 int TDecodedImage::Width() const { return impl_->Own.width(); }
@@ -95,7 +95,8 @@ void ApplyMaskOf24BitIcon(QImage& image, std::span<const std::uint8_t> bytes, in
 // the bytes themselves.
 struct BytesReader {
     explicit BytesReader(std::span<const std::uint8_t> bytes)
-        : Data(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())))
+        : Data(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())))
     {
         Buffer.setData(Data);
         Buffer.open(QIODevice::ReadOnly);
@@ -206,8 +207,8 @@ static std::vector<QImage> LargerIconImages(
         const QSize size = EntrySize(e);
         if (size.width() <= shown.width() || size.height() <= shown.height() || !WithinAllocationLimit(size))
             continue;
-        const auto [kept, added]
-            = bySize.emplace(std::make_pair(static_cast<long long>(size.width()) * size.height(), size.width()), e);
+        const auto [kept, added] =
+            bySize.emplace(std::make_pair(static_cast<long long>(size.width()) * size.height(), size.width()), e);
         if (!added && e.Depth > kept->second.Depth)
             kept->second = e;
     }

@@ -17,9 +17,9 @@ namespace htmlbtns {
 const TClassInfo& TCustomImageList::StaticClass()
 {
     static const TClassInfo info = TClassBuilder<TCustomImageList, TComponent>("TCustomImageList")
-        .Int("Height", &TCustomImageList::Height, &TCustomImageList::SetHeight, 16)
-        .Int("Width", &TCustomImageList::Width, &TCustomImageList::SetWidth, 16)
-        .Build();
+                                       .Int("Height", &TCustomImageList::Height, &TCustomImageList::SetHeight, 16)
+                                       .Int("Width", &TCustomImageList::Width, &TCustomImageList::SetWidth, 16)
+                                       .Build();
     return info;
 }
 
@@ -27,7 +27,7 @@ struct TCustomImageList::Images {
     std::vector<QImage> List;
 };
 
-TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner), images_(std::make_unique<Images>()) {}
+TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner), images_(std::make_unique<Images>()) { }
 TCustomImageList::~TCustomImageList() = default;
 
 int TCustomImageList::Count() const { return static_cast<int>(images_->List.size()); }
@@ -91,8 +91,8 @@ void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index) const
 void TCustomImageList::StretchDraw(TCanvas& canvas, const TRect& r, int index) const
 {
     if (index >= 0 && index < Count() && !r.IsEmpty())
-        canvas.Painter().drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()),
-            images_->List[static_cast<std::size_t>(index)]);
+        canvas.Painter().drawImage(
+            QRect(r.Left, r.Top, r.Width(), r.Height()), images_->List[static_cast<std::size_t>(index)]);
 }
 
 const TClassInfo& TImageList::StaticClass()

@@ -46,7 +46,7 @@ public:
     std::size_t Bytes() const { return bytes_; }
 
 private:
-    TPictureBytes(std::size_t bytes, bool granted) : bytes_(bytes), granted_(granted) {}
+    TPictureBytes(std::size_t bytes, bool granted) : bytes_(bytes), granted_(granted) { }
     std::size_t bytes_ = 0;
     bool granted_ = false;
 };

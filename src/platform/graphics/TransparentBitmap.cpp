@@ -24,7 +24,7 @@ struct TTransparentBitmap::Impl {
     mutable QImage Masked;
 };
 
-TTransparentBitmap::TTransparentBitmap() : impl_(std::make_unique<Impl>()) {}
+TTransparentBitmap::TTransparentBitmap() : impl_(std::make_unique<Impl>()) { }
 TTransparentBitmap::~TTransparentBitmap() = default;
 
 bool TTransparentBitmap::LoadFromResourceName(std::string_view name)

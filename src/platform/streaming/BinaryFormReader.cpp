@@ -14,7 +14,7 @@ namespace {
 // make the reader look past its end or allocate more than the input holds.
 class TByteReader {
 public:
-    explicit TByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit TByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) { }
 
     TObjectNode ReadRoot()
     {
@@ -117,21 +117,14 @@ private:
         const std::size_t at = pos_;
         const auto tag = static_cast<TValueTag>(U8(what));
         switch (tag) {
-        case TValueTag::vaNil:
-            return TNil{};
-        case TValueTag::vaFalse:
-            return false;
-        case TValueTag::vaTrue:
-            return true;
-        case TValueTag::vaInt8:
-            return static_cast<std::int64_t>(static_cast<std::int8_t>(LittleEndian(1, what)));
-        case TValueTag::vaInt16:
-            return static_cast<std::int64_t>(static_cast<std::int16_t>(LittleEndian(2, what)));
-        case TValueTag::vaInt32:
-            return static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian(4, what)));
+        case TValueTag::vaNil: return TNil{};
+        case TValueTag::vaFalse: return false;
+        case TValueTag::vaTrue: return true;
+        case TValueTag::vaInt8: return static_cast<std::int64_t>(static_cast<std::int8_t>(LittleEndian(1, what)));
+        case TValueTag::vaInt16: return static_cast<std::int64_t>(static_cast<std::int16_t>(LittleEndian(2, what)));
+        case TValueTag::vaInt32: return static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian(4, what)));
         case TValueTag::vaString:
-        case TValueTag::vaLString:
-            return ReadStringAfterTag(tag, what);
+        case TValueTag::vaLString: return ReadStringAfterTag(tag, what);
         case TValueTag::vaIdent: {
             std::string name = Name(what);
             if (name.empty())
@@ -177,8 +170,7 @@ private:
                 collection.Items.push_back(std::move(item));
             }
         }
-        case TValueTag::vaNull:
-            break;
+        case TValueTag::vaNull: break;
         }
         Fail("unknown value tag " + std::to_string(static_cast<int>(tag)) + " in " + what, at);
     }

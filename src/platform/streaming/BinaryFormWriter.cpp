@@ -35,7 +35,10 @@ public:
         Raw(s.data(), s.size());
     }
 
-    void Value(const TValue& value) { std::visit([this](const auto& v) { Put(v); }, value); }
+    void Value(const TValue& value)
+    {
+        std::visit([this](const auto& v) { Put(v); }, value);
+    }
 
     void Properties(const std::vector<TPropertyNode>& props)
     {

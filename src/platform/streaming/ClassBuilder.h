@@ -24,11 +24,8 @@ namespace htmlbtns {
 // The class information of C: C::StaticClass() for our classes; value classes
 // that are no TObject (TFont) declare an overload of ClassInfoFor(C*).
 template <class C>
-    requires requires { C::StaticClass(); }
-const TClassInfo& ClassInfoFor(C*)
-{
-    return C::StaticClass();
-}
+requires requires { C::StaticClass(); }
+const TClassInfo& ClassInfoFor(C*) { return C::StaticClass(); }
 
 template <class C>
 const TClassInfo& ClassInfoOf()
@@ -96,11 +93,11 @@ public:
         }
         if constexpr (std::is_base_of_v<TObject, T>)
             info_.FromObject = [](TObject* o) -> void* { return static_cast<T*>(o); };
-        if constexpr (std::is_base_of_v<TComponent, T> && !std::is_abstract_v<T>
-            && std::is_constructible_v<T, TComponent*>)
+        if constexpr (std::is_base_of_v<TComponent,
+                          T> && !std::is_abstract_v<T> && std::is_constructible_v<T, TComponent*>)
             info_.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
-        if constexpr (std::is_base_of_v<TCollectionItem, T> && !std::is_abstract_v<T>
-            && std::is_constructible_v<T, TCollection*>)
+        if constexpr (std::is_base_of_v<TCollectionItem,
+                          T> && !std::is_abstract_v<T> && std::is_constructible_v<T, TCollection*>)
             info_.CreateItem = [](TCollection& c) -> TCollectionItem* { return new T(&c); };
     }
 
@@ -110,7 +107,9 @@ public:
         TPropInfo& p = Add(std::move(name), TPropKind::pkInteger);
         p.Get = [get](void* o) -> TValue { return static_cast<std::int64_t>(std::invoke(get, Self(o))); };
         p.Check = [](const TValue& v) { return detail::Expect(IsInt32(v), "an integer"); };
-        p.Set = [set](void* o, const TValue& v) { std::invoke(set, Self(o), static_cast<int>(std::get<std::int64_t>(v))); };
+        p.Set = [set](void* o, const TValue& v) {
+            std::invoke(set, Self(o), static_cast<int>(std::get<std::int64_t>(v)));
+        };
         if (def)
             p.Default = TValue(static_cast<std::int64_t>(*def));
         return *this;
@@ -136,9 +135,8 @@ public:
         static_assert(std::is_enum_v<E>, "Enum needs a getter that returns an enumeration");
         const TEnumNames names = EnumNames(E{});
         TPropInfo& p = Add(std::move(name), TPropKind::pkEnumeration);
-        p.Get = [get, names](void* o) -> TValue {
-            return TIdent{NameAt(names, static_cast<int>(std::invoke(get, Self(o))))};
-        };
+        p.Get = [get, names](
+                    void* o) -> TValue { return TIdent{NameAt(names, static_cast<int>(std::invoke(get, Self(o))))}; };
         p.Check = [names](const TValue& v) {
             const auto* id = std::get_if<TIdent>(&v);
             return detail::Expect(id && IndexOfName(names, id->Name) >= 0, JoinNames(names));
@@ -182,14 +180,16 @@ public:
     TClassBuilder& NamedInt(std::string name, G get, S set, TIdentTable idents, std::optional<int> def = std::nullopt)
     {
         TPropInfo& p = Add(std::move(name), TPropKind::pkNamedInteger);
-        p.Get = [get, idents](void* o) -> TValue { return NamedValue(idents, static_cast<int>(std::invoke(get, Self(o)))); };
+        p.Get = [get, idents](
+                    void* o) -> TValue { return NamedValue(idents, static_cast<int>(std::invoke(get, Self(o)))); };
         p.Check = [idents](const TValue& v) {
             const auto* id = std::get_if<TIdent>(&v);
             return detail::Expect(IsInt32(v) || (id && FindIdent(idents, id->Name)), "a number or a known name");
         };
         p.Set = [set, idents](void* o, const TValue& v) {
             const auto* id = std::get_if<TIdent>(&v);
-            std::invoke(set, Self(o), id ? FindIdent(idents, id->Name)->Value : static_cast<int>(std::get<std::int64_t>(v)));
+            std::invoke(
+                set, Self(o), id ? FindIdent(idents, id->Name)->Value : static_cast<int>(std::get<std::int64_t>(v)));
         };
         if (def)
             p.Default = NamedValue(idents, *def);
@@ -232,8 +232,8 @@ public:
     template <class G>
     TClassBuilder& Strings(std::string name, G get)
     {
-        return Strings(std::move(name), get,
-            [get](T& t, const TStrings& lines) { Deref(std::invoke(get, t)).Assign(&lines); });
+        return Strings(
+            std::move(name), get, [get](T& t, const TStrings& lines) { Deref(std::invoke(get, t)).Assign(&lines); });
     }
     template <class G, class S>
     TClassBuilder& Strings(std::string name, G get, S set)
@@ -291,7 +291,8 @@ public:
     template <class G>
     TClassBuilder& Object(std::string name, G get)
     {
-        using N = std::remove_cvref_t<typename detail::Pointee<std::remove_cvref_t<std::invoke_result_t<G&, T&>>>::Type>;
+        using N =
+            std::remove_cvref_t<typename detail::Pointee<std::remove_cvref_t<std::invoke_result_t<G&, T&>>>::Type>;
         TPropInfo& p = Add(std::move(name), TPropKind::pkObject);
         p.ObjectClass = &ClassInfoOf<N>;
         p.EditObject = [get](void* o, const TPropInfo::ObjectVisitor& visit) {
@@ -369,7 +370,7 @@ public:
 
     // A field of a root class that reading sets to the component of its name.
     template <class F>
-    TClassBuilder& Field(std::string name, F* T::* field)
+    TClassBuilder& Field(std::string name, F* T::*field)
     {
         static_assert(std::is_base_of_v<TComponent, F>);
         info_.Fields.push_back({std::move(name), &ClassInfoOf<F>,

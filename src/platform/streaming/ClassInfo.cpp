@@ -36,7 +36,7 @@ std::vector<const TClassInfo*> TClassInfo::Lineage() const
 
 namespace {
 template <class Member>
-TClassInfo::Found<Member> FindIn(const TClassInfo* cls, std::string_view name, std::vector<Member> TClassInfo::* list)
+TClassInfo::Found<Member> FindIn(const TClassInfo* cls, std::string_view name, std::vector<Member> TClassInfo::*list)
 {
     for (const TClassInfo* c = cls; c; c = c->Parent)
         for (const Member& m : c->*list)

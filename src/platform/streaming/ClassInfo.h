@@ -30,8 +30,8 @@ enum class TPropKind {
     pkBinary,
     pkStrings,
     pkReference, // a component, stored by name
-    pkEvent,     // a handler, stored by the name of a method of the root
-    pkObject,    // an object whose own properties are stored as "Name.Sub"
+    pkEvent, // a handler, stored by the name of a method of the root
+    pkObject, // an object whose own properties are stored as "Name.Sub"
     pkCollection,
 };
 

@@ -54,7 +54,8 @@ void ReadDescriptionResource(TComponent& root, const std::string& resourcePath)
         bytes = std::span(resource.data(), static_cast<std::size_t>(resource.size()));
     } else {
         data = resource.uncompressedData();
-        bytes = std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
+        bytes =
+            std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
     }
     try {
         ReadDescription(root, bytes);

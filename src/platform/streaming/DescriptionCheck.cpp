@@ -50,7 +50,7 @@ std::string ShowValue(const TValue& v)
 
 class TChecker {
 public:
-    TChecker(TComponent& root) : root_(root), rootClass_(root.ClassType()) {}
+    TChecker(TComponent& root) : root_(root), rootClass_(root.ClassType()) { }
 
     void Run(const TObjectNode& tree)
     {
@@ -121,8 +121,8 @@ private:
         if (!cls->Create)
             Fail("class " + child.ClassName + " of " + title + " cannot be created from a description", child.Where);
         if (cls->InheritsFrom(TControl::StaticClass()) && ++controls_ > MostDescriptionControls())
-            Fail("the description holds more than " + std::to_string(MostDescriptionControls()) + " controls; "
-                    + title + " passes that",
+            Fail("the description holds more than " + std::to_string(MostDescriptionControls()) + " controls; " + title
+                    + " passes that",
                 child.Where);
         if (!child.Name.empty()) {
             const std::string key = Lower(child.Name);
@@ -188,8 +188,8 @@ private:
                 WrongValue(what, "a collection", value, where);
             for (std::size_t i = 0; i < collection->Items.size(); ++i)
                 for (const TPropertyNode& p : collection->Items[i].Properties)
-                    Property(*prop.ItemClass, p.Name, p.Name, p.Value, p.Where,
-                        "item " + std::to_string(i) + " of " + what);
+                    Property(
+                        *prop.ItemClass, p.Name, p.Name, p.Value, p.Where, "item " + std::to_string(i) + " of " + what);
             return;
         }
         default:

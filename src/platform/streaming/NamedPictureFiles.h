@@ -25,7 +25,7 @@ private:
     std::optional<TImageSize> SizeOf(const std::string& identity);
 
     std::map<std::string, std::optional<std::string>> identities_; // by upper-cased path
-    std::map<std::string, std::optional<TImageSize>> sizes_;        // by identity
+    std::map<std::string, std::optional<TImageSize>> sizes_; // by identity
 };
 
 } // namespace htmlbtns

@@ -12,7 +12,7 @@
 
 namespace htmlbtns {
 
-TReader::TReader(const TObjectNode& tree) : tree_(tree) {}
+TReader::TReader(const TObjectNode& tree) : tree_(tree) { }
 
 void TReader::ReadRootComponent(TComponent& root)
 {
@@ -97,7 +97,8 @@ void TReader::Apply(
     const TPropInfo& prop = *found.Item;
     void* target = cls.Upcast(object, *found.Owner);
     if (dot != std::string_view::npos) {
-        prop.EditObject(target, [&](void* sub, const TClassInfo& subClass) { Apply(sub, subClass, path.substr(dot + 1), p, title); });
+        prop.EditObject(target,
+            [&](void* sub, const TClassInfo& subClass) { Apply(sub, subClass, path.substr(dot + 1), p, title); });
         return;
     }
     switch (prop.Kind) {
@@ -109,7 +110,8 @@ void TReader::Apply(
             prop.SetReference(target, c);
         } else {
             auto set = prop.SetReference;
-            deferred_.push_back({[set, target](TComponent* resolved) { set(target, resolved); }, id->Name, p.Name + " of " + title, p.Where});
+            deferred_.push_back({[set, target](TComponent* resolved) { set(target, resolved); }, id->Name,
+                p.Name + " of " + title, p.Where});
         }
         return;
     }
@@ -142,8 +144,7 @@ void TReader::Apply(
         }
         return;
     }
-    default:
-        prop.Set(target, p.Value);
+    default: prop.Set(target, p.Value);
     }
 }
 

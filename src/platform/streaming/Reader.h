@@ -45,7 +45,8 @@ private:
     };
 
     void ReadChild(const TObjectNode& node, TComponent& parent);
-    void Apply(void* object, const TClassInfo& cls, std::string_view path, const TPropertyNode& p, const std::string& title);
+    void Apply(
+        void* object, const TClassInfo& cls, std::string_view path, const TPropertyNode& p, const std::string& title);
     TComponent* FindNamed(std::string_view name) const;
     void ResolveReferences();
     void Abandon();

@@ -87,8 +87,9 @@ private:
         if (!IsIdentStart(Peek()))
             Fail(std::string("expected ") + what + ", found " + Shown());
         const std::size_t start = pos_;
-        while (!AtEnd() && (IsIdentChar(text_[pos_]) || (allowDots && text_[pos_] == '.' && pos_ + 1 < text_.size()
-                                                             && IsIdentStart(text_[pos_ + 1]))))
+        while (!AtEnd()
+            && (IsIdentChar(text_[pos_])
+                || (allowDots && text_[pos_] == '.' && pos_ + 1 < text_.size() && IsIdentStart(text_[pos_ + 1]))))
             ++pos_;
         return std::string(text_.substr(start, pos_ - start));
     }

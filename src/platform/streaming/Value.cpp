@@ -13,8 +13,8 @@ std::string TLocation::ToString() const
 
 std::string DescribeValue(const TValue& v)
 {
-    static const char* const kinds[] = {"nil", "an integer", "a boolean", "a string", "a name", "a set",
-        "binary data", "a list of strings", "a collection"};
+    static const char* const kinds[] = {"nil", "an integer", "a boolean", "a string", "a name", "a set", "binary data",
+        "a list of strings", "a collection"};
     return kinds[v.index()];
 }
 

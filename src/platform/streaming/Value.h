@@ -61,8 +61,8 @@ struct TCollectionValue {
 
 // Integers are 32-bit values held wider so that readers can report one that
 // does not fit. Strings are Windows-1252 bytes.
-using TValue = std::variant<TNil, std::int64_t, bool, std::string, TIdent, TSetValue, TBytes, TStringListValue,
-    TCollectionValue>;
+using TValue =
+    std::variant<TNil, std::int64_t, bool, std::string, TIdent, TSetValue, TBytes, TStringListValue, TCollectionValue>;
 
 // What kind of value v is, for messages: "an integer", "a string", ...
 std::string DescribeValue(const TValue& v);

@@ -14,7 +14,7 @@ namespace {
 
 class TDescriber {
 public:
-    explicit TDescriber(TComponent& root) : root_(root) {}
+    explicit TDescriber(TComponent& root) : root_(root) { }
 
     TObjectNode Component(TComponent& c)
     {
@@ -35,7 +35,8 @@ private:
         std::vector<std::string> done;
         for (const TClassInfo* level : cls.Lineage()) {
             for (const TPropInfo& declared : level->Properties) {
-                if (std::any_of(done.begin(), done.end(), [&](const std::string& n) { return SameText(n, declared.Name); }))
+                if (std::any_of(
+                        done.begin(), done.end(), [&](const std::string& n) { return SameText(n, declared.Name); }))
                     continue;
                 done.push_back(declared.Name);
                 const auto found = cls.FindProperty(declared.Name);
@@ -50,7 +51,8 @@ private:
             return;
         switch (prop.Kind) {
         case TPropKind::pkObject:
-            prop.ViewObject(p, [&](void* sub, const TClassInfo& subClass) { Properties(sub, subClass, path + ".", out); });
+            prop.ViewObject(
+                p, [&](void* sub, const TClassInfo& subClass) { Properties(sub, subClass, path + ".", out); });
             return;
         case TPropKind::pkReference:
             if (const TComponent* target = prop.GetReference(p); target && !target->Name().empty())

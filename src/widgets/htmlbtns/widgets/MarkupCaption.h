@@ -51,10 +51,10 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupPictureSource {
 public:
     /// One source of pictures.
     enum Source {
-        NamedPictures = 0x1,    ///< `<IMG src="name">` from the widget's MarkupPictures
-        DesktopIcons = 0x2,     ///< "SSYS:" and "LSYS:"
+        NamedPictures = 0x1, ///< `<IMG src="name">` from the widget's MarkupPictures
+        DesktopIcons = 0x2, ///< "SSYS:" and "LSYS:"
         ProgramResources = 0x4, ///< "res://"
-        PictureFiles = 0x8,     ///< "file://"
+        PictureFiles = 0x8, ///< "file://"
     };
     Q_DECLARE_FLAGS(Sources, Source)
     Q_FLAG(Sources)
@@ -162,12 +162,12 @@ protected:
     /// caption where the button is next measured, painted or asked for it.
     void followButtonText() const;
     /// After the caption changed, before its change signal.
-    virtual void captionSet() {}
+    virtual void captionSet() { }
     /// After a setting of the look changed; resized: the caption's extent may
     /// have changed too. Repaints, and measures again when resized.
     virtual void lookChanged(bool resized);
     /// After the text interaction flags changed.
-    virtual void textInteractionChanged() {}
+    virtual void textInteractionChanged() { }
     /// Emits the owner's change signal of the named property (its NOTIFY
     /// signal) with the property's new value.
     void emitChanged(const char* property) const;

@@ -14,7 +14,8 @@ namespace htmlbtns {
 /// QPushButton has them; anchors in the caption clickable.
 class HTMLBTNS_WIDGETS_EXPORT MarkupPushButton : public QPushButton, public MarkupCaptionProperties {
     Q_OBJECT
-    /// The caption: markup measured, drawn and hit-tested by the engine (the tags: the markup page of the API reference, docs/markup.md).
+    /// The caption: markup measured, drawn and hit-tested by the engine (the tags: the markup page of the API
+    /// reference, docs/markup.md).
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     /// Lines that do not fit end in an ellipsis instead of wrapping.
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis NOTIFY ellipsisChanged)
@@ -25,17 +26,20 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupPushButton : public QPushButton, public Mark
     /// How far (pixels right and down) `<SHADOW>` text's shadow lies.
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
     /// The named pictures of `<IMG src="name">`; not owned, forgotten when destroyed.
-    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
+    Q_PROPERTY(
+        htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
     /// Where the caption's pictures may come from; pictures from elsewhere take no room.
     /// Chosen by the program, for captions that it did not write: not offered in Designer.
-    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
-            DESIGNABLE false)
+    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY
+            pictureSourcesChanged DESIGNABLE false)
     /// As QLabel's: a clicked web or mail anchor is opened on the desktop instead of linkActivated (off by default).
     Q_PROPERTY(bool openExternalLinks READ openExternalLinks WRITE setOpenExternalLinks NOTIFY openExternalLinksChanged)
     /// The former name of openExternalLinks, kept for the programs that use it.
-    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged DESIGNABLE false)
+    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged
+            DESIGNABLE false)
     /// As QLabel's: whether the mouse and the keyboard (Tab, Enter) follow anchors.
-    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags NOTIFY textInteractionFlagsChanged)
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags
+            NOTIFY textInteractionFlagsChanged)
 
 public:
     /// A widget with no caption.

@@ -23,7 +23,8 @@ namespace htmlbtns {
 /// (the arrows move the check within the group) or code.
 class HTMLBTNS_WIDGETS_EXPORT MarkupRadioGroup : public QGroupBox, public MarkupCaptionProperties, public MarkupGlyph {
     Q_OBJECT
-    /// The caption: markup measured, drawn and hit-tested by the engine (the tags: the markup page of the API reference, docs/markup.md).
+    /// The caption: markup measured, drawn and hit-tested by the engine (the tags: the markup page of the API
+    /// reference, docs/markup.md).
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     /// One markup caption per radio button, in the order of the columns.
     Q_PROPERTY(QStringList items READ items WRITE setItems NOTIFY itemsChanged)
@@ -32,11 +33,13 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupRadioGroup : public QGroupBox, public Markup
     /// How many columns the items fill, top to bottom; at least 1.
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
     /// The glyph's look: Classic (the style's own), Borland, Flat or Orlix.
-    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle NOTIFY glyphStyleChanged)
+    Q_PROPERTY(
+        htmlbtns::MarkupGlyph::GlyphStyle glyphStyle READ glyphStyle WRITE setGlyphStyle NOTIFY glyphStyleChanged)
     /// Which side of the caption the glyph stands on (mirrored right to left).
     Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphSide glyphSide READ glyphSide WRITE setGlyphSide NOTIFY glyphSideChanged)
     /// Where the glyph stands beside a caption of several lines: Top, Center or Bottom.
-    Q_PROPERTY(htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace NOTIFY glyphPlaceChanged)
+    Q_PROPERTY(
+        htmlbtns::MarkupGlyph::GlyphPlace glyphPlace READ glyphPlace WRITE setGlyphPlace NOTIFY glyphPlaceChanged)
     /// Lines that do not fit end in an ellipsis instead of wrapping.
     Q_PROPERTY(bool ellipsis READ ellipsis WRITE setEllipsis NOTIFY ellipsisChanged)
     /// The colour of anchors; invalid (the default) takes the palette's link colour.
@@ -46,17 +49,20 @@ class HTMLBTNS_WIDGETS_EXPORT MarkupRadioGroup : public QGroupBox, public Markup
     /// How far (pixels right and down) `<SHADOW>` text's shadow lies.
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
     /// The named pictures of `<IMG src="name">`; not owned, forgotten when destroyed.
-    Q_PROPERTY(htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
+    Q_PROPERTY(
+        htmlbtns::MarkupPictures* pictures READ pictures WRITE setPictures NOTIFY picturesChanged DESIGNABLE false)
     /// Where the caption's pictures may come from; pictures from elsewhere take no room.
     /// Chosen by the program, for captions that it did not write: not offered in Designer.
-    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY pictureSourcesChanged
-            DESIGNABLE false)
+    Q_PROPERTY(htmlbtns::MarkupPictureSource::Sources pictureSources READ pictureSources WRITE setPictureSources NOTIFY
+            pictureSourcesChanged DESIGNABLE false)
     /// As QLabel's: a clicked web or mail anchor is opened on the desktop instead of linkActivated (off by default).
     Q_PROPERTY(bool openExternalLinks READ openExternalLinks WRITE setOpenExternalLinks NOTIFY openExternalLinksChanged)
     /// The former name of openExternalLinks, kept for the programs that use it.
-    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged DESIGNABLE false)
+    Q_PROPERTY(bool openWebAddresses READ openWebAddresses WRITE setOpenWebAddresses NOTIFY openWebAddressesChanged
+            DESIGNABLE false)
     /// As QLabel's: whether the mouse and the keyboard (Tab, Enter) follow anchors.
-    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags NOTIFY textInteractionFlagsChanged)
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags
+            NOTIFY textInteractionFlagsChanged)
 
 public:
     /// A widget with no caption.
