@@ -239,7 +239,11 @@ bool HitsGlyphButton(const GlyphButtonParts& parts, const QPoint& pos)
         return true;
     const QStyle& style = StyleOf(parts);
     const StyleElements& e = ElementsOf(parts.Kind);
-    const QStyleOptionButton& o = parts.Option;
+    // Only whether the style's click rectangle is more than its indicator and
+    // text frame counts, which a short text shows: Qt measures the text for
+    // both, and a long caption on every mouse move cost as much as its layout.
+    QStyleOptionButton o = parts.Option;
+    o.text = QStringLiteral("x");
     const QRect click = style.subElementRect(e.ClickRect, &o, &parts.Button);
     const QRect common =
         style.subElementRect(e.IndicatorRect, &o, &parts.Button) | style.subElementRect(e.FocusRect, &o, &parts.Button);
