@@ -20,18 +20,21 @@ namespace htmlbtns {
 /// the names (MarkupCheckBox::Borland); Designer writes a value as
 /// "htmlbtns::MarkupGlyph::Borland", which uic's code compiles and Designer
 /// reads back, and a short "Borland" becomes uic's "htmlbtns::MarkupCheckBox::Borland".
+/// Each holds any int, so that a number Qt writes that names none of the
+/// keys (a style sheet's, a hand-edited form's) reaches the setter, which keeps
+/// the value it had.
 class HTMLBTNS_WIDGETS_EXPORT MarkupGlyph {
     Q_GADGET
 
 public:
     /// The glyph styles of the check box and radio button glyphs.
-    enum GlyphStyle { Classic, Borland, Flat, Orlix };
+    enum GlyphStyle : int { Classic, Borland, Flat, Orlix };
     Q_ENUM(GlyphStyle)
     /// Which side of the widget holds the glyph.
-    enum GlyphSide { Left, Right };
+    enum GlyphSide : int { Left, Right };
     Q_ENUM(GlyphSide)
     /// Where the glyph stands from top to bottom.
-    enum GlyphPlace { Top, Center, Bottom };
+    enum GlyphPlace : int { Top, Center, Bottom };
     Q_ENUM(GlyphPlace)
 };
 
